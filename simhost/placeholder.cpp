@@ -1,0 +1,1 @@
+int karvos_simhost_placeholder = 0;
