@@ -60,9 +60,9 @@ const void* AEGP_SuiteHandler::Acquire(Slot slot) const {
     return suites_[slot];
 }
 
-#define KARVOS_SUITE_ACCESSOR(Type, Name)                              \
-    const Type* AEGP_SuiteHandler::Name() const {                      \
-        return static_cast<const Type*>(Acquire(k##Name));             \
+#define KARVOS_SUITE_ACCESSOR(Type, Name)                  \
+    const Type* AEGP_SuiteHandler::Name() const {          \
+        return static_cast<const Type*>(Acquire(k##Name)); \
     }
 
 KARVOS_SUITE_ACCESSOR(AEGP_CompSuite15, CompSuite15)

@@ -8,7 +8,7 @@
 #include "sp_basic_suite.h"
 
 class AEGP_SuiteHandler {
-public:
+  public:
     // Throws 516 when basic is null.
     explicit AEGP_SuiteHandler(const SPBasicSuite* basic);
     ~AEGP_SuiteHandler();
@@ -62,7 +62,7 @@ public:
         kSlotCount
     };
 
-private:
+  private:
     const void* Acquire(Slot slot) const;
 
     const SPBasicSuite* basic_;
