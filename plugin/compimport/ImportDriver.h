@@ -1,0 +1,16 @@
+// The import flavor's two callbacks: the host calls them to import a composition document and
+// to ask whether a file can be imported at all.
+#pragma once
+
+#include "host_import_flavor.h"
+#include "host_types.h"
+
+// Reads the document at file_pathZ into the import model and builds it in the open project.
+// 0 on success, 3 for a file that cannot be read as a composition document, 516 for a missing
+// suite, otherwise the code of the host call that failed.
+A_Err FBIO_ImportFile(const A_UTF16Char* file_pathZ, AE_FIM_ImportOptions imp_options,
+                      AE_FIM_SpecialAction action, AEGP_ItemH itemH, AE_FIM_Refcon refcon);
+
+// Clears *importablePB when the file cannot be opened for reading; never looks at the content.
+A_Err FBIO_VerifyFileImportable(const A_UTF16Char* file_pathZ, AE_FIM_Refcon refcon,
+                                A_Boolean* importablePB);
