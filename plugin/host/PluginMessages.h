@@ -1,0 +1,27 @@
+// Every text the plug-in shows the user or hands the host as a fixed name. Messages are shown
+// with the Utility suite's AEGP_ReportInfo under g_PluginID.
+#pragma once
+
+namespace karvos_messages {
+
+// Names handed to the host.
+inline constexpr char kFlavorName[] = "KARVOS 9X Composition";
+inline constexpr char kUndoGroupName[] = "Import media";
+inline constexpr char kSpecialPassesFolder[] = "Special Passes";
+inline constexpr char kCameraLightComp[] = "Camera+Light";
+inline constexpr char kUnknownCamera[] = "Unknown camera";
+inline constexpr char kUnknownLight[] = "Unknown light";
+inline constexpr char kUnknownNull[] = "Unknown null";
+
+// Messages.
+inline constexpr char kRegisterError[] = "There was an error registering the plugin.";
+inline constexpr char kRegisterFileTypeError[] = "Could not register file type.";
+// Formatted with the tokenizer's line number.
+inline constexpr char kLoadErrorInLine[] = "There was an error loading the file in line %d.";
+// A texture has no lines: the same message without its line-number clause.
+inline constexpr char kLoadError[] = "There was an error loading the file.";
+inline constexpr char kCreateCompError[] = "Unable to create composition.";
+inline constexpr char kInterpretFootageError[] = "Could not interpret footage.";
+inline constexpr char kDrawFrameError[] = "There was an error drawing the frame.";
+
+}  // namespace karvos_messages
