@@ -1,0 +1,70 @@
+#include "files/BaseFile.h"
+
+#include <memory>
+
+#include "files/FileSystemPath.h"
+#include "files/TextConvert.h"
+
+// Positions travel through fseek and ftell, whose long is 64-bit on the platforms the
+// plug-in is built for; a narrower long would cut the size of large files.
+static_assert(sizeof(long) >= sizeof(int64_t), "file positions need a 64-bit long");
+
+BaseFile::BaseFile() : stream(nullptr), status(0) {}
+
+BaseFile::~BaseFile() { Close(); }
+
+bool BaseFile::Open(const Filename& name, const A_UTF16Char* path, long, int) {
+    Close();  // never leak a stream that is still open
+    std::unique_ptr<A_UTF16Char[]> derived;
+    if (path == nullptr) {
+        derived.reset(ConvertStringUWord(name.text));
+        path = derived.get();
+    }
+    char representation[kFileSystemPathBytes];
+    if (path != nullptr && ConvertPathToFileSystem(path, representation, sizeof(representation))) {
+        stream = std::fopen(representation, "rb");
+    }
+    status = stream != nullptr ? 0 : 1;
+    return stream != nullptr;
+}
+
+bool BaseFile::Close() {
+    bool closed = true;
+    if (stream != nullptr) {
+        closed = std::fclose(stream) == 0;
+        stream = nullptr;
+    }
+    status = 0;
+    return closed;
+}
+
+int64_t BaseFile::GetLength() {
+    if (stream == nullptr) {
+        return -1;
+    }
+    const long position = std::ftell(stream);
+    if (position < 0 || std::fseek(stream, 0, SEEK_END) != 0) {
+        return -1;
+    }
+    const long size = std::ftell(stream);
+    std::fseek(stream, position, SEEK_SET);
+    return size < 0 ? -1 : static_cast<int64_t>(size);
+}
+
+int64_t BaseFile::ReadBytes(void* buffer, int64_t count, int) {
+    if (stream == nullptr || count <= 0) {
+        return -1;
+    }
+    const size_t read = std::fread(buffer, 1, static_cast<size_t>(count), stream);
+    return read == 0 ? -1 : static_cast<int64_t>(read);
+}
+
+BaseFile* AllocBaseFile() { return new BaseFile(); }
+
+void FreeBaseFile(BaseFile*& file) {
+    if (file != nullptr) {
+        file->Close();
+        delete file;
+    }
+    file = nullptr;
+}
