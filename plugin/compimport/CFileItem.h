@@ -1,0 +1,42 @@
+// One rendered file or image sequence of a composition document: an entry inside a composition
+// block or a special pass.
+#pragma once
+
+#include <cstdint>
+
+#include "compimport/ASCIIParser.h"
+
+class CFileItem {
+  public:
+    CFileItem();
+    ~CFileItem();
+
+    CFileItem(const CFileItem&) = delete;
+    CFileItem& operator=(const CFileItem&) = delete;
+
+    // An entry inside a composition block, after its "FILE" or "FSEQ": the words, numbers and
+    // names the document version calls for. 1 when read, 0 at the first error.
+    int Read(ASCIIParser& parser, long version);
+
+    // A special pass, after its "<->": the words and extra names (no blend word, no numbers),
+    // then the main name. A main name that cannot be read at all leaves name null; the result
+    // is 0 only for a word or an extra name that does not fit.
+    int ReadSpecialPass(ASCIIParser& parser, long version);
+
+    int32_t blendMode;          // 0 "NRM", 1 "ADD", 2 "MUL"
+    int32_t straightAlpha;      // 0 "PREMUL", 1 "STRAIGHT"
+    char* name;                 // main name, owned
+    int32_t isSequence;         // 1 for "FSEQ", 0 for "FILE"
+    int32_t linear;             // 1 "LINEAR", 0 "NONE"
+    char* mlfName;              // extra name of an "MLF" entry, owned
+    char* parentName;           // extra name of an "MLF" entry with "PARENT", owned
+    int32_t notMultiLayerFile;  // 0 "MLF", 1 "NMLF"
+    int32_t hasParent;          // 1 "PARENT", 0 "NOPARENT"
+    int32_t rgb;                // 1 "RGB", 0 "GREY"
+    int64_t layerIndex;         // first number; for "MLF" the layer to import
+    int64_t reservedNumber;     // second number
+
+  private:
+    int ReadStyleWords(ASCIIParser& parser, long version);
+    int ReadExtraNames(ASCIIParser& parser, long version);
+};

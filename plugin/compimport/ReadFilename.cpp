@@ -1,0 +1,75 @@
+#include "compimport/ReadFilename.h"
+
+#include <cstring>
+#include <string>
+
+#include "files/BaseFile.h"
+#include "files/Filename.h"
+
+namespace {
+
+inline bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+void Store(char** dest, const std::string& text) {
+    char* copy = new char[text.size() + 1];
+    std::memcpy(copy, text.c_str(), text.size() + 1);
+    delete[] * dest;
+    *dest = copy;
+}
+
+// Position of the last "/", ":" or "\", or npos.
+size_t LastSeparator(const std::string& path) { return path.find_last_of("/:\\"); }
+
+bool CanOpen(const std::string& path) {
+    BaseFile file;
+    const bool opened = file.Open(Filename(path.c_str()), nullptr, 0, 0);
+    file.Close();
+    return opened;
+}
+
+}  // namespace
+
+int ReadFilename(ASCIIParser& parser, char** dest, int mode) {
+    char c;
+    if (parser.currentchar() != '"') {
+        do {
+            if (!parser.nextchar(&c)) return 0;
+        } while (c != '"');
+    }
+
+    std::string name;
+    name.reserve(20);
+    if (mode == kExtraName) {
+        for (;;) {
+            if (!parser.nextchar(&c) || IsLineEnd(c)) return 0;
+            if (c == '"') break;
+            name.push_back(c);
+        }
+        // Up to the quote that opens the next name, or the end of the line.
+        while (parser.nextchar(&c) && c != '"' && !IsLineEnd(c)) {
+        }
+        if (name.empty()) return 0;
+        Store(dest, name);
+        return 1;
+    }
+
+    size_t lastQuote = std::string::npos;
+    for (;;) {
+        if (!parser.nextchar(&c)) return 0;
+        if (IsLineEnd(c)) break;
+        if (c == '"') lastQuote = name.size();
+        name.push_back(c);
+    }
+    if (lastQuote == std::string::npos || lastQuote == 0) return 0;
+    name.resize(lastQuote);
+    Store(dest, name);
+    if (CanOpen(name)) return 1;
+
+    // A document moved away from where it was rendered still finds the files beside it.
+    const std::string document = parser.filename.text != nullptr ? parser.filename.text : "";
+    const size_t directoryEnd = LastSeparator(document);
+    const size_t baseStart = LastSeparator(name);
+    if (directoryEnd == std::string::npos || baseStart == std::string::npos) return 0;
+    Store(dest, document.substr(0, directoryEnd + 1) + name.substr(baseStart + 1));
+    return 1;
+}

@@ -1,0 +1,15 @@
+// File names of a composition document, read character by character outside the token rules
+// so that they may hold blanks and "/".
+#pragma once
+
+#include "compimport/ASCIIParser.h"
+
+enum { kMainName = 0, kExtraName = 1 };
+
+// Reads a quoted name into *dest (a new zero-terminated copy, escapes kept as written; an old
+// string there is released). An extra name (mode kExtraName) ends at its closing quote; a main
+// name (kMainName) runs to the line end and ends at the last quote before it. A main name whose
+// file cannot be opened is moved next to the document. 1 on success; 0 when no name could be
+// read (*dest untouched) or when a missing main file could not be moved (*dest keeps the name
+// as written).
+int ReadFilename(ASCIIParser& parser, char** dest, int mode);

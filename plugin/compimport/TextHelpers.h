@@ -1,0 +1,17 @@
+// Small text helpers of the composition import: keyword comparison and number conversion.
+#pragma once
+
+#include <cstdint>
+
+// Exact, case-sensitive comparison of two zero-terminated texts: 0 when equal, otherwise
+// negative or positive by byte-wise order.
+int64_t Compare(const char* a, const char* b);
+
+// The longest prefix of text that forms a floating-point number, as a 32-bit float. A text
+// without such a prefix (a lone "-") leaves value unchanged.
+void StrToReal(const char* text, float& value);
+
+// The leading decimal integer of text as a 32-bit signed value widened to 64 bits; a value
+// outside the 32-bit range gives the nearest 32-bit value. A text without digits (a lone "-")
+// leaves value unchanged.
+void StrToVal(const char* text, int64_t& value);

@@ -1,0 +1,26 @@
+#include "compimport/TokenReaders.h"
+
+#include "compimport/TextHelpers.h"
+
+int ReadKeyword(ASCIIParser& parser, const KeywordValue* table, size_t count, int32_t& value) {
+    if (parser.nextsym(0) != SYM_IDENT) {
+        return 0;
+    }
+    for (size_t i = 0; i < count; ++i) {
+        if (Compare(parser.symtext, table[i].word) == 0) {
+            value = table[i].value;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int ReadLong(ASCIIParser& parser, int64_t& value) {
+    parser.nextsym(0);
+    return parser.GetLong(value);
+}
+
+int ReadReal(ASCIIParser& parser, float& value) {
+    parser.nextsym(0);
+    return parser.GetReal(value);
+}

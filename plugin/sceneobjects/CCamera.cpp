@@ -1,0 +1,54 @@
+#include "sceneobjects/CCamera.h"
+
+#include "compimport/TextHelpers.h"
+#include "compimport/TokenReaders.h"
+
+CCamera::CCamera() {}
+
+CCamera::~CCamera() {}
+
+int CCamera::Add(AEGP_SuiteHandler*, AEGP_CompH, long, long, float, long, long, int, int, int, long,
+                 long, long, int) {
+    // The host side is not written yet: no camera layer is built.
+    return 0;
+}
+
+int CCamera::Load(ASCIIParser& parser, long version) {
+    usesRotation = 0;
+    if (!LoadHeader(parser, true)) return 0;
+    for (;;) {
+        const int sym = parser.nextsym(0);
+        if (sym == SYM_RBRACE) return 1;
+        if (sym != SYM_IDENT) return 0;
+        if (Compare(parser.symtext, "SHOWFROM") == 0) {
+            if (!LoadAndAddFromnTo(parser, 0)) return 0;
+        } else if (Compare(parser.symtext, "SHOWTO") == 0) {
+            if (!LoadAndAddFromnTo(parser, 1)) return 0;
+        } else if (Compare(parser.symtext, "KEY") == 0) {
+            if (!LoadKey(parser, version)) return 0;
+        }
+        // Any other word is skipped.
+    }
+}
+
+// frame x y z r1 r2 r3 fov [distance] [segment]; the segment tag from version 3.
+int CCamera::LoadKey(ASCIIParser& parser, long version) {
+    tagKeyFrame* key = nullptr;
+    if (!LoadAndAddKeyframe(parser, &key, 0)) return 0;
+    if (!ReadReal(parser, key->angle)) return 0;
+    if (parser.nextsym(0) != SYM_NUMBER) {
+        parser.rewindsym();
+        key->distance = 1000;
+        return 1;
+    }
+    parser.GetReal(key->distance);
+    if (version >= 3) {
+        if (parser.nextsym(0) != SYM_NUMBER) {
+            parser.rewindsym();
+            key->segment = 0;
+            return 1;
+        }
+        parser.GetLong(key->segment);
+    }
+    return 1;
+}

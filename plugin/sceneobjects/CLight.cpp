@@ -1,0 +1,73 @@
+#include "sceneobjects/CLight.h"
+
+#include "compimport/TextHelpers.h"
+#include "compimport/TokenReaders.h"
+
+namespace {
+
+const KeywordValue kLightTypes[] = {{"OMNI", 0},  {"SPOT", 1}, {"PAR", 2},
+                                    {"PSPOT", 3}, {"TUBE", 4}, {"AREA", 5}};
+const KeywordValue kShadowTypes[] = {{"NONE", 0}, {"SOFT", 1}, {"HARD", 2}, {"AREA", 3}};
+
+}  // namespace
+
+CLight::CLight()
+    : lightType(0),
+      shadowType(0),
+      lightColor{1, 1, 1},
+      intensity(1),
+      shadowDensity(1),
+      coneAngle(30) {}
+
+CLight::~CLight() {}
+
+int CLight::Add(AEGP_SuiteHandler*, AEGP_CompH, long, long, float, long, long, int, int, int, long,
+                long, long, int) {
+    // The host side is not written yet: no light layer is built.
+    return 0;
+}
+
+int CLight::Load(ASCIIParser& parser, long version) {
+    usesRotation = 0;
+    if (!LoadHeader(parser, true)) return 0;
+    for (;;) {
+        const int sym = parser.nextsym(0);
+        if (sym == SYM_RBRACE) return 1;
+        if (sym != SYM_IDENT) return 0;
+        const char* entry = parser.symtext;
+        int ok;
+        if (Compare(entry, "SHOWFROM") == 0) {
+            ok = LoadAndAddFromnTo(parser, 0);
+        } else if (Compare(entry, "SHOWTO") == 0) {
+            ok = LoadAndAddFromnTo(parser, 1);
+        } else if (Compare(entry, "TYPE") == 0) {
+            ok = ReadKeyword(parser, kLightTypes, lightType);
+        } else if (Compare(entry, "SHADOW") == 0) {
+            ok = ReadKeyword(parser, kShadowTypes, shadowType);
+        } else if (Compare(entry, "COLOR") == 0) {
+            ok = ReadReal(parser, lightColor[0]) && ReadReal(parser, lightColor[1]) &&
+                 ReadReal(parser, lightColor[2]);
+        } else if (Compare(entry, "INTENSITY") == 0) {
+            ok = ReadReal(parser, intensity);
+        } else if (Compare(entry, "SHADOWDENSITY") == 0) {
+            ok = ReadReal(parser, shadowDensity);
+        } else if (Compare(entry, "ANGLE") == 0) {
+            ok = ReadReal(parser, coneAngle);
+        } else if (Compare(entry, "KEY") == 0) {
+            ok = LoadKey(parser, version);
+        } else {
+            ok = 0;
+        }
+        if (!ok) return 0;
+    }
+}
+
+// frame x y z r1 r2 r3, and from version 2: shadow darkness, cone angle, intensity, r, g, b.
+int CLight::LoadKey(ASCIIParser& parser, long version) {
+    tagKeyFrame* key = nullptr;
+    if (!LoadAndAddKeyframe(parser, &key, 0)) return 0;
+    if (version < 2) return 1;
+    return ReadReal(parser, key->shadowDarkness) && ReadReal(parser, key->angle) &&
+           ReadReal(parser, key->intensity) && ReadReal(parser, key->color[0]) &&
+           ReadReal(parser, key->color[1]) && ReadReal(parser, key->color[2]);
+}

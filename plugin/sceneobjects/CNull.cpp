@@ -1,0 +1,48 @@
+#include "sceneobjects/CNull.h"
+
+#include "compimport/TextHelpers.h"
+
+CNull::CNull() {}
+
+CNull::~CNull() {}
+
+int CNull::Add(AEGP_SuiteHandler*, AEGP_CompH, long, long, float, long, long, int, int, int, long,
+               long, long, int) {
+    // The host side is not written yet: no null or solid layer is built.
+    return 0;
+}
+
+int CNull::Load(ASCIIParser& parser, long) {
+    usesRotation = 1;
+    if (!LoadHeader(parser, true)) return 0;
+    for (;;) {
+        const int sym = parser.nextsym(0);
+        if (sym == SYM_RBRACE) return 1;
+        if (sym != SYM_IDENT) return 0;
+        const char* entry = parser.symtext;
+        int ok;
+        if (Compare(entry, "KEY") == 0) {
+            tagKeyFrame* key = nullptr;
+            ok = LoadAndAddKeyframe(parser, &key, 1);
+        } else if (Compare(entry, "SHOWFROM") == 0) {
+            ok = LoadAndAddFromnTo(parser, 0);
+        } else if (Compare(entry, "SHOWTO") == 0) {
+            ok = LoadAndAddFromnTo(parser, 1);
+        } else if (Compare(entry, "NULLTYPE") == 0) {
+            ok = LoadNulltype(parser);
+        } else if (Compare(entry, "SIZEX") == 0) {
+            ok = LoadSize(parser, 1);
+        } else if (Compare(entry, "SIZEY") == 0) {
+            ok = LoadSize(parser, 0);
+        } else if (Compare(entry, "ANCHOR") == 0) {
+            ok = LoadAnchor(parser);
+        } else if (Compare(entry, "ORIENTATION") == 0) {
+            ok = LoadOrient(parser);
+        } else if (Compare(entry, "COLOR") == 0) {
+            ok = LoadColor(parser);
+        } else {
+            ok = 0;
+        }
+        if (!ok) return 0;
+    }
+}

@@ -1,0 +1,118 @@
+#include "sceneobjects/CSceneObject.h"
+
+#include <cstring>
+
+#include "compimport/TokenReaders.h"
+#include "files/TextConvert.h"
+
+CSceneObject::CSceneObject()
+    : keys(nullptr),
+      name(nullptr),
+      keyCount(0),
+      layer(nullptr),
+      isMarker(0),
+      usesRotation(0),
+      showFrom(0),
+      showTo(90),
+      sizeX(0),
+      sizeY(200),
+      anchor(1),
+      orientation(1),
+      nullLayer(0),
+      solidPixel(),
+      color(),
+      hasColor(0),
+      isNull2(0),
+      keyCapacity(0) {}
+
+CSceneObject::~CSceneObject() {
+    for (int64_t i = 0; i < keyCount; ++i) {
+        delete keys[i];
+    }
+    delete[] keys;
+    delete[] name;
+}
+
+int CSceneObject::Add(AEGP_SuiteHandler*, AEGP_CompH, long, long, float, long, long, int, int, int,
+                      long, long, long, int) {
+    // The host side is not written yet: nothing is built.
+    return 0;
+}
+
+int CSceneObject::Load(ASCIIParser&, long) { return 0; }
+
+tagKeyFrame* CSceneObject::AddKeyframe() {
+    if (keyCount == keyCapacity) {
+        // Doubling keeps a long run of KEY lines linear in its length.
+        const int64_t grown = keyCapacity < 8 ? 8 : keyCapacity * 2;
+        tagKeyFrame** larger = new tagKeyFrame*[grown];
+        if (keyCount > 0) {
+            std::memcpy(larger, keys, static_cast<size_t>(keyCount) * sizeof(tagKeyFrame*));
+        }
+        delete[] keys;
+        keys = larger;
+        keyCapacity = grown;
+    }
+    tagKeyFrame* key = new tagKeyFrame();
+    keys[keyCount++] = key;
+    return key;
+}
+
+int CSceneObject::LoadAndAddKeyframe(ASCIIParser& parser, tagKeyFrame** out, int extended) {
+    tagKeyFrame* key = AddKeyframe();
+    *out = key;
+    if (!ReadLong(parser, key->frame)) return 0;
+    for (float& value : key->position) {
+        if (!ReadReal(parser, value)) return 0;
+    }
+    for (float& value : key->rotation) {
+        if (!ReadReal(parser, value)) return 0;
+    }
+    if (extended && isNull2) {
+        for (float& value : key->extra) {
+            if (!ReadReal(parser, value)) {
+                // A short line ends here; its next token belongs to what follows.
+                parser.rewindsym();
+                return 1;
+            }
+        }
+    }
+    return 1;
+}
+
+int CSceneObject::LoadAndAddFromnTo(ASCIIParser& parser, int which) {
+    return ReadLong(parser, which == 0 ? showFrom : showTo);
+}
+
+int CSceneObject::LoadNulltype(ASCIIParser& parser) {
+    int64_t type = 0;
+    if (!ReadLong(parser, type)) return 0;
+    nullLayer = type == 1 ? 1 : 0;
+    return 1;
+}
+
+int CSceneObject::LoadSize(ASCIIParser& parser, int which) {
+    return ReadLong(parser, which != 0 ? sizeX : sizeY);
+}
+
+int CSceneObject::LoadAnchor(ASCIIParser& parser) { return ReadLong(parser, anchor); }
+
+int CSceneObject::LoadOrient(ASCIIParser& parser) { return ReadLong(parser, orientation); }
+
+int CSceneObject::LoadColor(ASCIIParser& parser) {
+    for (double& component : color) {
+        float value = static_cast<float>(component);
+        if (!ReadReal(parser, value)) return 0;
+        component = value;
+    }
+    hasColor = 1;
+    return 1;
+}
+
+int CSceneObject::LoadHeader(ASCIIParser& parser, bool braces) {
+    if (parser.nextsym(0) != SYM_STRING) return 0;
+    delete[] name;
+    name = ConvertString(parser.symtext);
+    if (braces && parser.nextsym(0) != SYM_LBRACE) return 0;
+    return 1;
+}

@@ -1,0 +1,71 @@
+// The animated objects of a composition document: cameras, lights, nulls, solids and markers.
+// Each object block is read into one object by its kind's Load; Add later builds it in a host
+// composition.
+#pragma once
+
+#include <cstdint>
+
+#include "compimport/ASCIIParser.h"
+#include "compimport/CListItem.h"
+#include "host/AEGP_SuiteHandler.h"
+#include "host_types.h"
+#include "sceneobjects/tagKeyFrame.h"
+
+class CSceneObject : public CListItem {
+  public:
+    CSceneObject();
+    // Frees every keyframe, the key array and the name.
+    ~CSceneObject() override;
+
+    // Builds the object in comp: nonzero when built or when this pass has nothing to do, 0
+    // when building failed. Here, the transform shared by the kinds.
+    virtual int Add(AEGP_SuiteHandler* handler, AEGP_CompH comp, long width, long height, float fps,
+                    long from, long to, int setTiming, int local, int reserved, long inFrame,
+                    long outFrame, long version, int pass);
+
+    // Reads the object's block; its keyword is current. On 1 the block's last token is current.
+    // Here nothing is read and the result is 0.
+    virtual int Load(ASCIIParser& parser, long version);
+
+    // Appends a keyframe with the defaults; the key array grows geometrically.
+    tagKeyFrame* AddKeyframe();
+    // Appends a keyframe (left in *out, also on failure) and reads frame, x, y, z, r1, r2, r3,
+    // and, when extended is set on a NULL2 object, the extra triple. A token that stands where
+    // an extra value was expected but is no number is given back for the next entry.
+    int LoadAndAddKeyframe(ASCIIParser& parser, tagKeyFrame** out, int extended);
+    // One number into showFrom (which 0) or showTo.
+    int LoadAndAddFromnTo(ASCIIParser& parser, int which);
+    // One number n: nullLayer is 1 when n is 1, else 0.
+    int LoadNulltype(ASCIIParser& parser);
+    // One number into sizeX (which nonzero) or sizeY.
+    int LoadSize(ASCIIParser& parser, int which);
+    int LoadAnchor(ASCIIParser& parser);
+    int LoadOrient(ASCIIParser& parser);
+    // Three reals into color; values read before a missing one are kept.
+    int LoadColor(ASCIIParser& parser);
+
+    tagKeyFrame** keys;  // owned, keyCount entries in file order
+    A_UTF16Char* name;   // owned
+    int64_t keyCount;
+    AEGP_LayerH layer;
+    int32_t isMarker;
+    int32_t usesRotation;  // 1 for nulls and markers: rotations go to the X, Y, Z streams
+    int64_t showFrom;
+    int64_t showTo;
+    int64_t sizeX;
+    int64_t sizeY;
+    int64_t anchor;       // 1 to 5
+    int64_t orientation;  // kept; building does not use it
+    int64_t nullLayer;    // 1: a null layer, 0: a solid
+    PF_Pixel solidPixel;  // colour handed to the host for a solid
+    double color[3];      // "COLOR" of a NULL block
+    int32_t hasColor;     // 1 once a "COLOR" entry gave all three values
+    int32_t isNull2;      // 1: KEY lines carry the extra triple
+
+  protected:
+    // The block's quoted name, then (unless braces is false) its "{".
+    int LoadHeader(ASCIIParser& parser, bool braces);
+
+  private:
+    int64_t keyCapacity;
+};

@@ -1,0 +1,23 @@
+#include "sceneobjects/Marker2.h"
+
+#include <cstring>
+
+#include "compimport/TokenReaders.h"
+
+Marker2::Marker2() : markerFrame(0), markerText() {}
+
+Marker2::~Marker2() {}
+
+int Marker2::Add(AEGP_SuiteHandler*, AEGP_CompH, long, long, float, long, long, int, int, int, long,
+                 long, long, int) {
+    // The host side is not written yet: no marker is set.
+    return 0;
+}
+
+int Marker2::Load(ASCIIParser& parser, long) {
+    usesRotation = 1;
+    if (!LoadHeader(parser, false)) return 0;
+    std::strncpy(markerText, parser.symtext, kTextBytes - 1);
+    markerText[kTextBytes - 1] = '\0';
+    return ReadLong(parser, markerFrame);
+}

@@ -1,0 +1,346 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "compimport/ASCIIParser.h"
+#include "compimport/ParserFixture.h"
+
+namespace {
+
+using Token = std::pair<int, std::string>;
+
+// Every token of content up to and including the final SYM_END.
+std::vector<Token> Tokens(const std::string& content, int noNumbers = 0, int eol = 0) {
+    fixture::OpenedText doc(content, eol);
+    std::vector<Token> tokens;
+    if (doc.init != 0) return tokens;
+    int sym = doc.parser.sym;
+    for (;;) {
+        // What text a token cut off by the end leaves behind is of no use to anyone.
+        tokens.emplace_back(sym, sym == SYM_END ? "" : doc.parser.symtext);
+        if (sym == SYM_END) break;
+        sym = doc.parser.nextsym(noNumbers);
+    }
+    return tokens;
+}
+
+const Token kEnd{SYM_END, ""};
+
+}  // namespace
+
+TEST(ASCIIParserTest, TokenKinds) {
+    const struct {
+        const char* name;
+        std::string content;
+        int noNumbers;
+        std::vector<Token> tokens;
+    } cases[] = {
+        {"header",
+         "KARVOS 9X COMPOSITION\n",
+         0,
+         {{SYM_IDENT, "KARVOS"}, {SYM_NUMBER, "9X"}, {SYM_IDENT, "COMPOSITION"}, kEnd}},
+        {"header without numbers",
+         "KARVOS 9X COMPOSITION\n",
+         1,
+         {{SYM_IDENT, "KARVOS"}, {SYM_IDENT, "9X"}, {SYM_IDENT, "COMPOSITION"}, kEnd}},
+        {"arrow", "<->\n", 0, {{SYM_OPERATOR, "<"}, {SYM_NUMBER, "-"}, {SYM_OPERATOR, ">"}, kEnd}},
+        {"arrow without numbers",
+         "<-.>\n",
+         1,
+         {{SYM_OPERATOR, "<"},
+          {SYM_OPERATOR, "-"},
+          {SYM_OPERATOR, "."},
+          {SYM_OPERATOR, ">"},
+          kEnd}},
+        {"exponent and x",
+         "1.5e+3x -.25 0x1F\n",
+         0,
+         {{SYM_NUMBER, "1.5e+3x"}, {SYM_NUMBER, "-.25"}, {SYM_NUMBER, "0x1F"}, kEnd}},
+        {"number ends at a letter beyond f",
+         "12g KEY_2 _a\n",
+         0,
+         {{SYM_NUMBER, "12"}, {SYM_IDENT, "g"}, {SYM_IDENT, "KEY_2"}, {SYM_IDENT, "_a"}, kEnd}},
+        {"plus then number", "+5 \n", 0, {{SYM_PLUS, "+"}, {SYM_NUMBER, "5"}, kEnd}},
+        {"operators",
+         "{}=,;+~?",
+         0,
+         {{SYM_LBRACE, "{"},
+          {SYM_RBRACE, "}"},
+          {SYM_EQUAL, "="},
+          {SYM_COMMA, ","},
+          {SYM_SEMICOLON, ";"},
+          {SYM_PLUS, "+"},
+          {SYM_TILDE, "~"},
+          {SYM_OPERATOR, "?"},
+          kEnd}},
+        {"comment right after a word",
+         "ABC/ rest \"of { line\nDEF\t}",
+         0,
+         {{SYM_IDENT, "ABC"}, {SYM_IDENT, "DEF"}, {SYM_RBRACE, "}"}, kEnd}},
+        {"lone slash", "/\n}", 0, {{SYM_RBRACE, "}"}, kEnd}},
+        {"strings",
+         "\"a b/c\" 'd \"e' \"\"\n",
+         0,
+         {{SYM_STRING, "a b/c"}, {SYM_CHARSTRING, "d \"e"}, {SYM_STRING, ""}, kEnd}},
+        {"dollar escapes",
+         "\"say $\"hi$\"\" \"a$$\"b\" \"$5 $\" x\" 'it$'\n",
+         0,
+         {{SYM_STRING, "say \"hi\""},
+          {SYM_STRING, "a$\"b"},
+          {SYM_STRING, "$5 \" x"},  // a "$" right before the closing quote keeps it open
+          {SYM_CHARSTRING, "it$"},
+          kEnd}},
+        {"cut off by the end", "KEY 12 ABC", 0, {{SYM_IDENT, "KEY"}, {SYM_NUMBER, "12"}, kEnd}},
+        {"number cut off", "A 12", 0, {{SYM_IDENT, "A"}, kEnd}},
+        {"unterminated string", "A \"open", 0, {{SYM_IDENT, "A"}, kEnd}},
+        {"dollar at the end", "A \"open$", 0, {{SYM_IDENT, "A"}, kEnd}},
+        {"bytes above 0x7F and control characters",
+         std::string("\xC3\xA9\x01"
+                     "A\0B}",
+                     7),
+         0,
+         {{SYM_OPERATOR, "\xC3"},
+          {SYM_OPERATOR, "\xA9"},
+          {SYM_OPERATOR, "\x01"},
+          {SYM_IDENT, "A"},
+          {SYM_OPERATOR, ""},
+          {SYM_IDENT, "B"},
+          {SYM_RBRACE, "}"},
+          kEnd}},
+        {"line ends are blank", "A\r\n\r\nB\n", 0, {{SYM_IDENT, "A"}, {SYM_IDENT, "B"}, kEnd}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.tokens, Tokens(c.content, c.noNumbers)) << c.name;
+    }
+}
+
+TEST(ASCIIParserTest, SignificantLineEndsAreTokensAndCountOncePerPair) {
+    fixture::OpenedText doc("A\r\nB /x\n\rC\r", 1);
+    ASSERT_EQ(0, doc.init);
+    const struct {
+        int sym;
+        int64_t line;
+    } expected[] = {
+        {SYM_IDENT, 2},    // the read-ahead CR already counts
+        {SYM_NEWLINE, 2},  // CR
+        {SYM_NEWLINE, 2},  // LF completes the pair
+        {SYM_IDENT, 2},    // B
+        {SYM_NEWLINE, 3},  // the comment's LF
+        {SYM_NEWLINE, 3},  // CR completes the pair
+        {SYM_IDENT, 4},    // C, ended by CR
+        {SYM_NEWLINE, 4},  // the pushed-back CR is not counted again
+        {SYM_END, 4},
+    };
+    int sym = doc.parser.sym;
+    for (const auto& e : expected) {
+        EXPECT_EQ(e.sym, sym);
+        EXPECT_EQ(e.line, doc.parser.line);
+        sym = doc.parser.nextsym(0);
+    }
+}
+
+TEST(ASCIIParserTest, LineCounting) {
+    const struct {
+        std::string content;
+        int64_t lineAfterFirstToken;
+        int64_t lineAtEnd;
+    } cases[] = {
+        {"A \n", 1, 2},  // the end of input adds no line
+        {"A \r", 1, 2},
+        {"A \r\n", 1, 2},
+        {"A \n\r", 1, 2},
+        {"A \r\r", 1, 3},
+        {"A \n\n", 1, 3},
+        {"A \r\n\r\n", 1, 3},
+        {"A \n\r\n", 1, 3},
+        {"ABC\n\nDEF ", 2, 3},      // a pushed-back line end counts once
+        {"} /c\r\n/d\n}", 1, 3},    // comments end at line ends, which count
+        {"\"a\nb\r\nc\" }", 3, 3},  // a string may span lines
+        {"\n\n\nA ", 4, 4},
+    };
+    for (const auto& c : cases) {
+        fixture::OpenedText doc(c.content);
+        ASSERT_EQ(0, doc.init) << c.content;
+        EXPECT_EQ(c.lineAfterFirstToken, doc.parser.line) << c.content;
+        while (doc.parser.nextsym(0) != SYM_END) {
+        }
+        EXPECT_EQ(c.lineAtEnd, doc.parser.line) << c.content;
+        EXPECT_EQ(SYM_END, doc.parser.nextsym(0));
+        EXPECT_EQ(0, doc.parser.nextchar(nullptr));
+    }
+}
+
+TEST(ASCIIParserTest, QuotedStringsGrowWithoutLimit) {
+    for (size_t length : {0, 1, 49, 50, 51, 100, 101, 102, 203, 5000}) {
+        std::string text;
+        for (size_t i = 0; i < length; ++i) text.push_back(static_cast<char>('a' + i % 26));
+        if (length > 60) text[60] = '\n';
+        const std::vector<Token> expected = {{SYM_STRING, text}, {SYM_CHARSTRING, text}, kEnd};
+        const std::vector<Token> tokens = Tokens("\"" + text + "\" '" + text + "'\n");
+        EXPECT_TRUE(expected == tokens) << "strings of " << length << " characters";
+    }
+}
+
+TEST(ASCIIParserTest, TokensLongerThanTheirBufferAreReadWholeAndCut) {
+    const std::string ident(700, 'K');
+    const std::string digits(600, '7');
+    const std::vector<Token> expected = {{SYM_IDENT, ident.substr(0, 511)},
+                                         {SYM_NUMBER, digits.substr(0, 511)},
+                                         {SYM_IDENT, "NEXT"},
+                                         kEnd};
+    EXPECT_EQ(expected, Tokens(ident + " " + digits + " NEXT\n"));
+
+    fixture::OpenedText doc(digits + " ");
+    int64_t value = 0;
+    EXPECT_EQ(1, doc.parser.GetLong(value));
+    EXPECT_EQ(INT32_MAX, value);
+}
+
+TEST(ASCIIParserTest, ReadsAcrossBlockBoundaries) {
+    // A token split between the first and the second 2000-byte block, a CR LF pair between the
+    // second and the third.
+    std::string content(1995, ' ');
+    content += "ABCDEFGHIJ";
+    content.resize(3999, ' ');
+    content += "\r\nKEY \"";
+    content += std::string(3000, 'x');
+    content += "\" }";
+    fixture::OpenedText doc(content);
+    ASSERT_EQ(0, doc.init);
+    EXPECT_STREQ("ABCDEFGHIJ", doc.parser.symtext);
+    EXPECT_EQ(SYM_IDENT, doc.parser.nextsym(0));
+    EXPECT_STREQ("KEY", doc.parser.symtext);
+    EXPECT_EQ(2, doc.parser.line);
+    EXPECT_EQ(SYM_STRING, doc.parser.nextsym(0));
+    EXPECT_EQ(std::string(3000, 'x'), doc.parser.symtext);
+    EXPECT_EQ(SYM_RBRACE, doc.parser.nextsym(0));
+    EXPECT_EQ(SYM_END, doc.parser.nextsym(0));
+}
+
+TEST(ASCIIParserTest, RewindGivesTheSameTokenBackAndTextsStayValidForOneToken) {
+    fixture::OpenedText doc("KEY 12.5 \"quoted text\" } NEXT ");
+    ASSERT_EQ(0, doc.init);
+    const char* keyText = doc.parser.symtext;
+    EXPECT_EQ(SYM_NUMBER, doc.parser.nextsym(0));
+    EXPECT_STREQ("KEY", keyText);  // the previous token's text survives one more token
+
+    doc.parser.rewindsym();
+    for (const Token& expected :
+         std::vector<Token>{{SYM_NUMBER, "12.5"}, {SYM_STRING, "quoted text"}, {SYM_RBRACE, "}"}}) {
+        EXPECT_EQ(expected.first, doc.parser.nextsym(0));
+        const char* text = doc.parser.symtext;
+        doc.parser.rewindsym();
+        EXPECT_EQ(expected.first, doc.parser.nextsym(0));
+        EXPECT_EQ(text, doc.parser.symtext);
+        EXPECT_EQ(expected.second, doc.parser.symtext);
+    }
+    EXPECT_EQ(SYM_IDENT, doc.parser.nextsym(0));
+    EXPECT_STREQ("NEXT", doc.parser.symtext);
+}
+
+TEST(ASCIIParserTest, CurrentCharIsTheCharacterThatEndedTheToken) {
+    const struct {
+        std::string content;
+        char current;    // after the first token
+        char delivered;  // by the next nextchar
+    } cases[] = {
+        {"ABC;x", ';', ';'},  // identifiers and numbers push their end back
+        {"12\"x", '"', '"'},
+        {"\"s\";x", '"', ';'},  // strings and operators do not
+        {"{ x", '{', ' '},
+    };
+    for (const auto& c : cases) {
+        fixture::OpenedText doc(c.content);
+        ASSERT_EQ(0, doc.init);
+        EXPECT_EQ(c.current, doc.parser.currentchar()) << c.content;
+        char next = 0;
+        EXPECT_EQ(1, doc.parser.nextchar(&next));
+        EXPECT_EQ(c.delivered, next) << c.content;
+    }
+}
+
+TEST(ASCIIParserTest, SkippingAtCharacterLevel) {
+    const struct {
+        std::string content;
+        int eol;
+        bool lineToEnd;
+        int result;
+        char next;
+    } cases[] = {
+        {"A  /c\n \t X", 0, false, 1, 'X'},
+        {"A  /c\n \t X", 1, false, 1, '\n'},
+        {"A \t\r\n Y", 0, false, 1, 'Y'},
+        {"A   ", 0, false, 0, 0},
+        {"A rest / of line\n \t\r\nY", 0, true, 1, 'Y'},
+        {"A rest / of line\n \t\r\nY", 1, true, 1, '\n'},
+        {"A rest", 0, true, 0, 0},
+    };
+    for (const auto& c : cases) {
+        fixture::OpenedText doc(c.content, c.eol);
+        ASSERT_EQ(0, doc.init);
+        const int result = c.lineToEnd ? doc.parser.skiplinetoend() : doc.parser.skipspaces();
+        EXPECT_EQ(c.result, result) << c.content;
+        char next = 0;
+        doc.parser.nextchar(&next);
+        EXPECT_EQ(c.next, next) << c.content;
+    }
+}
+
+TEST(ASCIIParserTest, NumberConversion) {
+    const struct {
+        const char* number;
+        int64_t asLong;  // 77: left unchanged
+        float asReal;    // 7.5f: left unchanged
+    } cases[] = {
+        {"42", 42, 42.0f},
+        {"-7", -7, -7.0f},
+        {"9X", 9, 9.0f},
+        {"1.5", 1, 1.5f},
+        {"1.5e+3", 1, 1500.0f},
+        {"-.5", 77, -0.5f},
+        {"-", 77, 7.5f},
+        {".", 77, 7.5f},
+        {"99999999999", INT32_MAX, 99999999999.0f},
+        {"-99999999999", INT32_MIN, -99999999999.0f},
+    };
+    for (const auto& c : cases) {
+        fixture::OpenedText doc(std::string(c.number) + " A ");
+        ASSERT_EQ(SYM_NUMBER, doc.parser.sym) << c.number;
+        int64_t asLong = 77;
+        float asReal = 7.5f;
+        EXPECT_EQ(1, doc.parser.GetLong(asLong));
+        EXPECT_EQ(1, doc.parser.GetReal(asReal));
+        EXPECT_EQ(c.asLong, asLong) << c.number;
+        EXPECT_FLOAT_EQ(c.asReal, asReal) << c.number;
+
+        doc.parser.nextsym(0);  // an identifier is no number
+        EXPECT_EQ(0, doc.parser.GetLong(asLong));
+        EXPECT_EQ(0, doc.parser.GetReal(asReal));
+        EXPECT_EQ(c.asLong, asLong);
+        EXPECT_FLOAT_EQ(c.asReal, asReal);
+    }
+}
+
+TEST(ASCIIParserTest, InitFailsOnMissingAndEmptyFiles) {
+    fixture::OpenedText empty("");
+    EXPECT_EQ(4, empty.init);
+    EXPECT_EQ(nullptr, empty.parser.file->stream);  // closed again
+
+    fixture::TempDir dir;
+    ASCIIParser missing;
+    const std::string path = (dir.path() / "missing.aec").string();
+    EXPECT_EQ(4, missing.Init(Filename(path.c_str()), nullptr, 1, 0));
+    EXPECT_STREQ(path.c_str(), missing.filename.text);
+
+    // The UTF-16 path opens the file; the name is kept as given.
+    const std::string real = dir.Write("shot.aec", "KARVOS ");
+    std::vector<A_UTF16Char> wide(real.begin(), real.end());
+    wide.push_back(0);
+    ASCIIParser byPath;
+    EXPECT_EQ(0, byPath.Init(Filename("shot.aec"), wide.data(), 1, 0));
+    EXPECT_STREQ("KARVOS", byPath.symtext);
+    EXPECT_STREQ("shot.aec", byPath.filename.text);
+}
