@@ -1,0 +1,112 @@
+// The basic suite: acquiring and releasing the other suites, with the accounting of what was
+// acquired and not released.
+#include <cstring>
+#include <string>
+
+#include "simhost/HostState.h"
+#include "simhost/SuiteTables.h"
+
+namespace simhost {
+
+namespace {
+
+struct SuiteEntry {
+    OfferedSuite offered;
+    const void* table;
+};
+
+const SuiteEntry kSuites[] = {
+    {{kAEGPCompSuite, kAEGPCompSuiteVersion15}, &kCompSuite15},
+    {{kAEGPFIMSuite, kAEGPFIMSuiteVersion3}, &kFIMSuite3},
+    {{kAEGPFootageSuite, kAEGPFootageSuiteVersion11}, &kFootageSuite11},
+    {{kAEGPIOInSuite, kAEGPIOInSuiteVersion5}, &kIOInSuite5},
+    {{kAEGPIOOutSuite, kAEGPIOOutSuiteVersion7}, &kIOOutSuite7},
+    {{kAEGPItemSuite, kAEGPItemSuiteVersion13}, &kItemSuite13},
+    {{kAEGPKeyframeSuite, kAEGPKeyframeSuiteVersion3}, &kKeyframeSuite3},
+    {{kAEGPLayerSuite, kAEGPLayerSuiteVersion11}, &kLayerSuite11},
+    {{kAEGPLightSuite, kAEGPLightSuiteVersion2}, &kLightSuite2},
+    {{kAEGPMemorySuite, kAEGPMemorySuiteVersion1}, &kMemorySuite1},
+    {{kAEGPPersistentDataSuite, kAEGPPersistentDataSuiteVersion3}, &kPersistentDataSuite3},
+    {{kAEGPProjSuite, kAEGPProjSuiteVersion8}, &kProjSuite8},
+    {{kAEGPRegisterSuite, kAEGPRegisterSuiteVersion6}, &kRegisterSuite6},
+    {{kAEGPStreamSuite, kAEGPStreamSuiteVersion7}, &kStreamSuite7},
+    {{kAEGPStreamSuite, kAEGPStreamSuiteVersion8}, &kStreamSuite8},
+    {{kAEGPUtilitySuite, kAEGPUtilitySuiteVersion7}, &kUtilitySuite7},
+    {{kPFANSISuite, kPFANSISuiteVersion1}, &kANSICallbacksSuite1},
+    {{kPFAdvAppSuite, kPFAdvAppSuiteVersion1}, &kAdvAppSuite1},
+};
+
+std::string SuiteText(const char* name, A_long version) {
+    return Quoted8(name) + " " + std::to_string(version);
+}
+
+SPErr AcquireSuite(const char* name, A_long version, const void** suite) {
+    return RunOp(Op::AcquireSuite, [&](Call& call) -> A_Err {
+        call.Args([&] { return SuiteText(name, version); });
+        if (suite == nullptr) {
+            return call.Refuse("suite", "null out-pointer");
+        }
+        *suite = nullptr;
+        if (name == nullptr) {
+            return call.Refuse("name", "null");
+        }
+        const void* table = FindSuite(name, version);
+        if (table == nullptr) {
+            return call.Refuse("the host offers no suite " + SuiteText(name, version));
+        }
+        if (const FaultPlan::SuiteRule* rule = call.state.faults.SuiteRuleFor(name, version)) {
+            call.Note("suite made unavailable");
+            return rule->code.value_or(A_Err_NONE);
+        }
+        if (call.fault.null_handle) {
+            return A_Err_NONE;
+        }
+        *suite = table;
+        ++call.state.suites_open[{name, version}];
+        return A_Err_NONE;
+    });
+}
+
+SPErr ReleaseSuite(const char* name, A_long version) {
+    return RunOp(Op::ReleaseSuite, [&](Call& call) -> A_Err {
+        call.Args([&] { return SuiteText(name, version); });
+        if (name == nullptr) {
+            return call.Refuse("name", "null");
+        }
+        auto it = call.state.suites_open.find({name, version});
+        if (it == call.state.suites_open.end()) {
+            return call.Refuse("released " + SuiteText(name, version) + " without holding it");
+        }
+        if (--it->second == 0) {
+            call.state.suites_open.erase(it);
+        }
+        return A_Err_NONE;
+    });
+}
+
+A_Boolean IsEqual(const char* token1, const char* token2) {
+    return token1 != nullptr && token2 != nullptr && std::strcmp(token1, token2) == 0;
+}
+
+}  // namespace
+
+const SPBasicSuite kBasicSuite = {AcquireSuite, ReleaseSuite, IsEqual};
+
+const void* FindSuite(const char* name, A_long version) {
+    for (const SuiteEntry& entry : kSuites) {
+        if (entry.offered.version == version && std::strcmp(entry.offered.name, name) == 0) {
+            return entry.table;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<OfferedSuite> OfferedSuites() {
+    std::vector<OfferedSuite> offered;
+    for (const SuiteEntry& entry : kSuites) {
+        offered.push_back(entry.offered);
+    }
+    return offered;
+}
+
+}  // namespace simhost

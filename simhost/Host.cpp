@@ -1,0 +1,372 @@
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
+#include "simhost/HostState.h"
+#include "simhost/JsonExport.h"
+#include "simhost/ModuleLibrary.h"
+#include "simhost/SimHost.h"
+#include "simhost/SuiteTables.h"
+#include "simhost/TextCodec.h"
+
+namespace simhost {
+
+namespace {
+
+HostConfig ConfigFrom(const HostOptions& options) {
+    HostConfig config;
+    config.major_version = options.major_version;
+    config.minor_version = options.minor_version;
+    config.plugin_id = options.plugin_id;
+    config.preference = options.preference;
+    config.call_log = options.call_log;
+    return config;
+}
+
+Op KnownOp(std::string_view name) {
+    std::optional<Op> op = OpByName(name);
+    if (!op) {
+        throw std::invalid_argument("simhost: the host has no operation " + std::string(name));
+    }
+    return *op;
+}
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// The file's extension with its dot, lower case; empty when its name has none.
+std::string ExtensionOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
+        return std::string();
+    }
+    return Lower(path.substr(dot));
+}
+
+bool HasExtension(const std::vector<std::string>& registered, const std::string& ext) {
+    if (ext.empty()) {
+        return false;
+    }
+    for (const std::string& candidate : registered) {
+        if (Lower(candidate) == ext) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<A_UTF16Char> Utf16Path(const std::string& path) {
+    const std::u16string text = Utf8ToUtf16(path);
+    std::vector<A_UTF16Char> out(text.begin(), text.end());
+    out.push_back(0);
+    return out;
+}
+
+}  // namespace
+
+bool ImportReport::Succeeded() const {
+    switch (via) {
+        case Via::kFlavor:
+            return verify_result.value_or(A_Err_NONE) == A_Err_NONE && importable.value_or(false) &&
+                   result == A_Err_NONE;
+        case Via::kAeio:
+            return result == A_Err_NONE && draw_result == A_Err_NONE;
+        case Via::kNone:
+            break;
+    }
+    return false;
+}
+
+Host::Host(const HostOptions& options)
+    : options_(options),
+      state_(std::make_unique<HostState>(ConfigFrom(options))),
+      basic_(kBasicSuite) {}
+
+Host::~Host() {
+    // The application calls the death hooks when it quits, while its suites still answer.
+    const std::vector<DeathHookRecord> hooks = state_->registrations.death_hooks;
+    for (const DeathHookRecord& hook : hooks) {
+        hook.hook(global_refcon_, hook.refcon);
+    }
+}
+
+std::string Host::VersionText() const {
+    return std::to_string(options_.major_version) + "." + std::to_string(options_.minor_version);
+}
+
+void Host::FailCall(std::string_view op, A_Err code, std::uint64_t nth) {
+    state_->faults.AddFailure(KnownOp(op), code, nth);
+}
+
+void Host::NullHandle(std::string_view op, std::uint64_t nth) {
+    const Op known = KnownOp(op);
+    if (!OpHandsBackHandle(known)) {
+        throw std::invalid_argument("simhost: " + std::string(op) + " hands back no handle");
+    }
+    state_->faults.AddNullHandle(known, nth);
+}
+
+void Host::SuiteUnavailable(const std::string& name, A_long version, std::optional<A_Err> code) {
+    if (FindSuite(name.c_str(), version) == nullptr) {
+        throw std::invalid_argument("simhost: the host offers no suite \"" + name + "\" " +
+                                    std::to_string(version));
+    }
+    state_->faults.SetSuiteUnavailable(name, version, code);
+}
+
+void Host::InvalidLayer(std::uint64_t nth) { state_->faults.AddInvalidLayer(nth); }
+
+void Host::SetCallLog(bool on) { state_->log_calls = on; }
+
+bool Host::LoadModule(const std::string& path, std::string* error) {
+    std::string why;
+    module_ = ModuleLibrary::Open(path, &why);
+    if (!module_) {
+        if (error) {
+            *error = why;
+        }
+        return false;
+    }
+    return true;
+}
+
+A_Err Host::RunEntry() {
+    if (!module_) {
+        throw std::logic_error("simhost: RunEntry() without a loaded module");
+    }
+    return RunEntry(module_->Entry());
+}
+
+A_Err Host::RunEntry(AEGP_PluginInitFuncPrototype entry) {
+    entry_result_ = entry(&basic_, options_.major_version, options_.minor_version,
+                          options_.plugin_id, &global_refcon_);
+    return *entry_result_;
+}
+
+ImportReport Host::ImportFile(const std::string& path) {
+    ImportReport report;
+    const std::string ext = ExtensionOf(path);
+    const std::vector<A_UTF16Char> path16 = Utf16Path(path);
+    const Registrations& reg = state_->registrations;
+
+    const Flavor* flavor = nullptr;
+    const Flavor* flavor_without_callbacks = nullptr;
+    for (const Flavor& candidate : reg.flavors) {
+        if (HasExtension(candidate.extensions, ext)) {
+            if (candidate.callbacks && candidate.callbacks->import_cb) {
+                flavor = &candidate;
+                break;
+            }
+            flavor_without_callbacks =
+                flavor_without_callbacks ? flavor_without_callbacks : &candidate;
+        }
+    }
+    std::size_t module_index = reg.io_modules.size();
+    if (flavor == nullptr) {
+        for (std::size_t i = 0; i < reg.io_modules.size(); ++i) {
+            if (HasExtension(reg.io_modules[i].read_extensions, ext)) {
+                module_index = i;
+                break;
+            }
+        }
+    }
+
+    if (flavor != nullptr) {
+        // Copies: the callbacks may register more and move the registrations.
+        const AE_FIM_ImportCallbacks callbacks = *flavor->callbacks;
+        report.via = ImportReport::Via::kFlavor;
+        report.importer = flavor->name;
+        A_Boolean importable = true;
+        if (callbacks.verify_cb) {
+            report.verify_result =
+                callbacks.verify_cb(path16.data(), callbacks.refcon, &importable);
+        }
+        report.importable = importable != 0;
+        if (report.verify_result.value_or(A_Err_NONE) == A_Err_NONE && importable) {
+            report.result = callbacks.import_cb(path16.data(), nullptr, 0, RootFolderHandle(),
+                                                callbacks.refcon);
+        }
+    } else if (module_index < reg.io_modules.size()) {
+        const IoModule module = reg.io_modules[module_index];
+        report.via = ImportReport::Via::kAeio;
+        report.importer = BoundedText(module.info.name, sizeof module.info.name);
+        if (module.block.AEIO_InitInSpecFromFile == nullptr) {
+            report.via = ImportReport::Via::kNone;
+            report.problem =
+                "the AEIO module \"" + report.importer + "\" has no AEIO_InitInSpecFromFile";
+        } else {
+            AEIO_BasicData* basic = BasicData(module_index);
+            AEIO_InSpecH inH = NewInSpec();
+            std::size_t spec_index;
+            state_->Decode(inH, HandleTag::kInSpec, state_->in_specs.size(), &spec_index);
+            report.in_spec = spec_index;
+            report.result = module.block.AEIO_InitInSpecFromFile(basic, path16.data(), inH);
+            if (*report.result == A_Err_NONE && module.block.AEIO_DrawSparseFrame) {
+                const InSpec& spec = state_->in_specs[spec_index];
+                last_frame_ =
+                    std::make_unique<FrameWorld>(spec.width.value_or(0), spec.height.value_or(0));
+                AEIO_DrawSparseFramePB request{};
+                request.rs = {{1, 1}, {1, 1}};
+                request.tr = {0, 30};
+                request.duration = {1, 30};
+                request.required_region0 = {0, 0, last_frame_->Width(), last_frame_->Height()};
+                AEIO_DrawingFlags flags = 0;
+                report.draw_result = module.block.AEIO_DrawSparseFrame(
+                    basic, inH, &request, last_frame_->World(), &flags);
+                state_->in_specs[spec_index].draw_result = report.draw_result;
+            }
+            if (module.block.AEIO_DisposeInSpec) {
+                report.dispose_result = module.block.AEIO_DisposeInSpec(basic, inH);
+            }
+            DropInSpec(inH);
+        }
+    } else if (flavor_without_callbacks != nullptr) {
+        report.problem = "the import flavor \"" + flavor_without_callbacks->name + "\" for " + ext +
+                         " files has no import callbacks";
+    } else if (reg.flavors.empty() && reg.io_modules.empty()) {
+        report.problem = "the module registered no importer";
+    } else {
+        report.problem = "no importer for " +
+                         (ext.empty() ? std::string("files without an extension") : ext + " files");
+    }
+    last_import_ = report;
+    return report;
+}
+
+AEIO_BasicData* Host::BasicData(std::size_t module) {
+    const std::vector<IoModule>& modules = state_->registrations.io_modules;
+    if (module >= modules.size()) {
+        throw std::out_of_range("simhost: no AEIO module " + std::to_string(module));
+    }
+    if (basic_data_.size() <= module) {
+        basic_data_.resize(module + 1);
+    }
+    if (!basic_data_[module]) {
+        basic_data_[module] = std::make_unique<AEIO_BasicData>();
+        AEIO_BasicData& data = *basic_data_[module];
+        data.msg_func = AeioMessageFunc;
+        data.pica_basicP = &basic_;
+        data.aegp_plug_id = options_.plugin_id;
+        data.aegp_refconPV = modules[module].refcon;
+    }
+    return basic_data_[module].get();
+}
+
+AEIO_InSpecH Host::NewInSpec() {
+    state_->in_specs.emplace_back();
+    return state_->Handle<AEIO_InSpecH>(HandleTag::kInSpec, state_->in_specs.size() - 1);
+}
+
+void Host::DropInSpec(AEIO_InSpecH inH) {
+    std::size_t index;
+    if (state_->ResolveInSpec(inH, &index) != nullptr) {
+        throw std::invalid_argument("simhost: DropInSpec of an in-spec the host does not hold");
+    }
+    state_->in_specs[index].disposed = true;
+}
+
+AEIO_OutSpecH Host::NewOutSpec(const std::string& path) {
+    state_->out_specs.push_back({path});
+    return state_->Handle<AEIO_OutSpecH>(HandleTag::kOutSpec, state_->out_specs.size() - 1);
+}
+
+AEGP_ItemH Host::RootFolderHandle() const {
+    return state_->Handle<AEGP_ItemH>(HandleTag::kItem, 0);
+}
+
+const std::vector<Item>& Host::Items() const { return state_->items; }
+
+const Item& Host::GetItem(std::size_t id) const { return state_->items.at(id); }
+
+const Item* Host::FindItem(ItemKind kind, std::string_view name) const {
+    for (const Item& item : state_->items) {
+        if (item.id != 0 && item.kind == kind && item.name == name) {
+            return &item;
+        }
+    }
+    return nullptr;
+}
+
+const std::vector<Layer>& Host::Layers() const { return state_->layers; }
+
+std::vector<const Layer*> Host::LayersOf(std::size_t comp_item) const {
+    std::vector<const Layer*> out;
+    const std::vector<std::size_t>& ids = state_->items.at(comp_item).comp.layers;
+    for (auto it = ids.rbegin(); it != ids.rend(); ++it) {
+        out.push_back(&state_->layers[*it]);
+    }
+    return out;
+}
+
+const std::vector<Footage>& Host::AllFootage() const { return state_->footage; }
+
+const Footage* Host::FootageOf(std::size_t item) const {
+    const Item& it = state_->items.at(item);
+    if (it.kind != ItemKind::kFootage && it.kind != ItemKind::kPlaceholder) {
+        return nullptr;
+    }
+    return &state_->footage[it.footage];
+}
+
+const std::vector<InSpec>& Host::InSpecs() const { return state_->in_specs; }
+const std::vector<MemBlock>& Host::MemBlocks() const { return state_->mem; }
+const Registrations& Host::Registered() const { return state_->registrations; }
+const std::vector<Message>& Host::Messages() const { return state_->messages; }
+
+std::vector<std::string> Host::MessageTexts() const {
+    std::vector<std::string> texts;
+    for (const Message& m : state_->messages) {
+        texts.push_back(m.text);
+    }
+    return texts;
+}
+
+const std::vector<UndoGroup>& Host::UndoGroups() const { return state_->undo_groups; }
+const Preferences& Host::Prefs() const { return state_->preferences; }
+const std::vector<CallRecord>& Host::Calls() const { return state_->calls; }
+const std::vector<Refusal>& Host::Refusals() const { return state_->refusals; }
+
+std::uint64_t Host::CallCount(std::string_view op) const {
+    return state_->call_counts[static_cast<std::size_t>(KnownOp(op))];
+}
+
+const Item* Host::ItemOf(AEGP_ItemH h) const {
+    std::size_t id;
+    return state_->ResolveItem(h, &id) ? nullptr : &state_->items[id];
+}
+
+const Item* Host::CompOf(AEGP_CompH h) const {
+    std::size_t id;
+    return state_->ResolveComp(h, &id) ? nullptr : &state_->items[id];
+}
+
+const Layer* Host::LayerOf(AEGP_LayerH h) const {
+    std::size_t id;
+    return state_->ResolveLayer(h, &id) ? nullptr : &state_->layers[id];
+}
+
+const InSpec* Host::InSpecOf(AEIO_InSpecH h) const {
+    std::size_t index;
+    return state_->Decode(h, HandleTag::kInSpec, state_->in_specs.size(), &index)
+               ? nullptr
+               : &state_->in_specs[index];
+}
+
+const MemBlock* Host::MemBlockOf(AEGP_MemHandle h) const {
+    std::size_t index;
+    return state_->Decode(h, HandleTag::kMem, state_->mem.size(), &index) ? nullptr
+                                                                          : &state_->mem[index];
+}
+
+Accounting Host::GetAccounting() const { return state_->ComputeAccounting(); }
+
+nlohmann::json Host::ToJson() const {
+    return ExportJson(
+        {*state_, VersionText(), entry_result_, last_import_ ? &*last_import_ : nullptr});
+}
+
+}  // namespace simhost

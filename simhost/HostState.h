@@ -1,0 +1,201 @@
+// The simulated host's state behind the suites, and the gate every suite call passes: the
+// call is counted, faults are applied, refusals are logged, the call log is kept. Internal to
+// the library; tests see it through simhost::Host.
+//
+// Suites are plain C function pointers without a context argument, so the state that serves
+// them is process-wide: exactly one HostState (one simhost::Host) may exist at a time.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <new>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "host_entry.h"
+#include "host_suites.h"
+#include "simhost/FaultPlan.h"
+#include "simhost/Model.h"
+#include "simhost/Operations.h"
+
+namespace simhost {
+
+// The code the host answers a refused call with (a bad argument, a handle it does not know or
+// that was disposed).
+inline constexpr A_Err kHostRefusal = 12;
+
+struct HostConfig {
+    A_long major_version = 13;
+    A_long minor_version = 0;
+    AEGP_PluginID plugin_id = 17;
+    bool preference = true;  // "Main Pref Section" / "Pref_DEFAULT_UNLABELED_ALPHA" = {0}
+    bool call_log = false;
+};
+
+// Handles are ids: a kind tag, the host's epoch and an index, cast to the handle type. They
+// are never dereferenced, so a disposed, foreign or made-up handle is recognised as such.
+enum class HandleTag : std::uint8_t {
+    kProject = 1,
+    kItem,
+    kComp,
+    kLayer,
+    kFootage,
+    kStream,
+    kBatch,
+    kMem,
+    kBlob,
+    kInSpec,
+    kOutSpec,
+};
+
+class HostState {
+  public:
+    explicit HostState(const HostConfig& config);
+    ~HostState();
+    HostState(const HostState&) = delete;
+    HostState& operator=(const HostState&) = delete;
+
+    // The one live state, or null.
+    static HostState* Current();
+
+    const HostConfig config;
+    const std::uint16_t epoch;
+    FaultPlan faults;
+
+    // ---- model ----
+    std::vector<Item> items;  // [0] is the root folder
+    std::vector<Layer> layers;
+    std::vector<Footage> footage;
+    std::vector<StreamRefRecord> stream_refs;
+    std::vector<Batch> batches;
+    std::vector<MemBlock> mem;
+    std::vector<InSpec> in_specs;
+    std::vector<OutSpec> out_specs;
+    Registrations registrations;
+    std::vector<Message> messages;
+    std::vector<UndoGroup> undo_groups;
+    std::vector<std::size_t> open_undo_groups;
+    Preferences preferences;
+    AE_FIM_ImportFlavorRef next_flavor_ref = 0;
+
+    // ---- accounting ----
+    std::map<std::pair<std::string, A_long>, long> suites_open;
+    std::unordered_map<const AEGP_MarkerVal*, std::unique_ptr<AEGP_MarkerVal>> marker_values;
+    std::unordered_map<std::size_t, std::size_t> plain_values;  // stream ref -> values out
+    Accounting ComputeAccounting() const;
+
+    // ---- call log and refusals ----
+    bool log_calls;
+    std::vector<CallRecord> calls;
+    std::vector<Refusal> refusals;
+    std::array<std::uint64_t, kOpCount> call_counts{};
+
+    // ---- handles ----
+    void* MakeHandle(HandleTag tag, std::size_t index) const;
+    template <class H>
+    H Handle(HandleTag tag, std::size_t index) const {
+        return static_cast<H>(MakeHandle(tag, index));
+    }
+    // Decodes a handle of that kind into an index below count; on failure the reason.
+    const char* Decode(const void* handle, HandleTag tag, std::size_t count,
+                       std::size_t* index) const;
+
+    // Each resolver gives null and the index, or the reason the handle is refused.
+    const char* ResolveProject(AEGP_ProjectH h) const;
+    const char* ResolveItem(AEGP_ItemH h, std::size_t* id) const;
+    const char* ResolveFolder(AEGP_ItemH h, std::size_t* id) const;  // null: the root
+    const char* ResolveComp(AEGP_CompH h, std::size_t* id) const;
+    const char* ResolveLayer(AEGP_LayerH h, std::size_t* id) const;
+    const char* ResolveFootage(AEGP_FootageH h, std::size_t* index) const;
+    const char* ResolveStream(AEGP_StreamRefH h, std::size_t* index) const;
+    const char* ResolveBatch(AEGP_AddKeyframesInfoH h, std::size_t* index) const;
+    const char* ResolveMem(AEGP_MemHandle h, std::size_t* index) const;
+    const char* ResolveBlob(AEGP_PersistentBlobH h) const;
+    const char* ResolveInSpec(AEIO_InSpecH h, std::size_t* index) const;
+    const char* ResolveOutSpec(AEIO_OutSpecH h, std::size_t* index) const;
+
+    // The stream a stream reference reaches (a layer stream or a composition's markers).
+    Stream& StreamOf(const StreamRefRecord& ref);
+
+    // ---- model changes shared by several suites ----
+    std::size_t NewItem(ItemKind kind, std::string name, std::size_t parent);
+    std::size_t NewLayer(LayerKind kind, std::string name, std::size_t comp);
+    // Whether item may become a layer of comp: not a folder, not the composition itself or
+    // one that already contains it.
+    bool CanAddLayer(std::size_t item, std::size_t comp) const;
+    std::size_t NewMemBlock(std::string what, AEGP_MemSize size, bool clear);
+};
+
+// One call of an operation, from the gate to its result.
+class Call {
+  public:
+    Call(HostState& state, Op op);
+
+    HostState& state;
+    const Op op;
+    const FaultPlan::Decision fault;
+
+    // Records the key arguments when the call log is on; f is only run then.
+    template <class F>
+    void Args(F&& f) {
+        if (state.log_calls) {
+            args_ = f();
+        }
+    }
+    // Logs a refusal of this call and returns the refusal code.
+    A_Err Refuse(const std::string& what, const char* why);
+    A_Err Refuse(const std::string& why) { return Refuse(why, nullptr); }
+    // Refuses an id other than the one the host gave the plug-in.
+    A_Err CheckPluginId(AEGP_PluginID id);
+    void Note(std::string note) { note_ = std::move(note); }
+    A_Err Finish(A_Err result);
+
+  private:
+    std::string args_;
+    std::string note_;
+};
+
+// Runs one suite operation: no live host answers with the refusal code, an injected failure
+// answers with its code before anything happens, a C++ exception never reaches the caller.
+template <class Body>
+A_Err RunOp(Op op, Body&& body) {
+    HostState* state = HostState::Current();
+    if (state == nullptr) {
+        return kHostRefusal;
+    }
+    Call call(*state, op);
+    if (call.fault.fail != 0) {
+        call.Note("injected failure");
+        return call.Finish(call.fault.fail);
+    }
+    A_Err result;
+    try {
+        result = body(call);
+    } catch (const std::bad_alloc&) {
+        call.Note("out of memory");
+        result = A_Err_ALLOC;
+    } catch (...) {
+        call.Note("internal error");
+        result = A_Err_GENERIC;
+    }
+    return call.Finish(result);
+}
+
+// Argument checks shared by the suites: the reason a real host refuses the value, or null.
+const char* CheckTime(const A_Time* t);              // null, or a zero scale
+const char* CheckRatio(const A_Ratio* r);            // null, or a zero denominator
+const char* CheckSize(A_long width, A_long height);  // 1 to 30000 pixels each way
+
+// Readable argument forms for the call log.
+std::string TimeText(const A_Time* t);
+std::string RatioText(const A_Ratio* r);
+std::string HandleText(const void* h);
+std::string QuotedUtf16(const A_UTF16Char* text);
+std::string Quoted8(const char* text);
+
+}  // namespace simhost

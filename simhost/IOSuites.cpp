@@ -1,0 +1,174 @@
+// What an AEIO module tells the host about the footage it opened (IO In suite), the output
+// side's file path (IO Out suite) and the message function of the AEIO basic-data record.
+#include <cstring>
+#include <string>
+
+#include "simhost/HostState.h"
+#include "simhost/SuiteTables.h"
+#include "simhost/TextCodec.h"
+
+namespace simhost {
+
+namespace {
+
+// Runs an IO In setter: resolves the in-spec, then applies set to it.
+template <class Set>
+A_Err SetInSpec(Op op, AEIO_InSpecH inH, const std::string& what, Set&& set) {
+    return RunOp(op, [&](Call& call) -> A_Err {
+        call.Args([&] { return HandleText(inH) + ", " + what; });
+        std::size_t index;
+        if (const char* why = call.state.ResolveInSpec(inH, &index)) {
+            return call.Refuse("inH", why);
+        }
+        return set(call, call.state.in_specs[index]);
+    });
+}
+
+A_Err GetInSpecOptionsHandle(AEIO_InSpecH inH, void** optionsPPV) {
+    return RunOp(Op::AEGP_GetInSpecOptionsHandle, [&](Call& call) -> A_Err {
+        call.Args([&] { return HandleText(inH); });
+        std::size_t index;
+        if (const char* why = call.state.ResolveInSpec(inH, &index)) {
+            return call.Refuse("inH", why);
+        }
+        if (optionsPPV == nullptr) {
+            return call.Refuse("optionsPPV", "null out-pointer");
+        }
+        *optionsPPV = call.fault.null_handle ? nullptr : call.state.in_specs[index].options;
+        return A_Err_NONE;
+    });
+}
+
+A_Err SetInSpecOptionsHandle(AEIO_InSpecH inH, void* optionsPV, void** old_optionsPPV) {
+    return RunOp(Op::AEGP_SetInSpecOptionsHandle, [&](Call& call) -> A_Err {
+        call.Args([&] { return HandleText(inH) + ", " + HandleText(optionsPV); });
+        std::size_t index;
+        if (const char* why = call.state.ResolveInSpec(inH, &index)) {
+            return call.Refuse("inH", why);
+        }
+        if (old_optionsPPV == nullptr) {
+            return call.Refuse("old_optionsPPV", "null out-pointer");
+        }
+        if (optionsPV != nullptr) {
+            std::size_t block;
+            if (const char* why =
+                    call.state.ResolveMem(static_cast<AEGP_MemHandle>(optionsPV), &block)) {
+                return call.Refuse("optionsPV", why);
+            }
+        }
+        InSpec& spec = call.state.in_specs[index];
+        *old_optionsPPV = spec.options;
+        spec.options = optionsPV;
+        return A_Err_NONE;
+    });
+}
+
+A_Err SetInSpecDepth(AEIO_InSpecH inH, A_short depthS) {
+    return SetInSpec(Op::AEGP_SetInSpecDepth, inH, std::to_string(depthS),
+                     [&](Call&, InSpec& spec) -> A_Err {
+                         spec.depth = depthS;
+                         return A_Err_NONE;
+                     });
+}
+
+A_Err SetInSpecDuration(AEIO_InSpecH inH, const A_Time* durationP) {
+    return SetInSpec(Op::AEGP_SetInSpecDuration, inH, TimeText(durationP),
+                     [&](Call& call, InSpec& spec) -> A_Err {
+                         if (const char* why = CheckTime(durationP)) {
+                             return call.Refuse("durationP", why);
+                         }
+                         spec.duration = *durationP;
+                         return A_Err_NONE;
+                     });
+}
+
+A_Err SetInSpecDimensions(AEIO_InSpecH inH, A_long widthL, A_long heightL) {
+    return SetInSpec(Op::AEGP_SetInSpecDimensions, inH,
+                     std::to_string(widthL) + "x" + std::to_string(heightL),
+                     [&](Call& call, InSpec& spec) -> A_Err {
+                         if (widthL < 0 || heightL < 0) {
+                             return call.Refuse("negative dimensions");
+                         }
+                         spec.width = widthL;
+                         spec.height = heightL;
+                         return A_Err_NONE;
+                     });
+}
+
+A_Err SetInSpecSize(AEIO_InSpecH inH, AEIO_FileSize sizeL) {
+    return SetInSpec(Op::AEGP_SetInSpecSize, inH, std::to_string(sizeL),
+                     [&](Call&, InSpec& spec) -> A_Err {
+                         spec.size = sizeL;
+                         return A_Err_NONE;
+                     });
+}
+
+A_Err SetInSpecNativeFPS(AEIO_InSpecH inH, A_Fixed native_fpsF) {
+    return SetInSpec(Op::AEGP_SetInSpecNativeFPS, inH, std::to_string(native_fpsF),
+                     [&](Call&, InSpec& spec) -> A_Err {
+                         spec.native_fps = native_fpsF;
+                         return A_Err_NONE;
+                     });
+}
+
+A_Err SetInSpecAlphaLabel(AEIO_InSpecH inH, const AEIO_AlphaLabel* alphaP) {
+    return SetInSpec(Op::AEGP_SetInSpecAlphaLabel, inH,
+                     alphaP ? "version " + std::to_string(alphaP->version) + ", flags " +
+                                  std::to_string(alphaP->flags)
+                            : std::string("null"),
+                     [&](Call& call, InSpec& spec) -> A_Err {
+                         if (alphaP == nullptr) {
+                             return call.Refuse("alphaP", "null");
+                         }
+                         spec.alpha_label = *alphaP;
+                         return A_Err_NONE;
+                     });
+}
+
+A_Err GetOutSpecFilePath(AEIO_OutSpecH outH, AEGP_MemHandle* file_pathPH,
+                         A_Boolean* file_reservedPB) {
+    return RunOp(Op::AEGP_GetOutSpecFilePath, [&](Call& call) -> A_Err {
+        call.Args([&] { return HandleText(outH); });
+        std::size_t index;
+        if (const char* why = call.state.ResolveOutSpec(outH, &index)) {
+            return call.Refuse("outH", why);
+        }
+        if (file_pathPH == nullptr || file_reservedPB == nullptr) {
+            return call.Refuse("null out-pointer");
+        }
+        *file_reservedPB = false;
+        if (call.fault.null_handle) {
+            *file_pathPH = nullptr;
+            return A_Err_NONE;
+        }
+        // A new handle holding the zero-terminated UTF-16 path; the caller frees it.
+        const std::u16string path = Utf8ToUtf16(call.state.out_specs[index].path);
+        const std::size_t bytes = (path.size() + 1) * sizeof(A_UTF16Char);
+        const std::size_t block =
+            call.state.NewMemBlock("file path", static_cast<AEGP_MemSize>(bytes), true);
+        std::memcpy(call.state.mem[block].data.get(), path.data(), path.size() * 2);
+        *file_pathPH = call.state.Handle<AEGP_MemHandle>(HandleTag::kMem, block);
+        return A_Err_NONE;
+    });
+}
+
+}  // namespace
+
+A_Err AeioMessageFunc(A_long err_number, const A_char* messageZ) {
+    return RunOp(Op::msg_func, [&](Call& call) -> A_Err {
+        call.Args([&] { return std::to_string(err_number) + ", " + Quoted8(messageZ); });
+        if (messageZ == nullptr) {
+            return call.Refuse("messageZ", "null");
+        }
+        call.state.messages.push_back({EightBitToUtf8(messageZ), "msg_func", err_number});
+        return A_Err_NONE;
+    });
+}
+
+const AEGP_IOInSuite5 kIOInSuite5 = {GetInSpecOptionsHandle, SetInSpecOptionsHandle, SetInSpecDepth,
+                                     SetInSpecDuration,      SetInSpecDimensions,    SetInSpecSize,
+                                     SetInSpecNativeFPS,     SetInSpecAlphaLabel};
+
+const AEGP_IOOutSuite7 kIOOutSuite7 = {GetOutSpecFilePath};
+
+}  // namespace simhost

@@ -1,0 +1,237 @@
+// Keyframes: batches that add many at once, single insertions and keyframe values (Keyframe
+// suite). A keyframe at the time of an existing one on the same stream replaces it.
+#include <memory>
+#include <string>
+
+#include "simhost/HostState.h"
+#include "simhost/StreamValues.h"
+#include "simhost/SuiteTables.h"
+
+namespace simhost {
+
+namespace {
+
+A_Err CheckTimeMode(Call& call, AEGP_LTimeMode mode) {
+    if (mode != AEGP_LTimeMode_LayerTime && mode != AEGP_LTimeMode_CompTime) {
+        return call.Refuse("unknown time mode " + std::to_string(mode));
+    }
+    return A_Err_NONE;
+}
+
+// Copies a value into a keyframe of a stream of that kind; a marker value must point at a
+// record.
+A_Err StoreValue(Call& call, ValueKind kind, const AEGP_StreamValue& value, Keyframe* key) {
+    if (kind == ValueKind::kMarker) {
+        if (value.val.markerP == nullptr) {
+            return call.Refuse("marker value", "null record");
+        }
+        if (!key->marker) {
+            key->marker = std::make_unique<AEGP_MarkerVal>();
+        }
+        *key->marker = *value.val.markerP;
+    } else {
+        key->value = NumbersFromStreamVal(kind, value.val);
+    }
+    key->has_value = true;
+    return A_Err_NONE;
+}
+
+A_Err StartAddKeyframes(AEGP_StreamRefH streamH, AEGP_AddKeyframesInfoH* akPH) {
+    return RunOp(Op::AEGP_StartAddKeyframes, [&](Call& call) -> A_Err {
+        call.Args([&] { return HandleText(streamH); });
+        std::size_t ref;
+        if (const char* why = call.state.ResolveStream(streamH, &ref)) {
+            return call.Refuse("streamH", why);
+        }
+        if (akPH == nullptr) {
+            return call.Refuse("akPH", "null out-pointer");
+        }
+        if (call.fault.null_handle) {
+            *akPH = nullptr;
+            return A_Err_NONE;
+        }
+        Batch batch;
+        batch.stream_ref = ref;
+        call.state.batches.push_back(std::move(batch));
+        *akPH = call.state.Handle<AEGP_AddKeyframesInfoH>(HandleTag::kBatch,
+                                                          call.state.batches.size() - 1);
+        return A_Err_NONE;
+    });
+}
+
+A_Err AddKeyframes(AEGP_AddKeyframesInfoH akH, AEGP_LTimeMode time_mode, const A_Time* timePT,
+                   A_long* key_indexPL) {
+    return RunOp(Op::AEGP_AddKeyframes, [&](Call& call) -> A_Err {
+        call.Args([&] { return HandleText(akH) + ", at " + TimeText(timePT); });
+        std::size_t index;
+        if (const char* why = call.state.ResolveBatch(akH, &index)) {
+            return call.Refuse("akH", why);
+        }
+        if (A_Err err = CheckTimeMode(call, time_mode)) {
+            return err;
+        }
+        if (const char* why = CheckTime(timePT)) {
+            return call.Refuse("timePT", why);
+        }
+        if (key_indexPL == nullptr) {
+            return call.Refuse("key_indexPL", "null out-pointer");
+        }
+        Batch& batch = call.state.batches[index];
+        Keyframe key;
+        key.time = *timePT;
+        batch.pending.push_back(std::move(key));
+        *key_indexPL = static_cast<A_long>(batch.pending.size() - 1);
+        return A_Err_NONE;
+    });
+}
+
+A_Err SetAddKeyframe(AEGP_AddKeyframesInfoH akH, A_long key_indexL,
+                     const AEGP_StreamValue* valueP) {
+    return RunOp(Op::AEGP_SetAddKeyframe, [&](Call& call) -> A_Err {
+        std::size_t index;
+        const char* why = call.state.ResolveBatch(akH, &index);
+        call.Args([&] {
+            std::string text = HandleText(akH) + ", key " + std::to_string(key_indexL);
+            if (why == nullptr && valueP != nullptr) {
+                const StreamRefRecord& ref =
+                    call.state.stream_refs[call.state.batches[index].stream_ref];
+                text += ", " + StreamValText(call.state.StreamOf(ref).kind, valueP->val);
+            }
+            return text;
+        });
+        if (why != nullptr) {
+            return call.Refuse("akH", why);
+        }
+        Batch& batch = call.state.batches[index];
+        if (key_indexL < 0 || static_cast<std::size_t>(key_indexL) >= batch.pending.size()) {
+            return call.Refuse("no keyframe " + std::to_string(key_indexL) + " in the batch");
+        }
+        if (valueP == nullptr) {
+            return call.Refuse("valueP", "null");
+        }
+        const ValueKind kind = call.state.StreamOf(call.state.stream_refs[batch.stream_ref]).kind;
+        return StoreValue(call, kind, *valueP, &batch.pending[key_indexL]);
+    });
+}
+
+A_Err EndAddKeyframes(A_Boolean addB, AEGP_AddKeyframesInfoH akH) {
+    return RunOp(Op::AEGP_EndAddKeyframes, [&](Call& call) -> A_Err {
+        call.Args([&] { return std::string(addB ? "add, " : "discard, ") + HandleText(akH); });
+        std::size_t index;
+        if (const char* why = call.state.ResolveBatch(akH, &index)) {
+            return call.Refuse("akH", why);
+        }
+        Batch& batch = call.state.batches[index];
+        if (addB) {
+            Stream& stream = call.state.StreamOf(call.state.stream_refs[batch.stream_ref]);
+            for (Keyframe& key : batch.pending) {
+                stream.Insert(std::move(key));
+            }
+        }
+        batch.ended = true;
+        std::vector<Keyframe>().swap(batch.pending);
+        return A_Err_NONE;
+    });
+}
+
+A_Err InsertKeyframe(AEGP_StreamRefH streamH, AEGP_LTimeMode time_mode, const A_Time* timePT,
+                     AEGP_KeyframeIndex* key_indexP) {
+    return RunOp(Op::AEGP_InsertKeyframe, [&](Call& call) -> A_Err {
+        call.Args([&] { return HandleText(streamH) + ", at " + TimeText(timePT); });
+        std::size_t ref;
+        if (const char* why = call.state.ResolveStream(streamH, &ref)) {
+            return call.Refuse("streamH", why);
+        }
+        if (A_Err err = CheckTimeMode(call, time_mode)) {
+            return err;
+        }
+        if (const char* why = CheckTime(timePT)) {
+            return call.Refuse("timePT", why);
+        }
+        if (key_indexP == nullptr) {
+            return call.Refuse("key_indexP", "null out-pointer");
+        }
+        Stream& stream = call.state.StreamOf(call.state.stream_refs[ref]);
+        Keyframe key;
+        key.time = *timePT;
+        if (stream.kind == ValueKind::kMarker) {
+            // A new marker has an empty record.
+            key.marker = std::make_unique<AEGP_MarkerVal>();
+            key.has_value = true;
+        }
+        *key_indexP = static_cast<AEGP_KeyframeIndex>(stream.Insert(std::move(key)));
+        return A_Err_NONE;
+    });
+}
+
+A_Err GetNewKeyframeValue(AEGP_PluginID aegp_plugin_id, AEGP_StreamRefH streamH,
+                          AEGP_KeyframeIndex key_index, AEGP_StreamValue* valueP) {
+    return RunOp(Op::AEGP_GetNewKeyframeValue, [&](Call& call) -> A_Err {
+        call.Args([&] { return HandleText(streamH) + ", key " + std::to_string(key_index); });
+        if (A_Err err = call.CheckPluginId(aegp_plugin_id)) {
+            return err;
+        }
+        std::size_t ref;
+        if (const char* why = call.state.ResolveStream(streamH, &ref)) {
+            return call.Refuse("streamH", why);
+        }
+        if (valueP == nullptr) {
+            return call.Refuse("valueP", "null out-pointer");
+        }
+        Stream& stream = call.state.StreamOf(call.state.stream_refs[ref]);
+        Keyframe* key = key_index < 0 ? nullptr : stream.At(static_cast<std::size_t>(key_index));
+        if (key == nullptr) {
+            return call.Refuse("no keyframe " + std::to_string(key_index));
+        }
+        valueP->streamH = streamH;
+        if (stream.kind == ValueKind::kMarker) {
+            // A host-owned copy of the record, given back with AEGP_DisposeStreamValue.
+            auto record = std::make_unique<AEGP_MarkerVal>();
+            if (key->marker) {
+                *record = *key->marker;
+            }
+            valueP->val.markerP = record.get();
+            call.state.marker_values.emplace(record.get(), std::move(record));
+        } else {
+            valueP->val = StreamValFromNumbers(stream.kind, key->value);
+            ++call.state.plain_values[ref];
+        }
+        return A_Err_NONE;
+    });
+}
+
+A_Err SetKeyframeValue(AEGP_StreamRefH streamH, AEGP_KeyframeIndex key_index,
+                       const AEGP_StreamValue* valueP) {
+    return RunOp(Op::AEGP_SetKeyframeValue, [&](Call& call) -> A_Err {
+        std::size_t ref;
+        const char* why = call.state.ResolveStream(streamH, &ref);
+        call.Args([&] {
+            std::string text = HandleText(streamH) + ", key " + std::to_string(key_index);
+            if (why == nullptr && valueP != nullptr) {
+                text += ", " + StreamValText(call.state.StreamOf(call.state.stream_refs[ref]).kind,
+                                             valueP->val);
+            }
+            return text;
+        });
+        if (why != nullptr) {
+            return call.Refuse("streamH", why);
+        }
+        if (valueP == nullptr) {
+            return call.Refuse("valueP", "null");
+        }
+        Stream& stream = call.state.StreamOf(call.state.stream_refs[ref]);
+        Keyframe* key = key_index < 0 ? nullptr : stream.At(static_cast<std::size_t>(key_index));
+        if (key == nullptr) {
+            return call.Refuse("no keyframe " + std::to_string(key_index));
+        }
+        return StoreValue(call, stream.kind, *valueP, key);
+    });
+}
+
+}  // namespace
+
+const AEGP_KeyframeSuite3 kKeyframeSuite3 = {StartAddKeyframes, AddKeyframes,   SetAddKeyframe,
+                                             EndAddKeyframes,   InsertKeyframe, GetNewKeyframeValue,
+                                             SetKeyframeValue};
+
+}  // namespace simhost

@@ -1,0 +1,189 @@
+#include "simhost/Model.h"
+
+#include <iterator>
+#include <utility>
+
+namespace simhost {
+
+bool SameTime(const A_Time& a, const A_Time& b) { return !TimeLess()(a, b) && !TimeLess()(b, a); }
+
+std::size_t ValueArity(ValueKind kind) {
+    switch (kind) {
+        case ValueKind::kThreeD:
+            return 3;
+        case ValueKind::kColor:
+            return 4;
+        case ValueKind::kOneD:
+            return 1;
+        case ValueKind::kMarker:
+            return 0;
+    }
+    return 0;
+}
+
+std::size_t Stream::Insert(Keyframe key) {
+    const A_Time time = key.time;
+    if (keyframes.empty() || TimeLess()(keyframes.rbegin()->first, time)) {
+        keyframes.emplace_hint(keyframes.end(), time, std::move(key));
+        return keyframes.size() - 1;
+    }
+    auto it = keyframes.lower_bound(time);
+    if (it != keyframes.end() && SameTime(it->first, time)) {
+        it->second = std::move(key);
+    } else {
+        it = keyframes.emplace_hint(it, time, std::move(key));
+    }
+    if (std::next(it) == keyframes.end()) {
+        return keyframes.size() - 1;
+    }
+    return static_cast<std::size_t>(std::distance(keyframes.begin(), it));
+}
+
+Keyframe* Stream::At(std::size_t index) {
+    const std::size_t n = keyframes.size();
+    if (index >= n) {
+        return nullptr;
+    }
+    if (index == n - 1) {
+        return &keyframes.rbegin()->second;
+    }
+    if (index < n / 2) {
+        return &std::next(keyframes.begin(), static_cast<std::ptrdiff_t>(index))->second;
+    }
+    return &std::prev(keyframes.end(), static_cast<std::ptrdiff_t>(n - index))->second;
+}
+
+const char* StreamName(AEGP_LayerStream which) {
+    switch (which) {
+        case AEGP_LayerStream_POSITION:
+            return "position";
+        case AEGP_LayerStream_ANCHORPOINT:
+            return "anchor_point";
+        case AEGP_LayerStream_ORIENTATION:
+            return "orientation";
+        case AEGP_LayerStream_ROTATE_X:
+            return "rotate_x";
+        case AEGP_LayerStream_ROTATE_Y:
+            return "rotate_y";
+        case AEGP_LayerStream_ROTATION:
+            return "rotation";
+        case AEGP_LayerStream_SCALE:
+            return "scale";
+        case AEGP_LayerStream_ZOOM:
+            return "zoom";
+        case AEGP_LayerStream_COLOR:
+            return "color";
+        case AEGP_LayerStream_INTENSITY:
+            return "intensity";
+        case AEGP_LayerStream_SHADOW_DARKNESS:
+            return "shadow_darkness";
+        case AEGP_LayerStream_CONE_ANGLE:
+            return "cone_angle";
+        case AEGP_LayerStream_CASTS_SHADOWS:
+            return "casts_shadows";
+        default:
+            return nullptr;
+    }
+}
+
+ValueKind StreamValueKind(AEGP_LayerStream which) {
+    switch (which) {
+        case AEGP_LayerStream_POSITION:
+        case AEGP_LayerStream_ANCHORPOINT:
+        case AEGP_LayerStream_ORIENTATION:
+        case AEGP_LayerStream_SCALE:
+            return ValueKind::kThreeD;
+        case AEGP_LayerStream_COLOR:
+            return ValueKind::kColor;
+        default:
+            return ValueKind::kOneD;
+    }
+}
+
+const char* ItemKindName(ItemKind kind) {
+    switch (kind) {
+        case ItemKind::kFolder:
+            return "folder";
+        case ItemKind::kComp:
+            return "comp";
+        case ItemKind::kFootage:
+            return "footage";
+        case ItemKind::kPlaceholder:
+            return "placeholder";
+    }
+    return "?";
+}
+
+const char* LayerKindName(LayerKind kind) {
+    switch (kind) {
+        case LayerKind::kAV:
+            return "av";
+        case LayerKind::kCamera:
+            return "camera";
+        case LayerKind::kLight:
+            return "light";
+        case LayerKind::kNull:
+            return "null";
+        case LayerKind::kSolid:
+            return "solid";
+    }
+    return "?";
+}
+
+const char* LightTypeName(AEGP_LightType type) {
+    switch (type) {
+        case AEGP_LightType_POINT:
+            return "point";
+        case AEGP_LightType_SPOT:
+            return "spot";
+        case AEGP_LightType_PARALLEL:
+            return "parallel";
+        default:
+            return nullptr;
+    }
+}
+
+bool Layer::HasStream(AEGP_LayerStream which) const {
+    switch (kind) {
+        case LayerKind::kAV:
+        case LayerKind::kNull:
+        case LayerKind::kSolid:
+            switch (which) {
+                case AEGP_LayerStream_POSITION:
+                case AEGP_LayerStream_ANCHORPOINT:
+                case AEGP_LayerStream_SCALE:
+                case AEGP_LayerStream_ROTATION:
+                    return true;
+                case AEGP_LayerStream_ORIENTATION:
+                case AEGP_LayerStream_ROTATE_X:
+                case AEGP_LayerStream_ROTATE_Y:
+                    return Is3D();
+                default:
+                    return false;
+            }
+        case LayerKind::kCamera:
+        case LayerKind::kLight:
+            switch (which) {
+                case AEGP_LayerStream_POSITION:
+                case AEGP_LayerStream_ANCHORPOINT:
+                case AEGP_LayerStream_ORIENTATION:
+                case AEGP_LayerStream_ROTATE_X:
+                case AEGP_LayerStream_ROTATE_Y:
+                case AEGP_LayerStream_ROTATION:
+                    return true;
+                case AEGP_LayerStream_ZOOM:
+                    return kind == LayerKind::kCamera;
+                case AEGP_LayerStream_COLOR:
+                case AEGP_LayerStream_INTENSITY:
+                case AEGP_LayerStream_SHADOW_DARKNESS:
+                case AEGP_LayerStream_CONE_ANGLE:
+                case AEGP_LayerStream_CASTS_SHADOWS:
+                    return kind == LayerKind::kLight;
+                default:
+                    return false;
+            }
+    }
+    return false;
+}
+
+}  // namespace simhost

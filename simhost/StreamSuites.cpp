@@ -1,0 +1,137 @@
+// Layer streams: getting, setting and disposing them, and giving back the values the host
+// handed out (Stream suites 7 and 8, which offer the same operations).
+#include <string>
+
+#include "simhost/HostState.h"
+#include "simhost/StreamValues.h"
+#include "simhost/SuiteTables.h"
+
+namespace simhost {
+
+namespace {
+
+A_Err GetNewLayerStream(AEGP_PluginID aegp_plugin_id, AEGP_LayerH layerH,
+                        AEGP_LayerStream which_stream, AEGP_StreamRefH* streamPH) {
+    return RunOp(Op::AEGP_GetNewLayerStream, [&](Call& call) -> A_Err {
+        call.Args([&] {
+            const char* name = StreamName(which_stream);
+            return HandleText(layerH) + ", " + (name ? name : std::to_string(which_stream));
+        });
+        if (A_Err err = call.CheckPluginId(aegp_plugin_id)) {
+            return err;
+        }
+        std::size_t id;
+        if (const char* why = call.state.ResolveLayer(layerH, &id)) {
+            return call.Refuse("layerH", why);
+        }
+        if (streamPH == nullptr) {
+            return call.Refuse("streamPH", "null out-pointer");
+        }
+        Layer& layer = call.state.layers[id];
+        if (StreamName(which_stream) == nullptr || !layer.HasStream(which_stream)) {
+            return call.Refuse(std::string("a ") + LayerKindName(layer.kind) +
+                               (layer.Is3D() ? " 3D" : "") + " layer has no stream " +
+                               std::to_string(which_stream));
+        }
+        if (call.fault.null_handle) {
+            *streamPH = nullptr;
+            return A_Err_NONE;
+        }
+        auto [it, added] = layer.streams.try_emplace(which_stream);
+        if (added) {
+            it->second.which = which_stream;
+            it->second.kind = StreamValueKind(which_stream);
+        }
+        call.state.stream_refs.push_back({false, id, which_stream, false});
+        *streamPH = call.state.Handle<AEGP_StreamRefH>(HandleTag::kStream,
+                                                       call.state.stream_refs.size() - 1);
+        return A_Err_NONE;
+    });
+}
+
+A_Err SetStreamValue(AEGP_PluginID aegp_plugin_id, AEGP_StreamRefH streamH,
+                     AEGP_StreamValue2* valueP) {
+    return RunOp(Op::AEGP_SetStreamValue, [&](Call& call) -> A_Err {
+        std::size_t ref;
+        const char* why = call.state.ResolveStream(streamH, &ref);
+        call.Args([&] {
+            std::string text = HandleText(streamH);
+            if (why == nullptr && valueP != nullptr) {
+                text += ", " + StreamValText(call.state.StreamOf(call.state.stream_refs[ref]).kind,
+                                             valueP->val);
+            }
+            return text;
+        });
+        if (A_Err err = call.CheckPluginId(aegp_plugin_id)) {
+            return err;
+        }
+        if (why != nullptr) {
+            return call.Refuse("streamH", why);
+        }
+        if (valueP == nullptr) {
+            return call.Refuse("valueP", "null");
+        }
+        Stream& stream = call.state.StreamOf(call.state.stream_refs[ref]);
+        if (stream.kind == ValueKind::kMarker) {
+            return call.Refuse("a marker stream has no static value");
+        }
+        stream.has_value = true;
+        stream.value = NumbersFromStreamVal(stream.kind, valueP->val);
+        return A_Err_NONE;
+    });
+}
+
+A_Err DisposeStream(AEGP_StreamRefH streamH) {
+    return RunOp(Op::AEGP_DisposeStream, [&](Call& call) -> A_Err {
+        call.Args([&] { return HandleText(streamH); });
+        std::size_t ref;
+        if (const char* why = call.state.ResolveStream(streamH, &ref)) {
+            return call.Refuse("streamH", why);
+        }
+        call.state.stream_refs[ref].disposed = true;
+        return A_Err_NONE;
+    });
+}
+
+A_Err DisposeStreamValue(AEGP_StreamValue2* valueP) {
+    return RunOp(Op::AEGP_DisposeStreamValue, [&](Call& call) -> A_Err {
+        call.Args([&] { return valueP ? HandleText(valueP->streamH) : std::string("null"); });
+        if (valueP == nullptr) {
+            return call.Refuse("valueP", "null");
+        }
+        HostState& state = call.state;
+        std::size_t ref;
+        // The value may outlive its stream reference: it is given back by what it holds.
+        if (const char* why =
+                state.Decode(valueP->streamH, HandleTag::kStream, state.stream_refs.size(), &ref)) {
+            return call.Refuse("valueP->streamH", why);
+        }
+        if (state.stream_refs[ref].marker) {
+            auto it = state.marker_values.find(valueP->val.markerP);
+            if (it == state.marker_values.end()) {
+                return call.Refuse("a marker value the host did not hand out, or gave back twice");
+            }
+            state.marker_values.erase(it);
+            valueP->val.markerP = nullptr;
+            return A_Err_NONE;
+        }
+        auto it = state.plain_values.find(ref);
+        if (it == state.plain_values.end() || it->second == 0) {
+            return call.Refuse("a value the host did not hand out, or gave back twice");
+        }
+        if (--it->second == 0) {
+            state.plain_values.erase(it);
+        }
+        return A_Err_NONE;
+    });
+}
+
+}  // namespace
+
+const AEGP_StreamSuite7 kStreamSuite7 = {GetNewLayerStream, SetStreamValue, DisposeStream,
+                                         DisposeStreamValue};
+
+const AEGP_StreamSuite8 kStreamSuite8 = {GetNewLayerStream, SetStreamValue, DisposeStream,
+                                         DisposeStreamValue};
+
+}  // namespace simhost

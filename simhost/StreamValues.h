@@ -1,0 +1,16 @@
+// Moving stream values between the host's record (AEGP_StreamVal) and the model's numbers.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "host_suites.h"
+#include "simhost/Model.h"
+
+namespace simhost {
+
+std::array<double, 4> NumbersFromStreamVal(ValueKind kind, const AEGP_StreamVal& val);
+AEGP_StreamVal StreamValFromNumbers(ValueKind kind, const std::array<double, 4>& numbers);
+std::string StreamValText(ValueKind kind, const AEGP_StreamVal& val);
+
+}  // namespace simhost

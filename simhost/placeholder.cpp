@@ -1,1 +1,0 @@
-int karvos_simhost_placeholder = 0;
