@@ -493,3 +493,68 @@ TEST(DocumentReaderTest, ObjectSection) {
         EXPECT_EQ(c.count, doc.model.sceneObjects.count) << c.name;
     }
 }
+
+TEST(DocumentReaderTest, TheExampleShotReadsWhole) {
+    const std::string path = std::string(KARVOS_SOURCE_DIR) + "/examples/shot.aec";
+    ASCIIParser parser;
+    ASSERT_EQ(0, parser.Init(Filename(path.c_str()), nullptr, 1, 0)) << path;
+    tagProjectSettings model;
+    ASSERT_EQ(1, model.Read(parser)) << "stopped in line " << parser.line;
+    EXPECT_NE(1.0f, model.aspect);
+    EXPECT_GE(model.version, 3);
+    ASSERT_EQ(2, model.compositions.count);
+    CComposition* first = CompAt(model.compositions, 0);
+    CComposition* nested = nullptr;
+    for (CCompoChild* c = first->children.First(); c; c = first->children.Next(c)) {
+        if (c->Composition() != nullptr) nested = c->Composition();
+    }
+    ASSERT_NE(nullptr, nested);
+
+    // Names point beside the document after reading; some of those files exist, some not.
+    const std::string dir = std::string(KARVOS_SOURCE_DIR) + "/examples/";
+    int existing = 0, missing = 0, sequences = 0;
+    auto look = [&](const CFileItem* file) {
+        ASSERT_NE(nullptr, file->name);
+        ASSERT_EQ(0, std::string(file->name).rfind(dir, 0)) << file->name;
+        BaseFile probe;
+        (probe.Open(Filename(file->name), nullptr, 0, 0) ? existing : missing) += 1;
+        sequences += file->isSequence;
+    };
+    for (CComposition* comp : {first, nested, CompAt(model.compositions, 1)}) {
+        for (CCompoChild* c = comp->children.First(); c; c = comp->children.Next(c)) {
+            if (c->File() != nullptr) look(c->File());
+        }
+    }
+    for (CCompoChild* c = model.files.First(); c; c = model.files.Next(c)) look(c->File());
+    EXPECT_GE(existing, 1);
+    EXPECT_GE(missing, 1);
+    EXPECT_GE(sequences, 1);
+    EXPECT_GE(model.files.count, 1);
+
+    int cameras = 0, nulls = 0, solids = 0, markers = 0;
+    std::vector<int32_t> lightTypes;
+    for (CSceneObject* o = model.sceneObjects.First(); o; o = model.sceneObjects.Next(o)) {
+        if (auto* camera = dynamic_cast<CCamera*>(o)) {
+            ++cameras;
+            int segments = 1;
+            for (int64_t i = 1; i < camera->keyCount; ++i) {
+                segments += camera->keys[i]->segment != camera->keys[i - 1]->segment;
+            }
+            EXPECT_GE(segments, 2);
+        } else if (auto* light = dynamic_cast<CLight*>(o)) {
+            lightTypes.push_back(light->lightType);
+            if (light->lightType == 1) {
+                EXPECT_GE(light->keyCount, 2);  // keyframed spot
+            }
+        } else if (dynamic_cast<CNull*>(o) != nullptr) {
+            (o->nullLayer ? nulls : solids) += 1;
+        } else if (dynamic_cast<Marker2*>(o) != nullptr) {
+            ++markers;
+        }
+    }
+    EXPECT_EQ(1, cameras);
+    EXPECT_EQ((std::vector<int32_t>{1, 0, 2}), lightTypes);  // spot, point, parallel
+    EXPECT_GE(nulls, 1);
+    EXPECT_GE(solids, 1);
+    EXPECT_GE(markers, 1);
+}
