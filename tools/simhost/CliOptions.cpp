@@ -1,0 +1,204 @@
+#include "CliOptions.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+namespace simhost_cli {
+
+const char kUsage[] =
+    "usage: simhost import FILE [--plugin PATH] [--host-version MAJOR.MINOR] [--json PATH|-] "
+    "[--calls] [--frame PNG] [--fail OP[#N]=CODE]... [--null OP[#N]]... "
+    "[--no-suite NAME@VERSION[=CODE]]... [--invalid-layer[#N]] [--no-pref]";
+
+const char kHelp[] =
+    "simhost: the simulated host application. It starts, loads the plug-in module, calls its\n"
+    "EntryPointFunc, imports FILE the way the application does and prints the project as a\n"
+    "tree followed by the messages the user would have seen.\n"
+    "\n"
+    "  import FILE             the file to import: a registered import flavor whose extension\n"
+    "                          matches (its verify callback first, then its import callback),\n"
+    "                          or a registered AEIO module whose read kinds match (in-spec from\n"
+    "                          the file, one frame drawn, in-spec disposed). Extensions compare\n"
+    "                          without regard to case.\n"
+    "  --plugin PATH           the module to load (default: ../lib/karvos_import.so beside the\n"
+    "                          simhost binary)\n"
+    "  --host-version MAJOR.MINOR\n"
+    "                          the host version handed to EntryPointFunc (default 13.0)\n"
+    "  --json PATH|-           write the host's state as JSON to PATH, or with - to standard\n"
+    "                          output (then the tree and messages go to standard error); written\n"
+    "                          also when the import failed or never ran\n"
+    "  --calls                 keep the call log: every host call with its arguments and result\n"
+    "                          (printed, and the \"calls\" list of the JSON)\n"
+    "  --frame PNG             for a texture: write the drawn frame as an RGBA PNG\n"
+    "  --fail OP[#N]=CODE      make the operation OP (its function name, e.g. AEGP_CreateComp)\n"
+    "                          fail with CODE: the N-th call (counted from 1), or every call\n"
+    "  --null OP[#N]           make OP hand back a null handle with success (N-th or every call)\n"
+    "  --no-suite NAME@VERSION[=CODE]\n"
+    "                          the suite is not there: handed back as null without an error, or\n"
+    "                          with =CODE the acquisition fails with CODE\n"
+    "  --invalid-layer[#N]     AEGP_IsAddLayerValid answers no (N-th or every call)\n"
+    "  --no-pref               start without the preference \"Pref_DEFAULT_UNLABELED_ALPHA\" in\n"
+    "                          \"Main Pref Section\"\n"
+    "  --help                  this text\n"
+    "\n"
+    "Options may be repeated where the usage shows \"...\". Exit codes: 0 the import succeeded;\n"
+    "1 the import callback returned an error or the file was not importable (for a texture: the\n"
+    "in-spec callback or the draw failed); 2 a usage error, an unknown file kind, a module that\n"
+    "cannot be loaded or an entry point that returned an error.\n";
+
+namespace {
+
+// A whole decimal number within [min, max].
+long long ParseNumber(const std::string& text, long long min, long long max, const char* what) {
+    if (text.empty()) {
+        throw UsageError(std::string("missing ") + what);
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool sign = i == 0 && text[i] == '-' && text.size() > 1;
+        if (!sign && (text[i] < '0' || text[i] > '9')) {
+            throw UsageError(std::string("bad ") + what + " \"" + text + "\"");
+        }
+    }
+    errno = 0;
+    char* end = nullptr;
+    const long long value = std::strtoll(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || value < min || value > max) {
+        throw UsageError(std::string("bad ") + what + " \"" + text + "\"");
+    }
+    return value;
+}
+
+A_Err ParseCode(const std::string& text) {
+    const long long code = ParseNumber(text, INT32_MIN, INT32_MAX, "error code");
+    if (code == 0) {
+        throw UsageError("an error code must not be 0");
+    }
+    return static_cast<A_Err>(code);
+}
+
+// "OP" or "OP#N".
+OpFault ParseOpCount(const std::string& text, const char* option) {
+    OpFault fault;
+    const std::size_t hash = text.find('#');
+    fault.op = text.substr(0, hash);
+    if (fault.op.empty()) {
+        throw UsageError(std::string(option) + ": missing operation name");
+    }
+    if (hash != std::string::npos) {
+        fault.nth = static_cast<std::uint64_t>(
+            ParseNumber(text.substr(hash + 1), 1, LLONG_MAX, "call number N"));
+    }
+    return fault;
+}
+
+}  // namespace
+
+CliOptions ParseCommandLine(const std::vector<std::string>& args) {
+    CliOptions options;
+    if (args.empty()) {
+        throw UsageError("no command given");
+    }
+    if (args[0] == "--help" || args[0] == "-h") {
+        options.help = true;
+        return options;
+    }
+    if (args[0] != "import") {
+        throw UsageError("unknown command \"" + args[0] + "\"");
+    }
+    bool have_file = false;
+    bool have_version = false;
+    bool options_done = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](const char* option) -> const std::string& {
+            if (i + 1 >= args.size()) {
+                throw UsageError(std::string(option) + " needs a value");
+            }
+            return args[++i];
+        };
+        auto once = [&](bool given, const char* option) {
+            if (given) {
+                throw UsageError(std::string(option) + " given twice");
+            }
+        };
+        if (options_done || arg.size() < 2 || arg.compare(0, 2, "--") != 0) {
+            if (have_file) {
+                throw UsageError("more than one FILE: \"" + options.file + "\" and \"" + arg +
+                                 "\"");
+            }
+            options.file = arg;
+            have_file = true;
+        } else if (arg == "--") {
+            options_done = true;
+        } else if (arg == "--help") {
+            options.help = true;
+        } else if (arg == "--plugin") {
+            once(options.plugin.has_value(), "--plugin");
+            options.plugin = value("--plugin");
+        } else if (arg == "--host-version") {
+            once(have_version, "--host-version");
+            have_version = true;
+            const std::string& text = value("--host-version");
+            const std::size_t dot = text.find('.');
+            if (dot == std::string::npos) {
+                throw UsageError("--host-version needs MAJOR.MINOR, not \"" + text + "\"");
+            }
+            options.major_version = static_cast<A_long>(
+                ParseNumber(text.substr(0, dot), 0, INT32_MAX, "major version"));
+            options.minor_version = static_cast<A_long>(
+                ParseNumber(text.substr(dot + 1), 0, INT32_MAX, "minor version"));
+        } else if (arg == "--json") {
+            once(options.json.has_value(), "--json");
+            options.json = value("--json");
+        } else if (arg == "--calls") {
+            options.calls = true;
+        } else if (arg == "--frame") {
+            once(options.frame.has_value(), "--frame");
+            options.frame = value("--frame");
+        } else if (arg == "--fail") {
+            const std::string& text = value("--fail");
+            const std::size_t eq = text.find('=');
+            if (eq == std::string::npos) {
+                throw UsageError("--fail needs OP[#N]=CODE, not \"" + text + "\"");
+            }
+            OpFault fault = ParseOpCount(text.substr(0, eq), "--fail");
+            fault.code = ParseCode(text.substr(eq + 1));
+            options.fails.push_back(fault);
+        } else if (arg == "--null") {
+            options.nulls.push_back(ParseOpCount(value("--null"), "--null"));
+        } else if (arg == "--no-suite") {
+            const std::string& text = value("--no-suite");
+            const std::size_t at = text.rfind('@');
+            if (at == std::string::npos || at == 0) {
+                throw UsageError("--no-suite needs NAME@VERSION[=CODE], not \"" + text + "\"");
+            }
+            SuiteFault fault;
+            fault.name = text.substr(0, at);
+            std::string rest = text.substr(at + 1);
+            const std::size_t eq = rest.find('=');
+            if (eq != std::string::npos) {
+                fault.code = ParseCode(rest.substr(eq + 1));
+                rest = rest.substr(0, eq);
+            }
+            fault.version =
+                static_cast<A_long>(ParseNumber(rest, INT32_MIN, INT32_MAX, "suite version"));
+            options.no_suites.push_back(fault);
+        } else if (arg == "--invalid-layer") {
+            options.invalid_layers.push_back(0);
+        } else if (arg.compare(0, 16, "--invalid-layer#") == 0) {
+            options.invalid_layers.push_back(static_cast<std::uint64_t>(
+                ParseNumber(arg.substr(16), 1, LLONG_MAX, "call number N")));
+        } else if (arg == "--no-pref") {
+            options.no_pref = true;
+        } else {
+            throw UsageError("unknown option \"" + arg + "\"");
+        }
+    }
+    if (!options.help && !have_file) {
+        throw UsageError("import needs a FILE");
+    }
+    return options;
+}
+
+}  // namespace simhost_cli

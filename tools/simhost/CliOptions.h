@@ -1,0 +1,54 @@
+// The simhost command line: what the user asked for, parsed and checked for form.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "host_types.h"
+
+namespace simhost_cli {
+
+// A command line that does not follow the usage; the message says what is wrong.
+class UsageError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+struct OpFault {
+    std::string op;
+    std::uint64_t nth = 0;  // 0: every call
+    A_Err code = 0;         // --fail only
+};
+
+struct SuiteFault {
+    std::string name;
+    A_long version = 0;
+    std::optional<A_Err> code;
+};
+
+struct CliOptions {
+    bool help = false;
+    std::string file;
+    std::optional<std::string> plugin;
+    A_long major_version = 13;
+    A_long minor_version = 0;
+    std::optional<std::string> json;  // "-" for standard output
+    bool calls = false;
+    std::optional<std::string> frame;
+    std::vector<OpFault> fails;
+    std::vector<OpFault> nulls;
+    std::vector<SuiteFault> no_suites;
+    std::vector<std::uint64_t> invalid_layers;  // 0: every call
+    bool no_pref = false;
+};
+
+// Throws UsageError.
+CliOptions ParseCommandLine(const std::vector<std::string>& args);
+
+extern const char kUsage[];
+extern const char kHelp[];
+
+}  // namespace simhost_cli

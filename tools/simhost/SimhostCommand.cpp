@@ -1,0 +1,175 @@
+#include "SimhostCommand.h"
+
+#include <fstream>
+#include <iostream>
+#include <stdexcept>
+
+#include "PngWriter.h"
+#include "TreePrinter.h"
+#include "simhost/SimHost.h"
+
+namespace simhost_cli {
+
+namespace {
+
+constexpr int kExitOk = 0;
+constexpr int kExitImportFailed = 1;
+constexpr int kExitUsage = 2;
+
+// Writes the JSON when it was asked for; false (said on err) when it cannot be written.
+bool WriteJson(const CliOptions& options, const simhost::Host& host, std::ostream& err) {
+    if (!options.json) {
+        return true;
+    }
+    const std::string text = host.ToJson().dump(2) + "\n";
+    if (*options.json == "-") {
+        std::cout << text << std::flush;
+        return true;
+    }
+    std::ofstream file(*options.json, std::ios::binary);
+    file << text;
+    file.close();
+    if (!file) {
+        err << "simhost: cannot write the JSON to " << *options.json << "\n";
+        return false;
+    }
+    return true;
+}
+
+void ApplyFaults(const CliOptions& options, simhost::Host& host) {
+    for (const OpFault& f : options.fails) {
+        host.FailCall(f.op, f.code, f.nth);
+    }
+    for (const OpFault& f : options.nulls) {
+        host.NullHandle(f.op, f.nth);
+    }
+    for (const SuiteFault& f : options.no_suites) {
+        host.SuiteUnavailable(f.name, f.version, f.code);
+    }
+    for (std::uint64_t nth : options.invalid_layers) {
+        host.InvalidLayer(nth);
+    }
+}
+
+std::string CodeText(A_Err code) { return std::to_string(code); }
+
+}  // namespace
+
+int RunImport(const CliOptions& options, const std::string& default_module, std::ostream& out,
+              std::ostream& err) {
+    simhost::HostOptions host_options;
+    host_options.major_version = options.major_version;
+    host_options.minor_version = options.minor_version;
+    host_options.preference = !options.no_pref;
+    host_options.call_log = options.calls;
+    simhost::Host host(host_options);
+    try {
+        ApplyFaults(options, host);
+    } catch (const std::invalid_argument& e) {
+        std::string what = e.what();
+        if (what.compare(0, 9, "simhost: ") == 0) {
+            what = what.substr(9);
+        }
+        err << "simhost: " << what << "\n" << kUsage << "\n";
+        return kExitUsage;
+    }
+
+    // What the user sees at the end whatever happened: messages, calls, problems, JSON.
+    auto finish = [&](int code) {
+        PrintMessages(out, host);
+        if (options.calls) {
+            PrintCalls(out, host);
+        }
+        PrintHostProblems(err, host);
+        if (!WriteJson(options, host, err) && code == kExitOk) {
+            code = kExitUsage;
+        }
+        return code;
+    };
+
+    const std::string module = options.plugin.value_or(default_module);
+    out << "simhost " << host.VersionText() << ": loading " << module << "\n";
+    std::string why;
+    if (!host.LoadModule(module, &why)) {
+        err << "simhost: " << why << "\n";
+        return finish(kExitUsage);
+    }
+    const A_Err entry = host.RunEntry();
+    out << "EntryPointFunc returned " << entry << "\n";
+    PrintRegistrations(out, host);
+    if (entry != A_Err_NONE) {
+        err << "simhost: the module's entry point returned the error " << CodeText(entry) << "\n";
+        return finish(kExitUsage);
+    }
+
+    const simhost::ImportReport report = host.ImportFile(options.file);
+    int code = kExitOk;
+    switch (report.via) {
+        case simhost::ImportReport::Via::kNone:
+            err << "simhost: cannot import " << options.file << ": " << report.problem << "\n";
+            return finish(kExitUsage);
+        case simhost::ImportReport::Via::kFlavor:
+            out << "Importing " << options.file << " with the import flavor \"" << report.importer
+                << "\"\n";
+            if (report.verify_result.value_or(A_Err_NONE) != A_Err_NONE) {
+                out << "  verify callback returned the error " << *report.verify_result << "\n";
+                err << "simhost: the verify callback returned the error "
+                    << CodeText(*report.verify_result) << "\n";
+                code = kExitImportFailed;
+            } else if (!report.importable.value_or(false)) {
+                out << "  verify callback: not importable\n";
+                err << "simhost: the file is not importable\n";
+                code = kExitImportFailed;
+            } else {
+                out << "  import callback returned " << *report.result << "\n";
+                if (*report.result != A_Err_NONE) {
+                    err << "simhost: the import failed with the error " << CodeText(*report.result)
+                        << "\n";
+                    code = kExitImportFailed;
+                }
+            }
+            break;
+        case simhost::ImportReport::Via::kAeio:
+            out << "Importing " << options.file << " with the AEIO module \"" << report.importer
+                << "\"\n";
+            out << "  AEIO_InitInSpecFromFile returned " << *report.result << "\n";
+            if (report.draw_result) {
+                out << "  AEIO_DrawSparseFrame returned " << *report.draw_result << "\n";
+            }
+            if (report.dispose_result) {
+                out << "  AEIO_DisposeInSpec returned " << *report.dispose_result << "\n";
+            }
+            if (*report.result != A_Err_NONE) {
+                err << "simhost: the in-spec callback failed with the error "
+                    << CodeText(*report.result) << "\n";
+                code = kExitImportFailed;
+            } else if (report.draw_result.value_or(A_Err_NONE) != A_Err_NONE) {
+                err << "simhost: drawing the frame failed with the error "
+                    << CodeText(*report.draw_result) << "\n";
+                code = kExitImportFailed;
+            } else if (!report.draw_result) {
+                err << "simhost: the module has no AEIO_DrawSparseFrame\n";
+                code = kExitImportFailed;
+            }
+            break;
+    }
+
+    PrintProject(out, host);
+    if (report.in_spec) {
+        PrintFootage(out, host.InSpecs()[*report.in_spec]);
+    }
+    if (options.frame) {
+        if (report.via != simhost::ImportReport::Via::kAeio) {
+            err << "simhost: --frame applies to texture imports only; no PNG written\n";
+        } else if (report.draw_result != A_Err_NONE || host.LastFrame() == nullptr) {
+            err << "simhost: no frame was drawn; no PNG written\n";
+        } else if (!WriteFramePng(*host.LastFrame(), *options.frame, &why)) {
+            err << "simhost: " << why << "\n";
+        } else {
+            out << "Frame written to " << *options.frame << "\n";
+        }
+    }
+    return finish(code);
+}
+
+}  // namespace simhost_cli

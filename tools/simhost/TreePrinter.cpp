@@ -1,0 +1,268 @@
+#include "TreePrinter.h"
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+
+#include "simhost/TextCodec.h"
+
+namespace simhost_cli {
+
+using simhost::Host;
+using simhost::Item;
+using simhost::ItemKind;
+using simhost::Layer;
+using simhost::LayerKind;
+
+namespace {
+
+std::string Number(double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
+}
+
+// "v/s (x s)"
+std::string TimeText(const A_Time& t) {
+    std::string text = std::to_string(t.value) + "/" + std::to_string(t.scale);
+    if (t.scale != 0) {
+        text += " (" + Number(static_cast<double>(t.value) / t.scale) + " s)";
+    }
+    return text;
+}
+
+std::string RatioText(const A_Ratio& r) {
+    std::string text = std::to_string(r.num) + "/" + std::to_string(r.den);
+    if (r.den != 0 && r.den != 1) {
+        text += " (" + Number(static_cast<double>(r.num) / r.den) + ")";
+    }
+    return text;
+}
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+std::string Indent(int depth) { return std::string(static_cast<std::size_t>(depth) * 2, ' '); }
+
+std::string ValueText(const simhost::Stream& stream, const std::array<double, 4>& v) {
+    std::string text = "(";
+    for (std::size_t i = 0; i < simhost::ValueArity(stream.kind); ++i) {
+        text += (i ? ", " : "") + Number(v[i]);
+    }
+    return text + ")";
+}
+
+void PrintLayer(std::ostream& out, const Layer& layer, std::size_t index, int depth) {
+    out << Indent(depth) << index << ": " << simhost::LayerKindName(layer.kind) << " "
+        << Quoted(layer.name);
+    if (layer.source != 0) {
+        out << "  source [" << layer.source << "]";
+    }
+    if (layer.Is3D() && layer.kind != LayerKind::kCamera && layer.kind != LayerKind::kLight) {
+        out << "  3D";
+    }
+    if (layer.kind == LayerKind::kLight) {
+        const char* type = simhost::LightTypeName(layer.light_type);
+        out << "  " << (type ? type : "?") << " light";
+    }
+    if (layer.solid) {
+        const PF_Pixel& c = layer.solid->color;
+        out << "  " << layer.solid->width << "x" << layer.solid->height << " colour ARGB "
+            << int(c.alpha) << "," << int(c.red) << "," << int(c.green) << "," << int(c.blue);
+    }
+    if (layer.center) {
+        out << "  centre " << Number(layer.center->x) << "," << Number(layer.center->y);
+    }
+    out << "  mode " << layer.transfer_mode.mode;
+    if (layer.offset) {
+        out << "  offset " << TimeText(*layer.offset);
+    }
+    if (layer.in_point) {
+        out << "  in " << TimeText(*layer.in_point);
+    }
+    if (layer.duration) {
+        out << "  duration " << TimeText(*layer.duration);
+    }
+    out << "\n";
+    for (const auto& [which, stream] : layer.streams) {
+        out << Indent(depth + 2) << simhost::StreamName(which) << ": " << stream.keyframes.size()
+            << " keyframe" << (stream.keyframes.size() == 1 ? "" : "s");
+        if (!stream.keyframes.empty()) {
+            const simhost::Keyframe& first = stream.keyframes.begin()->second;
+            const simhost::Keyframe& last = stream.keyframes.rbegin()->second;
+            out << " from " << TimeText(first.time) << " to " << TimeText(last.time);
+        }
+        if (stream.has_value) {
+            out << ", value " << ValueText(stream, stream.value);
+        }
+        out << "\n";
+    }
+}
+
+void PrintItem(std::ostream& out, const Host& host, const Item& item, int depth) {
+    out << Indent(depth) << simhost::ItemKindName(item.kind) << " " << Quoted(item.name) << " ["
+        << item.id << "]";
+    switch (item.kind) {
+        case ItemKind::kFolder:
+            out << "\n";
+            for (std::size_t child : item.children) {
+                PrintItem(out, host, host.GetItem(child), depth + 1);
+            }
+            return;
+        case ItemKind::kComp: {
+            const simhost::CompSettings& comp = item.comp;
+            out << "  " << comp.width << "x" << comp.height << "  aspect "
+                << RatioText(comp.pixel_aspect) << "  duration " << TimeText(comp.duration)
+                << "  fps " << RatioText(comp.frame_rate) << "\n";
+            const std::vector<const Layer*> layers = host.LayersOf(item.id);
+            for (std::size_t i = 0; i < layers.size(); ++i) {
+                PrintLayer(out, *layers[i], i, depth + 1);
+            }
+            for (const auto& [time, key] : comp.markers.keyframes) {
+                out << Indent(depth + 1) << "marker at " << TimeText(key.time) << " "
+                    << Quoted(key.marker ? simhost::EightBitToUtf8(
+                                               simhost::BoundedText(key.marker->nameAC, 64))
+                                         : std::string())
+                    << "\n";
+            }
+            return;
+        }
+        case ItemKind::kFootage: {
+            const simhost::Footage& f = *host.FootageOf(item.id);
+            out << "  " << f.path;
+            if (f.sequence) {
+                out << "  (sequence)";
+            }
+            if (f.layer_key) {
+                out << "  (layer " << f.layer_key->layer_indexL << ")";
+            }
+            out << "  alpha flags " << f.interp.al.flags << "\n";
+            return;
+        }
+        case ItemKind::kPlaceholder: {
+            const simhost::Footage& f = *host.FootageOf(item.id);
+            out << "  " << f.width << "x" << f.height << "  duration " << TimeText(f.duration)
+                << "  (placeholder for a missing file)\n";
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void PrintRegistrations(std::ostream& out, const Host& host) {
+    const simhost::Registrations& reg = host.Registered();
+    out << "Registered: " << reg.death_hooks.size() << " death hook"
+        << (reg.death_hooks.size() == 1 ? "" : "s") << ", " << reg.flavors.size()
+        << " import flavor" << (reg.flavors.size() == 1 ? "" : "s") << ", " << reg.io_modules.size()
+        << " AEIO module" << (reg.io_modules.size() == 1 ? "" : "s") << "\n";
+    for (const simhost::Flavor& flavor : reg.flavors) {
+        out << "  flavor " << Quoted(flavor.name);
+        for (const std::string& ext : flavor.extensions) {
+            out << " " << ext;
+        }
+        for (const AEIO_FileType& type : flavor.file_types) {
+            out << " '" << simhost::FourCharCode(type.type) << "'";
+        }
+        out << (flavor.callbacks ? "" : "  (no callbacks)") << "\n";
+    }
+    for (const simhost::IoModule& module : reg.io_modules) {
+        out << "  AEIO module "
+            << Quoted(simhost::EightBitToUtf8(
+                   simhost::BoundedText(module.info.name, sizeof module.info.name)))
+            << " '" << simhost::FourCharCode(module.info.sig) << "'";
+        for (const std::string& ext : module.read_extensions) {
+            out << " " << ext;
+        }
+        for (A_long type : module.read_file_types) {
+            out << " '" << simhost::FourCharCode(type) << "'";
+        }
+        out << "\n";
+    }
+}
+
+void PrintProject(std::ostream& out, const Host& host) {
+    out << "Project\n";
+    const Item& root = host.GetItem(0);
+    if (root.children.empty()) {
+        out << "  (empty)\n";
+    }
+    for (std::size_t child : root.children) {
+        PrintItem(out, host, host.GetItem(child), 1);
+    }
+}
+
+void PrintFootage(std::ostream& out, const simhost::InSpec& spec) {
+    out << "Footage\n";
+    auto field = [&](const char* name, const std::string& value) {
+        out << "  " << name << ": " << value << "\n";
+    };
+    auto opt = [](const auto& v) { return v ? std::to_string(*v) : std::string("not set"); };
+    field("depth", opt(spec.depth));
+    field("dimensions", spec.width && spec.height
+                            ? std::to_string(*spec.width) + "x" + std::to_string(*spec.height)
+                            : std::string("not set"));
+    field("size", opt(spec.size));
+    field("duration", spec.duration ? TimeText(*spec.duration) : std::string("not set"));
+    if (spec.native_fps) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "0x%X (%g fps)", static_cast<unsigned>(*spec.native_fps),
+                      *spec.native_fps / 65536.0);
+        field("native frame rate", buf);
+    } else {
+        field("native frame rate", "not set");
+    }
+    if (spec.alpha_label) {
+        const AEIO_AlphaLabel& a = *spec.alpha_label;
+        std::ostringstream text;
+        text << "version 0x" << std::hex << a.version << std::dec << ", flags " << a.flags
+             << ", colour " << int(a.red) << "," << int(a.green) << "," << int(a.blue) << ", alpha "
+             << int(a.alpha);
+        field("alpha label", text.str());
+    } else {
+        field("alpha label", "none");
+    }
+    field("draw result", opt(spec.draw_result));
+}
+
+void PrintMessages(std::ostream& out, const Host& host) {
+    out << "Messages\n";
+    if (host.Messages().empty()) {
+        out << "  (none)\n";
+    }
+    for (const simhost::Message& m : host.Messages()) {
+        out << "  " << m.text << "\n";
+    }
+}
+
+void PrintCalls(std::ostream& out, const Host& host) {
+    out << "Calls\n";
+    for (const simhost::CallRecord& c : host.Calls()) {
+        out << "  " << c.op << "(" << c.args << ") -> " << c.result;
+        if (!c.note.empty()) {
+            out << "  [" << c.note << "]";
+        }
+        out << "\n";
+    }
+}
+
+void PrintHostProblems(std::ostream& out, const Host& host) {
+    for (const simhost::Refusal& r : host.Refusals()) {
+        out << "simhost: refused " << r.op << ": " << r.reason << "\n";
+    }
+    const simhost::Accounting a = host.GetAccounting();
+    for (const std::string& suite : a.suites_unreleased) {
+        out << "simhost: suite acquired and not released: " << suite << "\n";
+    }
+    auto count = [&](std::size_t n, const char* what) {
+        if (n != 0) {
+            out << "simhost: " << n << " " << what << "\n";
+        }
+    };
+    count(a.streams_undisposed, "stream(s) not disposed");
+    count(a.batches_open, "keyframe batch(es) not ended");
+    count(a.memory_handles_leaked, "memory handle(s) not freed");
+    count(a.memory_handles_locked, "memory handle(s) left locked");
+    count(a.stream_values_undisposed, "stream value(s) not disposed");
+}
+
+}  // namespace simhost_cli

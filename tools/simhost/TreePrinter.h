@@ -1,0 +1,19 @@
+// The host's project as an indented tree the user can read, followed by the messages.
+#pragma once
+
+#include <ostream>
+
+#include "simhost/SimHost.h"
+
+namespace simhost_cli {
+
+void PrintRegistrations(std::ostream& out, const simhost::Host& host);
+void PrintProject(std::ostream& out, const simhost::Host& host);
+// The in-spec of a texture import.
+void PrintFootage(std::ostream& out, const simhost::InSpec& spec);
+void PrintMessages(std::ostream& out, const simhost::Host& host);
+void PrintCalls(std::ostream& out, const simhost::Host& host);
+// Refusals and what the accounting found; nothing when all is well.
+void PrintHostProblems(std::ostream& out, const simhost::Host& host);
+
+}  // namespace simhost_cli
