@@ -1,0 +1,43 @@
+#include "container/Chunk.h"
+
+bool Chunk::HandleSubChunk(PrivateHyperFile*, long, long) { return false; }
+
+void Chunk::Write(PrivateHyperFile*) {}
+
+bool Chunk::ReadChunk(PrivateHyperFile* file) {
+    if (file->GetError() != kHyperOk) {
+        return false;
+    }
+    for (;;) {
+        unsigned char tag = 0;
+        if (!file->ReadValueHeader(&tag)) {
+            return false;
+        }
+        if (tag == kTagChunkEnd) {
+            return file->ReadChunkEnd();
+        }
+        if (tag != kTagChunkStart) {
+            file->SetError(kHyperNotAChunk);
+            return false;
+        }
+        long id = 0;
+        long version = 0;
+        if (!file->ReadChunkStart(&id, &version)) {
+            return false;
+        }
+        if (!HandleSubChunk(file, id, version)) {
+            file->SkipToEndChunk();
+        }
+        if (file->GetError() != kHyperOk || file->GetPosition() >= file->GetLength()) {
+            return false;
+        }
+    }
+}
+
+void Chunk::WriteObject(PrivateHyperFile* file, long id) {
+    file->WriteChunkStart(id, 0);
+    Write(file);
+    if (file->GetError() == kHyperOk) {
+        file->WriteChunkEnd();
+    }
+}

@@ -1,0 +1,108 @@
+#include "container/PrivateFile.h"
+
+static_assert(sizeof(long) == 8 && sizeof(short) == 2 && sizeof(float) == 4 && sizeof(double) == 8,
+              "the container's scalar widths are those of an LP64 machine");
+
+PrivateFile::PrivateFile() : stream_(nullptr), error_(0) {}
+
+PrivateFile::~PrivateFile() {
+    Close();
+    error_ = 0;
+}
+
+bool PrivateFile::Open(const char* path, int write) {
+    Close();
+    stream_ = path != nullptr ? std::fopen(path, write != 0 ? "wb" : "rb") : nullptr;
+    error_ = stream_ != nullptr ? 0 : 1;
+    return stream_ != nullptr;
+}
+
+bool PrivateFile::Close() {
+    if (stream_ == nullptr) {
+        return false;
+    }
+    std::fclose(stream_);
+    stream_ = nullptr;
+    return true;
+}
+
+bool PrivateFile::ReadBytes(void* buffer, long count) {
+    if (!Healthy()) {
+        return false;
+    }
+    if (count == 0) {
+        return true;
+    }
+    // A negative count would turn into a huge size_t and write far beyond the buffer.
+    if (count < 0 || std::fread(buffer, static_cast<size_t>(count), 1, stream_) != 1) {
+        error_ = 1;
+        return false;
+    }
+    return true;
+}
+
+bool PrivateFile::WriteBytes(const void* data, long count) {
+    if (!Healthy()) {
+        return false;
+    }
+    if (count == 0) {
+        return true;
+    }
+    if (count < 0 || std::fwrite(data, static_cast<size_t>(count), 1, stream_) != 1) {
+        error_ = 1;
+        return false;
+    }
+    return true;
+}
+
+bool PrivateFile::Flush() {
+    if (!Healthy()) {
+        return false;
+    }
+    if (std::fflush(stream_) != 0) {
+        error_ = 1;
+        return false;
+    }
+    return true;
+}
+
+long PrivateFile::GetLength() {
+    if (!Healthy()) {
+        return 0;
+    }
+    const long position = std::ftell(stream_);
+    if (position < 0 || std::fseek(stream_, 0, SEEK_END) != 0) {
+        return 0;
+    }
+    const long size = std::ftell(stream_);
+    std::fseek(stream_, position, SEEK_SET);
+    return size < 0 ? 0 : size;
+}
+
+long PrivateFile::GetPosition() {
+    if (!Healthy()) {
+        return 0;
+    }
+    const long position = std::ftell(stream_);
+    return position < 0 ? 0 : position;
+}
+
+long PrivateFile::GetError() const { return stream_ != nullptr ? error_ : 0; }
+
+bool PrivateFile::ReadChar(char* value) { return ReadBytes(value, sizeof(*value)); }
+bool PrivateFile::ReadUChar(unsigned char* value) { return ReadBytes(value, sizeof(*value)); }
+bool PrivateFile::ReadWord(short* value) { return ReadBytes(value, sizeof(*value)); }
+bool PrivateFile::ReadUWord(unsigned short* value) { return ReadBytes(value, sizeof(*value)); }
+bool PrivateFile::ReadLong(long* value) { return ReadBytes(value, sizeof(*value)); }
+bool PrivateFile::ReadULong(unsigned long* value) { return ReadBytes(value, sizeof(*value)); }
+bool PrivateFile::ReadReal(float* value) { return ReadBytes(value, sizeof(*value)); }
+bool PrivateFile::ReadLReal(double* value) { return ReadBytes(value, sizeof(*value)); }
+
+bool PrivateFile::WriteChar(char value) { return WriteBytes(&value, sizeof(value)); }
+bool PrivateFile::WriteUChar(unsigned char value) { return WriteBytes(&value, sizeof(value)); }
+bool PrivateFile::WriteWord(short value) { return WriteBytes(&value, sizeof(value)); }
+bool PrivateFile::WriteUWord(unsigned short value) { return WriteBytes(&value, sizeof(value)); }
+bool PrivateFile::WriteLong(long value) { return WriteBytes(&value, sizeof(value)); }
+bool PrivateFile::WriteULong(unsigned long value) { return WriteBytes(&value, sizeof(value)); }
+bool PrivateFile::WriteReal(float value) { return WriteBytes(&value, sizeof(value)); }
+bool PrivateFile::WriteLReal(double value) { return WriteBytes(&value, sizeof(value)); }

@@ -1,0 +1,63 @@
+// The byte file under the container: buffered stream transfers with a sticky error flag. Every
+// scalar travels as its raw in-memory bytes, little-endian: Char 1, Word 2, Long 8, Real 4 and
+// LReal 8 bytes. Sizes and positions are 64-bit.
+#pragma once
+
+#include <cstdio>
+
+class PrivateFile {
+  public:
+    PrivateFile();
+    ~PrivateFile();
+
+    PrivateFile(const PrivateFile&) = delete;
+    PrivateFile& operator=(const PrivateFile&) = delete;
+
+    // Opens path for reading ("rb"), or for writing ("wb": create or truncate) when write is
+    // nonzero. The error flag becomes 0 on success, 1 on failure. A stream still open is closed
+    // first.
+    bool Open(const char* path, int write);
+
+    // False when no file is open; otherwise closes it. The error flag is left as it was.
+    bool Close();
+
+    // Transfer count bytes as one unit. False, changing nothing, while no file is open or the
+    // flag is set; a transfer that falls short (or a negative count) sets the flag. Zero bytes
+    // succeed without touching the file.
+    bool ReadBytes(void* buffer, long count);
+    bool WriteBytes(const void* data, long count);
+
+    // Pushes buffered output to the file; a failure sets the flag. False as the transfers are.
+    bool Flush();
+
+    // 0 while closed or failed; otherwise the size in bytes (the position is kept).
+    long GetLength();
+    // 0 while closed or failed; otherwise the byte offset from the start.
+    long GetPosition();
+    // The flag while a file is open, 0 when none is.
+    long GetError() const;
+
+    bool ReadChar(char* value);
+    bool ReadUChar(unsigned char* value);
+    bool ReadWord(short* value);
+    bool ReadUWord(unsigned short* value);
+    bool ReadLong(long* value);
+    bool ReadULong(unsigned long* value);
+    bool ReadReal(float* value);
+    bool ReadLReal(double* value);
+
+    bool WriteChar(char value);
+    bool WriteUChar(unsigned char value);
+    bool WriteWord(short value);
+    bool WriteUWord(unsigned short value);
+    bool WriteLong(long value);
+    bool WriteULong(unsigned long value);
+    bool WriteReal(float value);
+    bool WriteLReal(double value);
+
+  private:
+    bool Healthy() const { return stream_ != nullptr && error_ == 0; }
+
+    std::FILE* stream_;
+    long error_;
+};

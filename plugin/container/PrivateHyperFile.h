@@ -1,0 +1,129 @@
+// The container file: a 16-byte header (magic 'AK9X', then the user's identification, both
+// 64-bit), then a flat stream of typed values, each a one-byte tag and its payload. Chunk start
+// and end records are values of this stream. All operations share one sticky error code, so a
+// long run of transfers can be judged once at the end.
+#pragma once
+
+#include "container/PrivateFile.h"
+#include "container/PrivateString.h"
+
+// Value tags.
+constexpr unsigned char kTagChunkStart = 1;  // id and chunk version, 8 bytes each
+constexpr unsigned char kTagChunkEnd = 2;
+constexpr unsigned char kTagChar = 11;
+constexpr unsigned char kTagUChar = 12;
+constexpr unsigned char kTagWord = 13;
+constexpr unsigned char kTagUWord = 14;
+constexpr unsigned char kTagLong = 15;
+constexpr unsigned char kTagULong = 16;
+constexpr unsigned char kTagReal = 19;
+constexpr unsigned char kTagLReal = 20;
+constexpr unsigned char kTagBool = 21;
+// 8-byte count, then that many bytes; every tag from 128 up is laid out so.
+constexpr unsigned char kTagMemory = 128;
+constexpr unsigned char kTagString = 130;  // 8-byte byte count, then the UTF-16 code units
+
+// Error codes.
+constexpr long kHyperOk = 0;
+constexpr long kHyperShort = 1;             // a transfer of the byte file fell short (its flag)
+constexpr long kHyperEndWhileWriting = -4;  // a chunk end was read while open for writing
+constexpr long kHyperNoMemory = -7;         // also: texture data the reader cannot accept
+// The header did not match, or a value had another type than the one asked for.
+constexpr long kHyperWrongValue = -100;
+constexpr long kHyperNotAChunk = -103;  // another tag where a chunk start or end was expected
+
+// The container's magic number, 'AK9X'.
+constexpr long kHyperMagic = 0x414B3958;
+
+// Modes of Open.
+constexpr long kHyperRead = 1;
+constexpr long kHyperWrite = 2;
+
+class PrivateHyperFile {
+  public:
+    PrivateHyperFile();
+    ~PrivateHyperFile();
+
+    PrivateHyperFile(const PrivateHyperFile&) = delete;
+    PrivateHyperFile& operator=(const PrivateHyperFile&) = delete;
+
+    // Reading: mode 1 and write 0; writing: mode 2 and write 1 (writes the header). The
+    // reserved argument is ignored. A file that does not open leaves the error code at 0; a
+    // header that cannot be written, or read and matched, sets -100 and closes the file.
+    bool Open(long ident, const char* path, long mode, long reserved, int write);
+    bool Close();
+
+    long GetLength() const { return length_; }
+    long GetPosition() { return file_.GetPosition(); }
+    long GetError() const { return error_; }
+    void SetError(long code) { error_ = code; }
+    void* GetPrivateData() const { return privateData_; }
+    void SetPrivateData(void* data) { privateData_ = data; }
+
+    // Pushes what was written to the file; a failure sets the error code.
+    bool Flush();
+
+    bool WriteChar(char value);
+    bool WriteUChar(unsigned char value);
+    bool WriteWord(short value);
+    bool WriteUWord(unsigned short value);
+    bool WriteLong(long value);
+    bool WriteULong(unsigned long value);
+    bool WriteReal(float value);
+    bool WriteLReal(double value);
+    bool WriteBool(int value);  // stores 1 for any nonzero value
+    bool WriteString(const PrivateString& string);
+    bool WriteMemory(const void* data, long count);
+
+    // Each reads a tag, checks it and reads the payload; the destination is written only on
+    // success.
+    bool ReadChar(char* value);
+    bool ReadUChar(unsigned char* value);
+    bool ReadWord(short* value);
+    bool ReadUWord(unsigned short* value);
+    bool ReadLong(long* value);
+    bool ReadULong(unsigned long* value);
+    bool ReadReal(float* value);
+    bool ReadLReal(double* value);
+    bool ReadBool(int* value);  // 1 for any nonzero byte
+    bool ReadString(PrivateString* string);
+    // Hands over a block from MemAlloc, released by the caller with MemFree also after a
+    // failure (the block pointer is stored as soon as it exists). Count 0 gives a null block.
+    // A count that is negative or larger than the rest of the file fails with 1 before
+    // anything is allocated.
+    bool ReadMemory(void** data, long* count);
+
+    // Reads one tag byte; it does not test the error code first.
+    bool ReadValueHeader(unsigned char* tag);
+    // Reads one tag byte and compares it with expected (-100 when it differs).
+    bool CheckIt(unsigned char expected);
+    // Passes over the payload of a value whose tag has already been read.
+    bool SkipValue(unsigned char tag);
+    // Reads and discards count raw bytes; it does not test the error code first and a short
+    // read leaves it as it is.
+    bool ReadDummy(long count);
+
+    bool WriteChunkStart(long id, long version);
+    bool WriteChunkEnd();
+    // Reads id and version of a chunk start whose tag has already been read.
+    bool ReadChunkStart(long* id, long* version);
+    // Completes a chunk end whose tag has already been read (-4 while writing).
+    bool ReadChunkEnd();
+    // Consumes the rest of the current chunk, its end record included.
+    bool SkipToEndChunk();
+
+  private:
+    // Records that a byte-file transfer fell short.
+    bool Short();
+    bool WriteValue(unsigned char tag, const void* payload, long size);
+    bool ReadValue(unsigned char tag, void* payload, long size);
+    // Reads the count of a Memory-like value and checks that the rest of the file can hold it.
+    bool ReadCount(long* count);
+    long BytesLeft();
+
+    PrivateFile file_;
+    long error_;
+    long mode_;
+    long length_;
+    void* privateData_;
+};

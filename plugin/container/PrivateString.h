@@ -1,0 +1,58 @@
+// The container's string: UTF-16 code units owned by the object, without a terminator.
+#pragma once
+
+class PrivateString {
+  public:
+    // A proxy for one code unit. It is valid while its string is set and its index lies inside
+    // the string as it is at the moment of use; an invalid proxy reads 0 and ignores stores.
+    class PChar {
+      public:
+        PChar(PrivateString* string, long index) : string_(string), index_(index) {}
+        PChar(const PChar&) = default;
+
+        operator unsigned short() const;
+        PChar& operator=(unsigned short unit);
+        // Stores what the other proxy reads (0 when it is not valid).
+        PChar& operator=(const PChar& other);
+
+      private:
+        bool Valid() const;
+
+        PrivateString* string_;
+        long index_;  // -1 when the index asked for was outside the string
+    };
+
+    PrivateString();
+    // One code unit per byte of the zero-terminated text (bytes 0x80 to 0xFF become the code
+    // units of the same value, as in Latin-1). Empty when storage cannot be had.
+    explicit PrivateString(const char* text);
+    ~PrivateString();
+
+    PrivateString(const PrivateString&) = delete;
+    PrivateString& operator=(const PrivateString&) = delete;
+
+    // Replaces the content with text as the constructor does; false (and empty) without storage.
+    bool Set(const char* text);
+    // Makes room for count code units of unspecified value; false (and empty) without storage.
+    bool Init(long count);
+    long GetLength() const { return length_; }
+
+    PChar operator[](long index);
+    const PChar operator[](long index) const;
+
+  private:
+    void Release();
+
+    friend void GetUcBlock(const PrivateString& string, unsigned short* out, long count);
+    friend void SetUcBlock(PrivateString& string, const unsigned short* units, long count);
+
+    unsigned short* units_;  // from MemAlloc; null while there is no storage
+    long length_;
+};
+
+// Copies the first min(count, length) code units into out; nothing beyond them, no terminator.
+void GetUcBlock(const PrivateString& string, unsigned short* out, long count);
+
+// Makes the content a copy of the first count units (empty for a count of 0 or less, or when
+// storage cannot be had).
+void SetUcBlock(PrivateString& string, const unsigned short* units, long count);

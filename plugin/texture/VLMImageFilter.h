@@ -1,0 +1,43 @@
+// Reads a paint-texture file into a VLMImage and writes one from it. Behind the container
+// header ('AK9X', 'Velm') the root level holds the texture chunk 502. While a file is read or
+// written, the container's private data points at the filter: the handlers reach the image and
+// the texture's size and colour mode through it. A filter serves one load or one save.
+#pragma once
+
+#include "container/Chunk.h"
+#include "container/PrivateHyperFile.h"
+#include "texture/VLMImage.h"
+#include "texture/VLMTexture.h"
+
+class VLMImageFilter : public Chunk {
+  public:
+    VLMImageFilter();
+
+    VLMImageFilter(const VLMImageFilter&) = delete;
+    VLMImageFilter& operator=(const VLMImageFilter&) = delete;
+
+    // Reads the file at path into image; nonzero when the container's error code is 0 at the
+    // end (the reason of a failure stays in container.GetError()).
+    int LoadImage(const char* path, VLMImage* image);
+    // Writes image as a texture file at path; nonzero when all of it was written.
+    int SaveImage(const char* path, VLMImage* image);
+
+    // Chunk 502 goes to the texture handler; everything else is skipped.
+    bool HandleSubChunk(PrivateHyperFile* file, long id, long version) override;
+
+    // PackBits. The encoder writes at most capacity bytes and returns how many, or 0 when the
+    // output does not fit or the source is empty. The decoder expands count bytes into exactly
+    // length bytes: true only when the destination was filled and the source used up. Neither
+    // reads or writes outside the given ranges.
+    static long PackBitsEncode(const unsigned char* source, long count, unsigned char* destination,
+                               long capacity);
+    static bool PackBitsDecode(const unsigned char* source, long count, unsigned char* destination,
+                               long length);
+
+    PrivateHyperFile container;
+    VLMImage* image;  // not owned
+    VLMTexture texture;
+    long width;  // from the texture header
+    long height;
+    long colorMode;
+};
