@@ -1,0 +1,58 @@
+// The in-memory picture a paint texture is decoded into and footage frames are drawn from:
+// 16-bit red, green and blue per pixel and at most one 16-bit alpha channel, numbered 1.
+//
+// All six fields zero is the empty state, so memory cleared to zero is an empty bitmap: the
+// footage importer keeps one in a block the host clears, without running the constructor.
+#pragma once
+
+class BaseBitmap {
+  public:
+    BaseBitmap();
+    ~BaseBitmap();
+
+    BaseBitmap(const BaseBitmap&) = delete;
+    BaseBitmap& operator=(const BaseBitmap&) = delete;
+
+    // Releases both buffers and makes the bitmap empty.
+    void Destroy();
+
+    // Starts over with width x height pixels and room for width * height * depth / 8 values,
+    // all zero (black). 0 on success; 2 when the buffer cannot be had or the sizes are negative
+    // or too large to address, leaving the bitmap empty.
+    long Init(long width, long height, long depth);
+
+    // 0 and the three components at (x, y); 1 outside the bitmap, nothing written.
+    long GetPixel(long x, long y, unsigned short* red, unsigned short* green,
+                  unsigned short* blue) const;
+    // 0 after storing the three components at (x, y); 1 outside the bitmap, nothing stored.
+    long SetPixel(long x, long y, unsigned short red, unsigned short green, unsigned short blue);
+
+    // Channel 1 is the only one there is; channel 0 and a bitmap without alpha give 1.
+    long GetAlphaPixel(long channel, long x, long y, unsigned short* alpha) const;
+    long SetAlphaPixel(long channel, long x, long y, unsigned short alpha);
+
+    long GetChannelCount() const { return channelCount; }
+    // The number of the alpha channel at index: for index 0 the channel count, else 0.
+    long GetChannelNum(long index) const;
+    // Adds the alpha channel, all zero: 1 (its number) when added, 0 when there is one
+    // already, 2 when the buffer cannot be had. The arguments are accepted and ignored.
+    long AddChannel(long, int);
+
+    // Row-major red, green, blue triples, three values per pixel with no gap between rows;
+    // null when the buffer does not hold three values for every pixel.
+    const unsigned short* GetPixelBuffer() const;
+    // One value per pixel in the same order for channel 1 while the bitmap has it; else null.
+    const unsigned short* GetAlphaBuffer(long channel) const;
+
+    long width;
+    long height;
+    long depth;
+    long channelCount;
+    unsigned short* pixels;
+    unsigned short* alpha;
+
+  private:
+    bool Inside(long x, long y) const { return x >= 0 && x < width && y >= 0 && y < height; }
+    // Whether the pixel buffer holds a red, green and blue value for every pixel.
+    bool HoldsColour() const { return pixels != nullptr && depth >= 24; }
+};

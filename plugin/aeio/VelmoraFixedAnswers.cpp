@@ -1,0 +1,187 @@
+// The handlers whose answer does not depend on the footage. The module reads still footage
+// only: output requests and time queries are left to the host (9992) or accepted as done.
+#include <new>
+
+#include "aeio/VelmoraHandlers.h"
+#include "host/AEGP_SuiteHandler.h"
+
+namespace {
+
+constexpr A_Err kLeaveToHost = AEIO_Err_USE_DFLT_CALLBACK;
+
+constexpr char kUserOptionsText[] = "Use the message func hanging off the AEIO_BasicData!";
+constexpr char kSeqOptionsText[] = "IO: Here's my sequence options dialog!";
+
+// Shows text through the basic-data record's message function; its result does not matter.
+void ShowMessage(AEIO_BasicData* basic_dataP, A_long number, const char* text) {
+    if (basic_dataP != nullptr && basic_dataP->msg_func != nullptr) {
+        basic_dataP->msg_func(number, text);
+    }
+}
+
+}  // namespace
+
+A_Err My_InitInSpecInteractive(AEIO_BasicData*, AEIO_InSpecH) { return A_Err_NONE; }
+
+A_Err My_FlattenOptions(AEIO_BasicData*, AEIO_InSpecH, AEIO_Handle*) { return kLeaveToHost; }
+
+A_Err My_InflateOptions(AEIO_BasicData*, AEIO_InSpecH, AEIO_Handle) { return A_Err_NONE; }
+
+A_Err My_SynchInSpec(AEIO_BasicData*, AEIO_InSpecH, A_Boolean*) { return kLeaveToHost; }
+
+A_Err My_GetActiveExtent(AEIO_BasicData*, AEIO_InSpecH, const A_Time*, A_LRect*) {
+    return kLeaveToHost;
+}
+
+A_Err My_GetInSpecInfo(AEIO_BasicData*, AEIO_InSpecH, AEIO_Verbiage* verbiageP) {
+    if (verbiageP != nullptr) {
+        verbiageP->type[0] = '\0';
+        verbiageP->sub_type[0] = '\0';
+    }
+    return A_Err_NONE;
+}
+
+A_Err My_GetDimensions(AEIO_BasicData*, AEIO_InSpecH, const AEIO_RationalScale*, A_long*, A_long*) {
+    return kLeaveToHost;
+}
+
+A_Err My_GetDuration(AEIO_BasicData*, AEIO_InSpecH, A_Time*) { return kLeaveToHost; }
+
+A_Err My_GetTime(AEIO_BasicData*, AEIO_InSpecH, A_Time*) { return kLeaveToHost; }
+
+A_Err My_GetSound(AEIO_BasicData*, AEIO_InSpecH, A_long, const AEIO_InterruptFuncs*, const A_Time*,
+                  const A_Time*, A_u_long, A_u_long, void*) {
+    return kLeaveToHost;
+}
+
+A_Err My_InqNextFrameTime(AEIO_BasicData*, AEIO_InSpecH, const A_Time*, A_long, A_Boolean*,
+                          A_Time*) {
+    return kLeaveToHost;
+}
+
+A_Err My_InitOutputSpec(AEIO_BasicData*, AEIO_OutSpecH, A_Boolean*) { return kLeaveToHost; }
+
+A_Err My_GetFlatOutputOptions(AEIO_BasicData*, AEIO_OutSpecH, AEIO_Handle*) { return kLeaveToHost; }
+
+A_Err My_DisposeOutputOptions(AEIO_BasicData*, void* optionsPV) {
+    if (optionsPV != nullptr) {
+        ::operator delete(optionsPV);
+    }
+    return A_Err_NONE;
+}
+
+A_Err My_UserOptionsDialog(AEIO_BasicData* basic_dataP, AEIO_OutSpecH, const PF_EffectWorld*,
+                           A_Boolean*) {
+    ShowMessage(basic_dataP, 1, kUserOptionsText);
+    return A_Err_NONE;
+}
+
+A_Err My_GetOutputInfo(AEIO_BasicData* basic_dataP, AEIO_OutSpecH outH, AEIO_Verbiage*) {
+    try {
+        AEGP_SuiteHandler suites(basic_dataP != nullptr ? basic_dataP->pica_basicP : nullptr);
+        AEGP_MemHandle pathH = nullptr;
+        A_Boolean reserved = 0;
+        A_Err err = suites.IOOutSuite7()->AEGP_GetOutSpecFilePath(outH, &pathH, &reserved);
+        // The path comes in a new handle of the caller's; nothing here needs it.
+        if (err == A_Err_NONE && pathH != nullptr) {
+            err = suites.MemorySuite1()->AEGP_FreeMemHandle(pathH);
+        }
+        return err;
+    } catch (int missing) {
+        return missing;
+    }
+}
+
+A_Err My_OutputInfoChanged(AEIO_BasicData*, AEIO_OutSpecH) { return kLeaveToHost; }
+
+A_Err My_SetOutputFile(AEIO_BasicData*, AEIO_OutSpecH, const A_UTF16Char*) { return kLeaveToHost; }
+
+A_Err My_StartAdding(AEIO_BasicData*, AEIO_OutSpecH, A_long) { return A_Err_NONE; }
+
+A_Err My_AddFrame(AEIO_BasicData*, AEIO_OutSpecH, A_long, A_long, const PF_EffectWorld*,
+                  const A_LRect*, A_Boolean, AEIO_InterruptFuncs*) {
+    return A_Err_NONE;
+}
+
+A_Err My_EndAdding(AEIO_BasicData*, AEIO_OutSpecH, A_long) { return A_Err_NONE; }
+
+A_Err My_OutputFrame(AEIO_BasicData*, AEIO_OutSpecH, const PF_EffectWorld*) { return A_Err_NONE; }
+
+A_Err My_WriteLabels(AEIO_BasicData*, AEIO_OutSpecH, AEIO_AlphaFlags*) { return kLeaveToHost; }
+
+A_Err My_GetSizes(AEIO_BasicData*, AEIO_OutSpecH, A_u_long*, A_u_long*) { return kLeaveToHost; }
+
+A_Err My_Flush(AEIO_BasicData*, AEIO_OutSpecH) { return A_Err_NONE; }
+
+A_Err My_AddSoundChunk(AEIO_BasicData*, AEIO_OutSpecH, const A_Time*, A_u_long, const void*) {
+    return A_Err_NONE;
+}
+
+A_Err My_Idle(AEIO_BasicData*, AEIO_ModuleSignature, A_long*) { return A_Err_NONE; }
+
+A_Err My_GetDepths(AEIO_BasicData*, AEIO_OutSpecH, A_long* which) {
+    if (which != nullptr) {
+        *which = 0x80;
+    }
+    return A_Err_NONE;
+}
+
+A_Err My_GetOutputSuffix(AEIO_BasicData*, AEIO_OutSpecH, A_char*) { return kLeaveToHost; }
+
+A_Err My_SeqOptionsDlg(AEIO_BasicData* basic_dataP, AEIO_InSpecH, A_Boolean*) {
+    ShowMessage(basic_dataP, 0, kSeqOptionsText);
+    return A_Err_NONE;
+}
+
+A_Err My_GetNumAuxChannels(AEIO_BasicData*, AEIO_InSpecH, A_long*) { return A_Err_NONE; }
+
+A_Err My_GetAuxChannelDesc(AEIO_BasicData*, AEIO_InSpecH, A_long, AEIO_AuxChannelDesc*) {
+    return A_Err_NONE;
+}
+
+A_Err My_DrawAuxChannel(AEIO_BasicData*, AEIO_InSpecH, A_long, const AEIO_DrawSparseFramePB*,
+                        void*) {
+    return A_Err_NONE;
+}
+
+A_Err My_FreeAuxChannel(AEIO_BasicData*, AEIO_InSpecH, void*) { return A_Err_NONE; }
+
+A_Err My_NumAuxFiles(AEIO_BasicData*, AEIO_InSpecH, A_long* files_per_framePL) {
+    if (files_per_framePL != nullptr) {
+        *files_per_framePL = 1;
+    }
+    return A_Err_NONE;
+}
+
+A_Err My_GetNthAuxFileSpec(AEIO_BasicData*, AEIO_InSpecH, A_long, A_long, AEGP_MemHandle*) {
+    return A_Err_NONE;
+}
+
+A_Err My_CloseSourceFiles(AEIO_BasicData*, AEIO_InSpecH) { return A_Err_NONE; }
+
+A_Err My_CountUserData(AEIO_BasicData*, AEIO_InSpecH, A_u_long, A_u_long, A_u_long*) {
+    return A_Err_NONE;
+}
+
+A_Err My_SetUserData(AEIO_BasicData*, AEIO_OutSpecH, A_u_long, A_u_long, const AEIO_Handle) {
+    return A_Err_NONE;
+}
+
+A_Err My_GetUserData(AEIO_BasicData*, AEIO_InSpecH, A_u_long, A_u_long, A_u_long, AEIO_Handle*) {
+    return A_Err_NONE;
+}
+
+A_Err My_AddMarker(AEIO_BasicData*, AEIO_OutSpecH, A_long, const AEIO_MarkerRecord*,
+                   AEIO_InterruptFuncs*) {
+    return A_Err_NONE;
+}
+
+A_Err My_VerifyFileImportable(AEIO_BasicData*, AEIO_ModuleSignature, const A_UTF16Char*,
+                              A_Boolean* importablePB) {
+    if (importablePB != nullptr) {
+        *importablePB = 1;
+    }
+    return A_Err_NONE;
+}
+
+A_Err My_UserAudioOptionsDialog(AEIO_BasicData*, AEIO_OutSpecH, A_Boolean*) { return kLeaveToHost; }
