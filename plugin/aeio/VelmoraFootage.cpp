@@ -50,7 +50,8 @@ A_Err FreeOptionsBlock(const AEGP_SuiteHandler& suites, AEGP_MemHandle blockH) {
     return err != A_Err_NONE ? err : freeErr;
 }
 
-// A block made for a file: freed on the way out unless the in-spec took it.
+// A block made for a file: freed on the way out, with what was decoded into it, unless the
+// in-spec took it. A block still locked is unlocked first.
 class PendingBlock {
   public:
     PendingBlock(const AEGP_SuiteHandler& suites, AEGP_MemHandle blockH)
@@ -60,19 +61,41 @@ class PendingBlock {
             return;
         }
         try {
+            const AEGP_MemorySuite1* memory = suites_.MemorySuite1();
+            if (locked_) {
+                if (block_ != nullptr) {
+                    block_->bitmap.Destroy();
+                }
+                memory->AEGP_UnlockMemHandle(blockH_);
+            }
             FreeOptionsBlock(suites_, blockH_);
         } catch (...) {
-            // The Memory suite was had when the block was made; nothing else can throw.
+            // The Memory suite was had when the block was made; nothing here can throw.
         }
     }
     PendingBlock(const PendingBlock&) = delete;
     PendingBlock& operator=(const PendingBlock&) = delete;
 
+    // The block is locked at address (null when the host gave none).
+    void Locked(void* address) {
+        locked_ = true;
+        block_ = BlockAt(address);
+    }
+    A_Err Unlock() {
+        const A_Err err = suites_.MemorySuite1()->AEGP_UnlockMemHandle(blockH_);
+        if (err == A_Err_NONE) {
+            locked_ = false;
+            block_ = nullptr;
+        }
+        return err;
+    }
     void Attached() { blockH_ = nullptr; }
 
   private:
     const AEGP_SuiteHandler& suites_;
     AEGP_MemHandle blockH_;
+    bool locked_ = false;
+    tagVelmoraHeader* block_ = nullptr;
 };
 
 // The byte size of the decoded colour components: three 16-bit values per pixel. The host
@@ -109,22 +132,19 @@ A_Err OpenTexture(const AEGP_SuiteHandler& suites, AEIO_BasicData* basic_dataP,
     if (err != A_Err_NONE) {
         return err;
     }
-    long width = 0;
-    long height = 0;
-    long depth = 0;
+    pending.Locked(address);
     if (address == nullptr) {
-        err = kNoMemory;
-    } else {
-        tagVelmoraHeader* block = BlockAt(address);
-        err = ReadFileHeader(basic_dataP, block, path);
-        width = block->width;
-        height = block->height;
-        depth = block->depth;
+        return kNoMemory;
     }
-    const A_Err unlockErr = memory->AEGP_UnlockMemHandle(blockH);
-    if (err == A_Err_NONE) {
-        err = unlockErr;
+    tagVelmoraHeader* block = BlockAt(address);
+    err = ReadFileHeader(basic_dataP, block, path);
+    if (err != A_Err_NONE) {
+        return err;
     }
+    const long width = block->width;
+    const long height = block->height;
+    const long depth = block->depth;
+    err = pending.Unlock();
     if (err != A_Err_NONE) {
         return err;
     }

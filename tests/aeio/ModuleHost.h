@@ -90,6 +90,11 @@ class TempDir {
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
 
+    // The full path (UTF-8) of name inside the directory.
+    std::string Path(const std::string& name) const {
+        return (path_ / std::filesystem::u8path(name)).u8string();
+    }
+
     // Writes the bytes to name inside the directory; the full path (UTF-8).
     std::string Write(const std::string& name, const std::string& bytes) const {
         const std::filesystem::path file = path_ / std::filesystem::u8path(name);
