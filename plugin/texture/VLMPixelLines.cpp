@@ -81,6 +81,9 @@ bool VLMPixelLines::BeginWrite(PrivateHyperFile* file, long w, long c) {
 }
 
 void VLMPixelLines::Scatter(const unsigned char* plane, long count, long k) {
+    if (count <= 0) {
+        return;  // an empty plane comes without a block
+    }
     if (c_ == 1) {
         std::memcpy(line_, plane, static_cast<size_t>(count));
         return;
