@@ -1,5 +1,7 @@
 #include "simhost/StreamValues.h"
 
+#include <cstdio>
+
 #include "simhost/TextCodec.h"
 
 namespace simhost {
@@ -45,7 +47,9 @@ std::string StreamValText(ValueKind kind, const AEGP_StreamVal& val) {
     const std::array<double, 4> n = NumbersFromStreamVal(kind, val);
     std::string text = "(";
     for (std::size_t i = 0; i < ValueArity(kind); ++i) {
-        text += (i ? ", " : "") + std::to_string(n[i]);
+        char number[32];
+        std::snprintf(number, sizeof number, "%g", n[i]);
+        text += (i ? ", " : "") + std::string(number);
     }
     return text + ")";
 }

@@ -1,5 +1,6 @@
 #include "SimhostCommand.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
@@ -102,7 +103,11 @@ int RunImport(const CliOptions& options, const std::string& default_module, std:
         return finish(kExitUsage);
     }
 
-    const simhost::ImportReport report = host.ImportFile(options.file);
+    // The application hands its importers absolute paths.
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(options.file, ec);
+    const simhost::ImportReport report =
+        host.ImportFile(ec ? options.file : absolute.lexically_normal().string());
     int code = kExitOk;
     switch (report.via) {
         case simhost::ImportReport::Via::kNone:

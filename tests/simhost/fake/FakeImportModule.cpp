@@ -1,0 +1,396 @@
+// A plug-in module for the host's tests. It registers a death hook, the import flavor
+// "Fake Scene" (.fks, type 'FKS_') and the AEIO module "Fake Texture" (.fkt, type 'FKT ').
+//
+// Importing a .fks file builds a fixed small project that touches every kind of host object;
+// the file's first word changes that: "unimportable" makes the verify callback answer no,
+// "return N" makes the import callback return N after building. The first host error stops
+// the build, is reported and returned.
+//
+// A .fkt file holds "WIDTH HEIGHT"; the texture drawn has alpha 255, red x, green y and blue
+// 0x80 at (x, y). The environment variable FAKE_MODULE_ENTRY_ERROR makes the entry point fail
+// with that code after registering its death hook.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "host_entry.h"
+#include "host_suites.h"
+
+namespace {
+
+SPBasicSuite* g_basic = nullptr;
+AEGP_PluginID g_id = 0;
+
+// Acquires a suite for the life of the object.
+template <class Suite>
+class Use {
+  public:
+    Use(const char* name, A_long version) : name_(name), version_(version) {
+        const void* p = nullptr;
+        if (g_basic->AcquireSuite(name, version, &p) == 0 && p != nullptr) {
+            suite_ = static_cast<const Suite*>(p);
+        }
+    }
+    ~Use() {
+        if (suite_) {
+            g_basic->ReleaseSuite(name_, version_);
+        }
+    }
+    const Suite* operator->() const { return suite_; }
+    explicit operator bool() const { return suite_ != nullptr; }
+
+  private:
+    const char* name_;
+    A_long version_;
+    const Suite* suite_ = nullptr;
+};
+
+std::string Narrow(const A_UTF16Char* path) {
+    std::string out;
+    for (; *path; ++path) {
+        out += static_cast<char>(*path);
+    }
+    return out;
+}
+
+A_Err DeathHook(AEGP_GlobalRefcon, AEGP_DeathRefcon) { return A_Err_NONE; }
+
+A_Err Verify(const A_UTF16Char* path, AE_FIM_Refcon, A_Boolean* importable) {
+    std::ifstream file(Narrow(path));
+    std::string word;
+    if (!(file >> word) || word == "unimportable") {
+        *importable = false;
+    }
+    return A_Err_NONE;
+}
+
+#define FAKE_TRY(call)                                                                \
+    do {                                                                              \
+        if (A_Err fake_err = (call)) {                                                \
+            std::snprintf(failed, sizeof failed, "Fake import failed at %s.", #call); \
+            err = fake_err;                                                           \
+            goto done;                                                                \
+        }                                                                             \
+    } while (0)
+
+A_Err BuildScene(const A_UTF16Char* path) {
+    Use<AEGP_UtilitySuite7> util(kAEGPUtilitySuite, kAEGPUtilitySuiteVersion7);
+    Use<AEGP_PersistentDataSuite3> prefs(kAEGPPersistentDataSuite,
+                                         kAEGPPersistentDataSuiteVersion3);
+    Use<AEGP_ProjSuite8> proj(kAEGPProjSuite, kAEGPProjSuiteVersion8);
+    Use<AEGP_ItemSuite13> items(kAEGPItemSuite, kAEGPItemSuiteVersion13);
+    Use<AEGP_CompSuite15> comps(kAEGPCompSuite, kAEGPCompSuiteVersion15);
+    Use<AEGP_FootageSuite11> footage(kAEGPFootageSuite, kAEGPFootageSuiteVersion11);
+    Use<AEGP_LayerSuite11> layers(kAEGPLayerSuite, kAEGPLayerSuiteVersion11);
+    Use<AEGP_LightSuite2> lights(kAEGPLightSuite, kAEGPLightSuiteVersion2);
+    Use<AEGP_StreamSuite7> streams(kAEGPStreamSuite, kAEGPStreamSuiteVersion7);
+    Use<AEGP_StreamSuite8> streams8(kAEGPStreamSuite, kAEGPStreamSuiteVersion8);
+    Use<AEGP_KeyframeSuite3> keys(kAEGPKeyframeSuite, kAEGPKeyframeSuiteVersion3);
+    Use<PF_ANSICallbacksSuite1> ansi(kPFANSISuite, kPFANSISuiteVersion1);
+    if (!util || !prefs || !proj || !items || !comps || !footage || !layers || !lights ||
+        !streams || !streams8 || !keys || !ansi) {
+        return A_Err_MISSING_SUITE;
+    }
+
+    A_Err err = A_Err_NONE;
+    char failed[160] = "";
+    AEGP_PersistentBlobH blob = nullptr;
+    AEGP_ProjectH project = nullptr;
+    AEGP_ItemH root = nullptr, folder = nullptr, file_item = nullptr, missing_item = nullptr;
+    AEGP_CompH comp = nullptr;
+    AEGP_FootageH file = nullptr, missing = nullptr;
+    AEGP_LayerH av = nullptr, null_layer = nullptr, light = nullptr, camera = nullptr,
+                solid = nullptr;
+    AEGP_StreamRefH stream = nullptr;
+    AEGP_AddKeyframesInfoH batch = nullptr;
+    AEGP_FootageInterp interp;
+    AEGP_LayerTransferMode mode;
+    AEGP_StreamValue2 value;
+    AEGP_KeyframeIndex marker_index = 0;
+    A_long index = 0;
+    const unsigned char pref_bytes[2] = {1, 2};
+    const A_UTF16Char folder_name[] = {'F', 'a', 'k', 'e', ' ', 0xE9, 0};  // "Fake é"
+    const A_UTF16Char comp_name[] = {'F', 'a', 'k', 'e', ' ', 'c', 'o', 'm', 'p', 0};
+    const A_UTF16Char null_name[] = {'F', 'a', 'k', 'e', ' ', 'n', 'u', 'l', 'l', 0};
+    const A_UTF16Char light_name[] = {'F', 'a', 'k', 'e', ' ', 'l', 'i', 'g', 'h', 't', 0};
+    const A_UTF16Char camera_name[] = {'C', 'a', 'm', ' ', 0xD83D, 0xDE00, 0};  // "Cam 😀"
+    const A_UTF16Char solid_name[] = {'F', 'a', 'k', 'e', ' ', 's', 'o', 'l', 'i', 'd', 0};
+    const A_Ratio square = {1, 1};
+    const A_Time comp_duration = {250, 25};
+    const A_Ratio fps = {2500, 100};
+    const AEGP_FootageLayerKey key = {-1, 2, "", AEGP_LayerDrawStyle_DOCUMENT_BOUNDS};
+    const AEGP_FileSequenceImportOptions sequence = {1, 0, -1, -1};
+    const A_Time missing_duration = {10, 25};
+    const A_Time offset = {100, 2500}, in_point = {0, 2500}, duration = {1000, 2500};
+    const A_Time t0 = {0, 2500}, t1 = {100, 2500}, t1_again = {200, 5000}, t_half = {50, 2500};
+    const A_Time marker_time = {48, 24};
+    const PF_Pixel solid_color = {255, 10, 20, 30};
+
+    FAKE_TRY(util->AEGP_StartUndoGroup("Fake import"));
+    FAKE_TRY(prefs->AEGP_GetApplicationBlob(&blob));
+    FAKE_TRY(prefs->AEGP_SetData(blob, "Fake Section", "Fake Key", 2, pref_bytes));
+    FAKE_TRY(proj->AEGP_GetProjectByIndex(0, &project));
+    FAKE_TRY(proj->AEGP_GetProjectRootFolder(project, &root));
+    FAKE_TRY(items->AEGP_CreateNewFolder(folder_name, root, &folder));
+    FAKE_TRY(
+        comps->AEGP_CreateComp(folder, comp_name, 640, 480, &square, &comp_duration, &fps, &comp));
+
+    FAKE_TRY(footage->AEGP_NewFootage(g_id, path, &key, &sequence, 0, nullptr, &file));
+    FAKE_TRY(footage->AEGP_AddFootageToProject(file, folder, &file_item));
+    FAKE_TRY(footage->AEGP_GetFootageInterpretation(file_item, false, &interp));
+    interp.al.flags |= AEGP_AlphaPremul;
+    interp.pix_aspect_ratio = {2, 1};
+    FAKE_TRY(footage->AEGP_SetFootageInterpretation(file_item, false, &interp));
+    FAKE_TRY(footage->AEGP_NewPlaceholderFootage(g_id, "missing\xE9.png", 320, 240,
+                                                 &missing_duration, &missing));
+    FAKE_TRY(footage->AEGP_AddFootageToProject(missing, folder, &missing_item));
+
+    FAKE_TRY(layers->AEGP_AddLayer(file_item, comp, &av));
+    FAKE_TRY(layers->AEGP_GetLayerTransferMode(av, &mode));
+    mode.mode = PF_Xfer_ADD;
+    FAKE_TRY(layers->AEGP_SetLayerTransferMode(av, &mode));
+    FAKE_TRY(layers->AEGP_SetLayerOffset(av, &offset));
+    FAKE_TRY(layers->AEGP_SetLayerInPointAndDuration(av, AEGP_LTimeMode_LayerTime, &in_point,
+                                                     &duration));
+
+    FAKE_TRY(comps->AEGP_CreateNullInComp(null_name, comp, nullptr, &null_layer));
+    FAKE_TRY(layers->AEGP_SetLayerFlag(null_layer, AEGP_LayerFlag_LAYER_IS_3D, true));
+    FAKE_TRY(streams->AEGP_GetNewLayerStream(g_id, null_layer, AEGP_LayerStream_POSITION, &stream));
+    FAKE_TRY(keys->AEGP_StartAddKeyframes(stream, &batch));
+    value.streamH = stream;
+    FAKE_TRY(keys->AEGP_AddKeyframes(batch, AEGP_LTimeMode_LayerTime, &t0, &index));
+    value.val.three_d = {1, -2, 3};
+    FAKE_TRY(keys->AEGP_SetAddKeyframe(batch, index, &value));
+    FAKE_TRY(keys->AEGP_AddKeyframes(batch, AEGP_LTimeMode_LayerTime, &t1, &index));
+    value.val.three_d = {4, 5, 6};
+    FAKE_TRY(keys->AEGP_SetAddKeyframe(batch, index, &value));
+    FAKE_TRY(keys->AEGP_AddKeyframes(batch, AEGP_LTimeMode_LayerTime, &t1_again, &index));
+    value.val.three_d = {7, 8, 9};
+    FAKE_TRY(keys->AEGP_SetAddKeyframe(batch, index, &value));
+    FAKE_TRY(keys->AEGP_AddKeyframes(batch, AEGP_LTimeMode_LayerTime, &t_half, &index));
+    FAKE_TRY(keys->AEGP_EndAddKeyframes(true, batch));
+    batch = nullptr;
+    FAKE_TRY(streams->AEGP_DisposeStream(stream));
+    stream = nullptr;
+    FAKE_TRY(streams->AEGP_GetNewLayerStream(g_id, null_layer, AEGP_LayerStream_ROTATE_X, &stream));
+    value.val.one_d = 45;
+    FAKE_TRY(streams->AEGP_SetStreamValue(g_id, stream, &value));
+    FAKE_TRY(streams->AEGP_DisposeStream(stream));
+    stream = nullptr;
+
+    FAKE_TRY(comps->AEGP_CreateLightInComp(light_name, comp, A_FloatPoint{320, 240}, &light));
+    FAKE_TRY(lights->AEGP_SetLightType(light, AEGP_LightType_SPOT));
+    FAKE_TRY(streams->AEGP_GetNewLayerStream(g_id, light, AEGP_LayerStream_INTENSITY, &stream));
+    value.val.one_d = HUGE_VAL;
+    FAKE_TRY(streams->AEGP_SetStreamValue(g_id, stream, &value));
+    FAKE_TRY(streams->AEGP_DisposeStream(stream));
+    stream = nullptr;
+
+    FAKE_TRY(comps->AEGP_CreateCameraInComp(camera_name, comp, A_FloatPoint{320, 240}, &camera));
+    FAKE_TRY(streams->AEGP_GetNewLayerStream(g_id, camera, AEGP_LayerStream_ZOOM, &stream));
+    FAKE_TRY(keys->AEGP_StartAddKeyframes(stream, &batch));
+    FAKE_TRY(keys->AEGP_AddKeyframes(batch, AEGP_LTimeMode_LayerTime, &t0, &index));
+    value.val.one_d = 960;
+    FAKE_TRY(keys->AEGP_SetAddKeyframe(batch, index, &value));
+    FAKE_TRY(keys->AEGP_EndAddKeyframes(true, batch));
+    batch = nullptr;
+    FAKE_TRY(streams->AEGP_DisposeStream(stream));
+    stream = nullptr;
+
+    FAKE_TRY(
+        comps->AEGP_CreateSolidInComp(solid_name, 100, 50, &solid_color, comp, nullptr, &solid));
+
+    FAKE_TRY(comps->AEGP_GetNewCompMarkerStream(g_id, comp, &stream));
+    FAKE_TRY(
+        keys->AEGP_InsertKeyframe(stream, AEGP_LTimeMode_LayerTime, &marker_time, &marker_index));
+    FAKE_TRY(keys->AEGP_GetNewKeyframeValue(g_id, stream, marker_index, &value));
+    ansi->strcpy(value.val.markerP->nameAC, "Scene 2");
+    FAKE_TRY(keys->AEGP_SetKeyframeValue(stream, marker_index, &value));
+    FAKE_TRY(streams->AEGP_DisposeStreamValue(&value));
+    FAKE_TRY(streams8->AEGP_DisposeStream(stream));
+    stream = nullptr;
+
+    FAKE_TRY(util->AEGP_ReportInfo(g_id, "Fake import done \xE9"));
+    FAKE_TRY(util->AEGP_EndUndoGroup());
+
+done:
+    if (batch) {
+        keys->AEGP_EndAddKeyframes(false, batch);
+    }
+    if (stream) {
+        streams->AEGP_DisposeStream(stream);
+    }
+    if (err) {
+        util->AEGP_ReportInfo(g_id, failed);
+    }
+    return err;
+}
+
+A_Err Import(const A_UTF16Char* path, AE_FIM_ImportOptions, AE_FIM_SpecialAction, AEGP_ItemH,
+             AE_FIM_Refcon) {
+    std::ifstream file(Narrow(path));
+    std::string word;
+    A_Err forced = 0;
+    if (file >> word && word == "return") {
+        file >> forced;
+    }
+    const A_Err err = BuildScene(path);
+    return err ? err : forced;
+}
+
+// ---- the texture module ----
+
+struct Block {
+    A_long width;
+    A_long height;
+};
+
+A_Err InitInSpec(AEIO_BasicData* basic, const A_UTF16Char* path, AEIO_InSpecH inH) {
+    g_basic = const_cast<SPBasicSuite*>(basic->pica_basicP);
+    Use<AEGP_MemorySuite1> mem(kAEGPMemorySuite, kAEGPMemorySuiteVersion1);
+    Use<AEGP_IOInSuite5> io(kAEGPIOInSuite, kAEGPIOInSuiteVersion5);
+    Use<AEGP_UtilitySuite7> util(kAEGPUtilitySuite, kAEGPUtilitySuiteVersion7);
+    if (!mem || !io || !util) {
+        return A_Err_MISSING_SUITE;
+    }
+    AEGP_MemHandle block = nullptr;
+    if (A_Err err =
+            mem->AEGP_NewMemHandle(g_id, "optionsH", sizeof(Block), AEGP_MemFlag_CLEAR, &block)) {
+        return err;
+    }
+    Block* data = nullptr;
+    mem->AEGP_LockMemHandle(block, reinterpret_cast<void**>(&data));
+    std::ifstream file(Narrow(path));
+    const bool read = static_cast<bool>(file >> data->width >> data->height) && data->width > 0 &&
+                      data->height > 0;
+    const Block size = *data;
+    mem->AEGP_UnlockMemHandle(block);
+    if (!read) {
+        mem->AEGP_FreeMemHandle(block);
+        util->AEGP_ReportInfo(g_id, "Fake texture unreadable.");
+        return A_Err_PARAMETER;
+    }
+    void* old = nullptr;
+    if (A_Err err = io->AEGP_SetInSpecOptionsHandle(inH, block, &old)) {
+        mem->AEGP_FreeMemHandle(block);
+        return err;
+    }
+    if (old) {
+        mem->AEGP_FreeMemHandle(static_cast<AEGP_MemHandle>(old));
+    }
+    const A_Time zero = {0, 30};
+    const AEIO_AlphaLabel alpha = {0x0101, 1, 0, 0, 0, 1};
+    A_Err err = io->AEGP_SetInSpecDepth(inH, 32);
+    err = err ? err : io->AEGP_SetInSpecDuration(inH, &zero);
+    err = err ? err : io->AEGP_SetInSpecDimensions(inH, size.width, size.height);
+    err =
+        err ? err
+            : io->AEGP_SetInSpecSize(inH, static_cast<AEIO_FileSize>(size.width * size.height * 4));
+    err = err ? err : io->AEGP_SetInSpecNativeFPS(inH, 0x1E0000);
+    err = err ? err : io->AEGP_SetInSpecAlphaLabel(inH, &alpha);
+    return err;
+}
+
+A_Err Draw(AEIO_BasicData* basic, AEIO_InSpecH inH, const AEIO_DrawSparseFramePB*,
+           PF_EffectWorld* world, AEIO_DrawingFlags*) {
+    g_basic = const_cast<SPBasicSuite*>(basic->pica_basicP);
+    Use<AEGP_MemorySuite1> mem(kAEGPMemorySuite, kAEGPMemorySuiteVersion1);
+    Use<AEGP_IOInSuite5> io(kAEGPIOInSuite, kAEGPIOInSuiteVersion5);
+    if (!mem || !io) {
+        return A_Err_MISSING_SUITE;
+    }
+    void* options = nullptr;
+    if (A_Err err = io->AEGP_GetInSpecOptionsHandle(inH, &options)) {
+        return err;
+    }
+    if (options == nullptr) {
+        return A_Err_NONE;
+    }
+    auto block = static_cast<AEGP_MemHandle>(options);
+    Block* data = nullptr;
+    mem->AEGP_LockMemHandle(block, reinterpret_cast<void**>(&data));
+    const A_long w = data->width < world->width ? data->width : world->width;
+    const A_long h = data->height < world->height ? data->height : world->height;
+    for (A_long y = 0; y < h; ++y) {
+        PF_Pixel* row = reinterpret_cast<PF_Pixel*>(reinterpret_cast<char*>(world->data) +
+                                                    static_cast<long>(y) * world->rowbytes);
+        for (A_long x = 0; x < w; ++x) {
+            row[x] = PF_Pixel{255, static_cast<A_u_char>(x), static_cast<A_u_char>(y), 0x80};
+        }
+    }
+    return mem->AEGP_UnlockMemHandle(block);
+}
+
+A_Err DisposeInSpec(AEIO_BasicData* basic, AEIO_InSpecH inH) {
+    g_basic = const_cast<SPBasicSuite*>(basic->pica_basicP);
+    Use<AEGP_MemorySuite1> mem(kAEGPMemorySuite, kAEGPMemorySuiteVersion1);
+    Use<AEGP_IOInSuite5> io(kAEGPIOInSuite, kAEGPIOInSuiteVersion5);
+    if (!mem || !io) {
+        return A_Err_MISSING_SUITE;
+    }
+    void* options = nullptr;
+    if (A_Err err = io->AEGP_GetInSpecOptionsHandle(inH, &options)) {
+        return err;
+    }
+    return options ? mem->AEGP_FreeMemHandle(static_cast<AEGP_MemHandle>(options)) : A_Err_NONE;
+}
+
+A_Err Register() {
+    Use<AEGP_RegisterSuite6> reg(kAEGPRegisterSuite, kAEGPRegisterSuiteVersion6);
+    Use<AEGP_FIMSuite3> fim(kAEGPFIMSuite, kAEGPFIMSuiteVersion3);
+    if (!reg || !fim) {
+        return A_Err_MISSING_SUITE;
+    }
+    if (A_Err err = reg->AEGP_RegisterDeathHook(g_id, DeathHook, nullptr)) {
+        return err;
+    }
+    if (const char* forced = std::getenv("FAKE_MODULE_ENTRY_ERROR")) {
+        return std::atoi(forced);
+    }
+    AE_FIM_ImportFlavorRef ref = AE_FIM_ImportFlavorRef_NONE;
+    if (A_Err err = fim->AEGP_RegisterImportFlavor("Fake Scene", &ref)) {
+        return err;
+    }
+    AEIO_FileKind type{};
+    type.mac.type = 'FKS_';
+    type.mac.creator = -1;
+    AEIO_FileKind ext{};
+    std::memcpy(&ext, ".fks", 4);
+    if (A_Err err = fim->AEGP_RegisterImportFlavorFileTypes(ref, 1, &type, 1, &ext)) {
+        return err;
+    }
+    const AE_FIM_ImportCallbacks callbacks = {nullptr, Import, Verify};
+    if (ref != AE_FIM_ImportFlavorRef_NONE) {
+        if (A_Err err = fim->AEGP_RegisterImportFlavorImportCallbacks(ref, AE_FIM_ImportFlag_COMP,
+                                                                      &callbacks)) {
+            return err;
+        }
+    }
+    AEIO_ModuleInfo info{};
+    info.sig = 'FKT ';
+    std::strcpy(info.name, "Fake Texture");
+    info.num_filetypes = 1;
+    info.num_extensions = 1;
+    info.read_kinds[0].mac.type = 'FKT ';
+    info.read_kinds[0].mac.creator = -1;
+    std::memcpy(&info.read_kinds[1], ".fkt", 4);
+    AEIO_FunctionBlock4 block{};
+    block.AEIO_InitInSpecFromFile = InitInSpec;
+    block.AEIO_DrawSparseFrame = Draw;
+    block.AEIO_DisposeInSpec = DisposeInSpec;
+    return reg->AEGP_RegisterIO(g_id, nullptr, &info, &block);
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) A_Err EntryPointFunc(SPBasicSuite* basic, A_long,
+                                                                       A_long, AEGP_PluginID id,
+                                                                       AEGP_GlobalRefcon*) {
+    g_basic = basic;
+    g_id = id;
+    return Register();
+}
