@@ -1,0 +1,111 @@
+#include "TextureInfo.h"
+
+#include "container/PrivateHyperFile.h"
+#include "texture/VLMChunkIds.h"
+#include "texture/VLMImage.h"
+#include "texture/VLMImageFilter.h"
+
+std::string FormatChunkId(long id) {
+    if (id < 0 || id > 0xFFFFFFFFL) {
+        return std::to_string(id);
+    }
+    std::string code = "'";
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        const char c = static_cast<char>((id >> shift) & 0xFF);
+        if (c < 0x20 || c > 0x7E) {
+            return std::to_string(id);
+        }
+        code += c;
+    }
+    return code + "'";
+}
+
+namespace {
+
+// The chunk tree, walked record by record. Every record's start offset is taken while the
+// byte file is still healthy: once it fails it reports position 0.
+void Walk(PrivateHyperFile& file, TextureInfo& info) {
+    std::vector<long> open;  // ids of the chunks around the current position
+    long lastWhole = 0;
+    auto inside = [&](long id) {
+        for (long each : open) {
+            if (each == id) return true;
+        }
+        return false;
+    };
+    for (;;) {
+        const long start = file.GetPosition();
+        if (open.empty() && start >= file.GetLength()) {
+            return;  // the root level ends with the file
+        }
+        unsigned char tag = 0;
+        if (!file.ReadValueHeader(&tag)) {
+            break;
+        }
+        if (tag == kTagChunkStart) {
+            long id = 0;
+            long version = 0;
+            if (!file.ReadChunkStart(&id, &version)) {
+                break;
+            }
+            info.chunks.push_back({static_cast<long>(open.size()), id, version, start});
+            if (id == kVLMChunkLayer && inside(kVLMChunkAlpha)) {
+                ++info.alphaChannels;
+            }
+            const bool textureHeader =
+                id == kVLMChunkTextureHeader && open.size() == 1 && open[0] == kVLMChunkTexture;
+            open.push_back(id);
+            lastWhole = start;
+            if (textureHeader && version >= 0) {
+                // Read as the texture reader does: size, then the colour mode from version 1.
+                long* const fields[] = {&info.width, &info.height, &info.mode};
+                const int count = version >= 1 ? 3 : 2;
+                int i = 0;
+                for (; i < count; ++i) {
+                    const long at = file.GetPosition();
+                    if (!file.ReadLong(fields[i])) break;
+                    lastWhole = at;
+                }
+                if (i < count) break;
+                info.haveHeader = true;
+            }
+            continue;
+        }
+        if (tag == kTagChunkEnd) {
+            if (open.empty()) {
+                return;  // an end record at the root ends reading, as it does for the reader
+            }
+            open.pop_back();
+        } else if (!file.SkipValue(tag)) {
+            break;
+        }
+        lastWhole = start;
+    }
+    info.error = file.GetError();
+    info.errorOffset = lastWhole;
+}
+
+}  // namespace
+
+TextureInfo InspectTexture(const std::string& path) {
+    TextureInfo info;
+    {
+        PrivateHyperFile file;
+        info.opened = file.Open(kVLMFileIdent, path.c_str(), kHyperRead, 0, 0);
+        if (!info.opened) {
+            info.error = file.GetError();  // -100 for a bad header, 0 for no file at all
+            return info;
+        }
+        Walk(file, info);
+    }
+    if (info.error == 0) {
+        // The tree is sound; the reader also judges what the chunks hold.
+        VLMImage sink;
+        VLMImageFilter filter;
+        if (filter.LoadImage(path.c_str(), &sink) == 0) {
+            info.error = filter.container.GetError();
+            info.errorOffset = filter.container.GetPosition();
+        }
+    }
+    return info;
+}

@@ -1,0 +1,35 @@
+// What `vlmtool info` shows of a texture file: the texture header, the number of alpha
+// channels and the chunk tree, as far as the file could be read.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct ChunkEntry {
+    long depth;  // 0 for a top-level chunk
+    long id;
+    long version;
+    long offset;  // byte offset of its start record
+};
+
+struct TextureInfo {
+    bool opened = false;      // the container header was there and matched
+    bool haveHeader = false;  // a texture header was read
+    long width = 0;
+    long height = 0;
+    long mode = 0;
+    long alphaChannels = 0;  // layer chunks 501 inside the alpha-channel chunk
+    std::vector<ChunkEntry> chunks;
+    long error = 0;        // the container's error code; 0 for a sound file
+    long errorOffset = 0;  // where reading stopped (see InspectTexture)
+};
+
+// Walks the whole chunk tree, skipping values. When the walk fails, errorOffset is the offset
+// of the last record that was read whole; when the walk succeeds but the texture reader still
+// refuses the file, error and errorOffset are the reader's code and the position where it
+// stopped.
+TextureInfo InspectTexture(const std::string& path);
+
+// A chunk id as a quoted four-character code when its four bytes are printable ASCII, else in
+// decimal.
+std::string FormatChunkId(long id);
