@@ -9,7 +9,9 @@
 #include "compimport/CListItem.h"
 #include "host_types.h"
 
+class AEGP_SuiteHandler;
 class CFileItem;
+struct tagProjectSettings;
 
 class CComposition {
   public:
@@ -27,6 +29,13 @@ class CComposition {
     // Reads the block after its word "COMPOSITION"; the caller has created and appended this
     // composition. 1 when read, 0 at the first error.
     int ReadComposition(ASCIIParser& parser, long version);
+
+    // Builds this composition in a folder of its own inside folder, then its children from the
+    // last to the first, so that the layers come out in document order. 0 on success (also when
+    // the host will not take a footage layer, which ends the build early), else the code of the
+    // host call that failed, after "Unable to create composition." was shown.
+    A_Err CreateComposition(AEGP_SuiteHandler* handler, AEGP_ItemH folder,
+                            tagProjectSettings* model);
 
     // A new file entry or nested composition appended to the children.
     CFileItem* AddFile();

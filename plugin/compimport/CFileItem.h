@@ -5,6 +5,10 @@
 #include <cstdint>
 
 #include "compimport/ASCIIParser.h"
+#include "host_types.h"
+
+class AEGP_SuiteHandler;
+struct tagProjectSettings;
 
 class CFileItem {
   public:
@@ -22,6 +26,18 @@ class CFileItem {
     // then the main name. A main name that cannot be read at all leaves name null; the result
     // is 0 only for a word or an extra name that does not fit.
     int ReadSpecialPass(ASCIIParser& parser, long version);
+
+    // Creates the footage item of this entry in folder and hands it back in *item: the file
+    // when it exists, else a placeholder named after it with the frame size and length of the
+    // document. 0 or the code of the host call that failed; shows no message.
+    A_Err CreateFootageItem(AEGP_SuiteHandler* handler, AEGP_ItemH folder,
+                            tagProjectSettings* model, AEGP_ItemH* item);
+
+    // Sets the interpretation of the footage item made for this entry: alpha, sequence frame
+    // rate, fields and pixel aspect. fileName is the entry's 8-bit name. 0 or the host's code,
+    // after "Could not interpret footage." was shown.
+    A_Err InterpretFootage(AEGP_SuiteHandler* handler, AEGP_ItemH item, tagProjectSettings* model,
+                           const char* fileName);
 
     int32_t blendMode;          // 0 "NRM", 1 "ADD", 2 "MUL"
     int32_t straightAlpha;      // 0 "PREMUL", 1 "STRAIGHT"

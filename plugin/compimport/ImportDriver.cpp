@@ -1,0 +1,85 @@
+#include "compimport/ImportDriver.h"
+
+#include <new>
+#include <string>
+
+#include "compimport/ASCIIParser.h"
+#include "compimport/HostTimes.h"
+#include "compimport/ImportMessages.h"
+#include "compimport/ImportPath.h"
+#include "compimport/PreferenceOverride.h"
+#include "compimport/ProjectBuilder.h"
+#include "compimport/tagProjectSettings.h"
+#include "files/BaseFile.h"
+#include "files/Filename.h"
+#include "host/AEGP_SuiteHandler.h"
+#include "host/PluginGlobals.h"
+
+namespace {
+
+// Everything after the document was opened: the preference held for the import, reading,
+// building, and the exit that puts the preference back and tells the user of a failure.
+A_Err ReadAndBuild(ASCIIParser& parser, tagProjectSettings& model, AEGP_SuiteHandler& handler) {
+    PreferenceOverride preference;
+    A_Err err = A_Err_NONE;
+    try {
+        preference.Apply(handler);
+        if (!model.Read(parser)) {
+            err = A_Err_PARAMETER;
+        } else if (!HostTimesFit(model)) {
+            // A document whose times do not fit the host's records is refused before
+            // anything is built.
+            err = A_Err_PARAMETER;
+        } else {
+            err = BuildProject(&handler, &model);
+        }
+    } catch (int missing) {
+        err = missing;
+    }
+
+    preference.Restore(handler);
+    if (err != A_Err_NONE) {
+        try {
+            ReportLoadError(&handler, parser.line);
+        } catch (int) {
+            // Without the utility suite the message cannot be shown; the code still tells.
+        }
+    }
+    return err;
+}
+
+}  // namespace
+
+A_Err FBIO_ImportFile(const A_UTF16Char* file_pathZ, AE_FIM_ImportOptions, AE_FIM_SpecialAction,
+                      AEGP_ItemH, AE_FIM_Refcon) {
+    try {
+        const std::string path = ImportPath(file_pathZ);
+        ASCIIParser parser;
+        if (parser.Init(Filename(path.c_str()), file_pathZ, 1, 0) != 0) {
+            return A_Err_PARAMETER;
+        }
+        tagProjectSettings model;
+        AEGP_SuiteHandler handler(g_pBasicSuite);
+        return ReadAndBuild(parser, model, handler);
+    } catch (int missing) {
+        return missing;
+    } catch (const std::bad_alloc&) {
+        return A_Err_ALLOC;
+    }
+}
+
+A_Err FBIO_VerifyFileImportable(const A_UTF16Char* file_pathZ, AE_FIM_Refcon,
+                                A_Boolean* importablePB) {
+    try {
+        const std::string path = ImportPath(file_pathZ);
+        BaseFile file;
+        const bool opened = file.Open(Filename(path.c_str()), file_pathZ, 0, 0);
+        file.Close();
+        if (!opened && importablePB != nullptr) {
+            *importablePB = 0;
+        }
+    } catch (const std::bad_alloc&) {
+        return A_Err_ALLOC;
+    }
+    return A_Err_NONE;
+}

@@ -1,0 +1,19 @@
+#include "compimport/ImportMessages.h"
+
+#include <climits>
+#include <cstdio>
+
+#include "host/PluginGlobals.h"
+#include "host/PluginMessages.h"
+
+void ReportMessage(AEGP_SuiteHandler* handler, const char* text) {
+    handler->UtilitySuite7()->AEGP_ReportInfo(g_PluginID, text);
+}
+
+void ReportLoadError(AEGP_SuiteHandler* handler, int64_t line) {
+    // The text takes an int; a line count beyond its range is shown as the largest one.
+    const int shown = line > INT_MAX ? INT_MAX : line < INT_MIN ? INT_MIN : static_cast<int>(line);
+    char text[sizeof karvos_messages::kLoadErrorInLine + 16];
+    std::snprintf(text, sizeof text, karvos_messages::kLoadErrorInLine, shown);
+    ReportMessage(handler, text);
+}

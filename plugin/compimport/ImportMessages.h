@@ -1,0 +1,12 @@
+// Messages the composition import shows the user, under the plug-in's id.
+#pragma once
+
+#include <cstdint>
+
+#include "host/AEGP_SuiteHandler.h"
+
+// Shows one fixed text; the host's answer is ignored.
+void ReportMessage(AEGP_SuiteHandler* handler, const char* text);
+
+// "There was an error loading the file in line %d." with the tokenizer's line.
+void ReportLoadError(AEGP_SuiteHandler* handler, int64_t line);

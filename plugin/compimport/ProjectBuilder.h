@@ -1,0 +1,14 @@
+// Building the project from a document that was read: everything between the check for the
+// host's advanced application suite and the end of the undo group "Import media".
+#pragma once
+
+#include "host/AEGP_SuiteHandler.h"
+#include "host_types.h"
+
+struct tagProjectSettings;
+
+// Checks that the host offers "PF AE Adv App Suite", opens the undo group, finds the root
+// folder and builds the compositions first to last, the special passes in their folder and the
+// scene objects. The undo group is ended on every path once it was opened, also when a missing
+// suite is thrown through here. 0 on success, else the code to return to the host.
+A_Err BuildProject(AEGP_SuiteHandler* handler, tagProjectSettings* model);

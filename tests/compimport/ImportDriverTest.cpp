@@ -1,0 +1,427 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "compimport/ImportFixture.h"
+
+using fixture::HostBench;
+using fixture::LoadMessage;
+using fixture::Utf16Path;
+
+namespace {
+
+const char kCreateComp[] = "Unable to create composition.";
+const char kInterpret[] = "Could not interpret footage.";
+
+// Two top-level compositions, the first with a nested one, and a special pass; reading ends
+// in line 11. Folders are created in the order A, N, B, "Special Passes"; compositions A, N, B.
+const char kShot[] =
+    "KARVOS 9X COMPOSITION\n"
+    "RESOLUTION 640 480 FROM 0 TO 9 RANGE 10 FPS 25\n"
+    "COMPOSITION NRM \"A\" {\n"
+    "FILE NRM PREMUL \"@/a.png\"\n"
+    "COMPOSITION ADD \"N\" {\n"
+    "FILE NRM PREMUL \"@/n.png\"\n"
+    "}\n"
+    "}\n"
+    "COMPOSITION NRM \"B\" {}\n"
+    "FILE <-> PREMUL \"@/pass.png\"\n";
+
+// The same shot with non-square pixels and one marker, so that "Camera+Light" is made; reading
+// ends in line 13.
+const char kShotWithObjects[] =
+    "KARVOS 9X COMPOSITION\n"
+    "RESOLUTION 640 480 FROM 0 TO 9 RANGE 10 FPS 25\n"
+    "ASPECT 2\n"
+    "COMPOSITION NRM \"A\" {\n"
+    "FILE NRM PREMUL \"@/a.png\"\n"
+    "COMPOSITION ADD \"N\" {\n"
+    "FILE NRM PREMUL \"@/n.png\"\n"
+    "}\n"
+    "}\n"
+    "COMPOSITION NRM \"B\" {}\n"
+    "FILE <-> PREMUL \"@/pass.png\"\n"
+    "MARKER \"m\" 3\n";
+
+const char kFullTree[] =
+    "Root(folder)[A(folder)[A(comp) N(folder)[N(comp) n.png(footage)] a.png(footage)] "
+    "B(folder)[B(comp)] Special Passes(folder)[pass.png(footage)]]";
+
+void WriteShotFiles(const HostBench& bench) {
+    for (const char* name : {"a.png", "n.png", "pass.png"}) bench.Write(name, "png");
+}
+
+std::string UndoText(const simhost::Host& host) {
+    std::string text;
+    for (const simhost::UndoGroup& group : host.UndoGroups()) {
+        text += group.name + (group.ended ? " (ended) " : " (open) ");
+    }
+    return text;
+}
+
+}  // namespace
+
+TEST(ImportDriverTest, BuildsTheShotInOneUndoGroupAndRestoresThePreference) {
+    simhost::HostOptions options;
+    options.call_log = true;
+    HostBench bench(options);
+    WriteShotFiles(bench);
+    bench.SetPrefByte(7);
+
+    EXPECT_EQ(0, bench.ImportText(kShot));
+
+    EXPECT_EQ(kFullTree, bench.Tree());
+    EXPECT_TRUE(bench.host.MessageTexts().empty());
+    EXPECT_EQ("Import media (ended) ", UndoText(bench.host));
+    // Held at 3 while the import ran, then put back.
+    std::vector<std::string> written;
+    for (const simhost::CallRecord& call : bench.host.Calls()) {
+        if (call.op == "AEGP_SetData") written.push_back(call.args);
+    }
+    ASSERT_EQ(3u, written.size());  // the test's own, the override, the restoration
+    EXPECT_NE(std::string::npos, written[1].find("first 3")) << written[1];
+    EXPECT_NE(std::string::npos, written[2].find("first 7")) << written[2];
+    EXPECT_EQ(7, bench.PrefByte());
+    EXPECT_TRUE(bench.host.AccountingClean());
+}
+
+// Every way the import can end early, by fault injection: the code handed to the host, what the
+// user is told, the undo group and what stays in the project.
+TEST(ImportDriverTest, FailureTable) {
+    struct Case {
+        const char* name;
+        const char* document;
+        std::function<void(simhost::Host&)> fault;
+        A_Err result;
+        std::vector<std::string> messages;
+        const char* undo;
+        const char* tree;
+        bool clean;  // the host's accounting; a failed release leaves the suite counted as held
+    };
+    const std::string loadEnd = LoadMessage(11);
+    const char* ended = "Import media (ended) ";
+    const Case cases[] = {
+        {"advanced app suite refused",
+         kShot,
+         [](simhost::Host& h) { h.SuiteUnavailable("PF AE Adv App Suite", 1, 77); },
+         77,
+         {loadEnd},
+         "",
+         "Root(folder)",
+         true},
+        // Handed back as null without an error: a missing suite like any other.
+        {"advanced app suite null",
+         kShot,
+         [](simhost::Host& h) { h.SuiteUnavailable("PF AE Adv App Suite", 1); },
+         516,
+         {loadEnd},
+         "",
+         "Root(folder)",
+         true},
+        // The bench's own setting of the preference made the first release.
+        {"advanced app suite release",
+         kShot,
+         [](simhost::Host& h) { h.FailCall("ReleaseSuite", 78, 2); },
+         78,
+         {loadEnd},
+         "",
+         "Root(folder)",
+         false},
+        {"undo group refused",
+         kShot,
+         [](simhost::Host& h) { h.FailCall("AEGP_StartUndoGroup", 79); },
+         79,
+         {loadEnd},
+         "",
+         "Root(folder)",
+         true},
+        {"project",
+         kShot,
+         [](simhost::Host& h) { h.FailCall("AEGP_GetProjectByIndex", 80); },
+         80,
+         {loadEnd},
+         ended,
+         "Root(folder)",
+         true},
+        {"root folder",
+         kShot,
+         [](simhost::Host& h) { h.FailCall("AEGP_GetProjectRootFolder", 81); },
+         81,
+         {loadEnd},
+         ended,
+         "Root(folder)",
+         true},
+        // A failing composition reports itself, keeps no code and stops the later ones; the
+        // special passes still come.
+        {"first composition",
+         kShot,
+         [](simhost::Host& h) { h.FailCall("AEGP_CreateComp", 82, 1); },
+         0,
+         {kCreateComp},
+         ended,
+         "Root(folder)[A(folder) Special Passes(folder)[pass.png(footage)]]",
+         true},
+        {"nested composition",
+         kShot,
+         [](simhost::Host& h) { h.FailCall("AEGP_CreateComp", 83, 2); },
+         0,
+         {kCreateComp, kCreateComp},
+         ended,
+         "Root(folder)[A(folder)[A(comp) N(folder)] Special Passes(folder)[pass.png(footage)]]",
+         true},
+        {"second composition",
+         kShot,
+         [](simhost::Host& h) { h.FailCall("AEGP_CreateComp", 84, 3); },
+         0,
+         {kCreateComp},
+         ended,
+         "Root(folder)[A(folder)[A(comp) N(folder)[N(comp) n.png(footage)] a.png(footage)] "
+         "B(folder) Special Passes(folder)[pass.png(footage)]]",
+         true},
+        // The refused folder drops the passes but is reported.
+        {"special passes folder",
+         kShot,
+         [](simhost::Host& h) { h.FailCall("AEGP_CreateNewFolder", 85, 4); },
+         85,
+         {loadEnd},
+         ended,
+         "Root(folder)[A(folder)[A(comp) N(folder)[N(comp) n.png(footage)] a.png(footage)] "
+         "B(folder)[B(comp)]]",
+         true},
+        {"special pass footage",
+         kShot,
+         [](simhost::Host& h) { h.FailCall("AEGP_AddFootageToProject", 86, 3); },
+         86,
+         {loadEnd},
+         ended,
+         "Root(folder)[A(folder)[A(comp) N(folder)[N(comp) n.png(footage)] a.png(footage)] "
+         "B(folder)[B(comp)] Special Passes(folder)]",
+         true},
+        {"special pass interpretation",
+         kShot,
+         [](simhost::Host& h) { h.FailCall("AEGP_SetFootageInterpretation", 87, 3); },
+         87,
+         {kInterpret, loadEnd},
+         ended,
+         kFullTree,
+         true},
+        {"Camera+Light",
+         kShotWithObjects,
+         [](simhost::Host& h) { h.FailCall("AEGP_CreateComp", 88, 4); },
+         88,
+         {LoadMessage(13)},
+         ended,
+         kFullTree,
+         true},
+        // IsAddLayerValid is asked for N, n.png, a.png and then for "Camera+Light".
+        {"Camera+Light not addable",
+         kShotWithObjects,
+         [](simhost::Host& h) { h.InvalidLayer(4); },
+         0,
+         {},
+         ended,
+         "Root(folder)[A(folder)[A(comp) N(folder)[N(comp) n.png(footage)] a.png(footage) "
+         "Camera+Light(comp)] B(folder)[B(comp)] Special Passes(folder)[pass.png(footage)]]",
+         true},
+        // A missing suite ends everything with 516, without the composition's own message.
+        {"footage suite missing",
+         kShot,
+         [](simhost::Host& h) { h.SuiteUnavailable("AEGP Footage Suite", 11); },
+         516,
+         {loadEnd},
+         ended,
+         "Root(folder)[A(folder)[A(comp) N(folder)[N(comp)]]]",
+         true},
+        {"preference suite missing",
+         kShot,
+         [](simhost::Host& h) { h.SuiteUnavailable("AEGP Persistent Data Suite", 3); },
+         516,
+         {LoadMessage(1)},
+         "",
+         "Root(folder)",
+         true},
+        {"utility suite missing",
+         kShot,
+         [](simhost::Host& h) { h.SuiteUnavailable("AEGP Utility Suite", 7); },
+         516,
+         {},
+         "",
+         "Root(folder)",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HostBench bench;
+        WriteShotFiles(bench);
+        bench.SetPrefByte(7);
+        c.fault(bench.host);
+
+        EXPECT_EQ(c.result, bench.ImportText(c.document));
+        EXPECT_EQ(c.messages, bench.host.MessageTexts());
+        EXPECT_EQ(c.undo, UndoText(bench.host));
+        EXPECT_EQ(c.tree, bench.Tree());
+        EXPECT_EQ(7, bench.PrefByte());
+        EXPECT_EQ(c.clean, bench.host.AccountingClean());
+    }
+}
+
+TEST(ImportDriverTest, UnreadableDocumentsReturn3) {
+    struct Case {
+        const char* name;
+        const char* content;  // null: no file at all
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"missing file", nullptr, {}},
+        {"empty file", "", {}},
+        {"not a composition document", "PNG image\n", {LoadMessage(1)}},
+        {"bad setting", "KARVOS 9X COMPOSITION\n\nRESOLUTION 640 480 FROM x 7\n", {LoadMessage(3)}},
+        {"mandatory setting missing",
+         "KARVOS 9X COMPOSITION\nRESOLUTION 640 480 FROM 0 TO 9 FPS 25\nCOMPOSITION NRM \"A\"\n",
+         {LoadMessage(3)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HostBench bench;
+        bench.SetPrefByte(7);
+        const std::string path = c.content ? bench.Write("doc.aec", c.content) : bench.In("no.aec");
+        EXPECT_EQ(3, bench.Import(path));
+        EXPECT_EQ(c.messages, bench.host.MessageTexts());
+        EXPECT_TRUE(bench.host.UndoGroups().empty());
+        EXPECT_EQ("Root(folder)", bench.Tree());
+        EXPECT_EQ(7, bench.PrefByte());
+        EXPECT_TRUE(bench.host.AccountingClean());
+    }
+}
+
+// Host times are 32-bit: a document whose frames or frame rate do not fit them is refused
+// after reading, before anything is built.
+TEST(ImportDriverTest, TimesBeyondTheHostsRangeAreRefusedBeforeBuilding) {
+    struct Case {
+        const char* settings;
+        const char* objects;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"FROM 0 TO 9 RANGE 10 FPS 21474000", "", true},
+        {"FROM 0 TO 9 RANGE 10 FPS 21474837", "", false},
+        {"FROM 21474836 TO 21474836 RANGE 10 FPS 25", "", true},
+        {"FROM 21474837 TO 21474837 RANGE 10 FPS 25", "", false},
+        {"FROM 0 TO 9 RANGE 21474837 FPS 25", "", false},
+        // The footage lasts TO − FROM + 1 frames.
+        {"FROM 1 TO 21474836 RANGE 10 FPS 25", "", true},
+        {"FROM 0 TO 21474836 RANGE 10 FPS 25", "", false},
+        {"FROM 0 TO 9 RANGE 10 FPS 25", "NULL \"n\" { KEY -21474836 0 0 0 0 0 0 }\n", true},
+        {"FROM 0 TO 9 RANGE 10 FPS 25", "NULL \"n\" { KEY -21474837 0 0 0 0 0 0 }\n", false},
+        {"FROM 0 TO 9 RANGE 10 FPS 25", "NULL \"n\" { SHOWFROM 21474837 }\n", false},
+        {"FROM 0 TO 9 RANGE 10 FPS 25", "CAMERA \"c\" { SHOWTO 21474837 }\n", false},
+        {"FROM 0 TO 9 RANGE 10 FPS 25", "MARKER \"m\" 21474837\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.settings) + " " + c.objects);
+        HostBench bench;
+        // Objects are not offered, so that only the check decides.
+        version55 = 0;
+        bench.SetPrefByte(7);
+        const std::string document = std::string("KARVOS 9X COMPOSITION\nRESOLUTION 64 48 ") +
+                                     c.settings + "\nCOMPOSITION NRM \"A\" {}\n" + c.objects;
+        const int lines = c.objects[0] != '\0' ? 5 : 4;
+        if (c.fits) {
+            EXPECT_EQ(0, bench.ImportText(document));
+            EXPECT_NE(nullptr, bench.Find("A|A"));
+        } else {
+            EXPECT_EQ(3, bench.ImportText(document));
+            EXPECT_EQ(std::vector<std::string>{LoadMessage(lines)}, bench.host.MessageTexts());
+            EXPECT_EQ("Root(folder)", bench.Tree());
+            EXPECT_TRUE(bench.host.UndoGroups().empty());
+        }
+        EXPECT_EQ(7, bench.PrefByte());
+        EXPECT_TRUE(bench.host.AccountingClean());
+    }
+}
+
+// The override is applied only when every step succeeds, and undone only when it was applied.
+TEST(ImportDriverTest, PreferenceOverrideSteps) {
+    struct Case {
+        const char* name;
+        bool preference;  // the key exists before the import
+        const char* failing;
+        int setDataCalls;  // during the import
+    };
+    const Case cases[] = {
+        {"applied and restored", true, nullptr, 2},
+        {"key missing", false, nullptr, 0},
+        {"no blob", true, "AEGP_GetApplicationBlob", 0},
+        {"key check fails", true, "AEGP_DoesKeyExist", 0},
+        {"reading fails", true, "AEGP_GetData", 0},
+        {"writing fails", true, "AEGP_SetData", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        simhost::HostOptions options;
+        options.preference = c.preference;
+        HostBench bench(options);
+        if (c.failing) bench.host.FailCall(c.failing, 90);
+
+        EXPECT_EQ(0, bench.ImportText(std::string(fixture::kSettings) + "COMPOSITION NRM \"A\"\n"));
+        EXPECT_EQ(static_cast<std::uint64_t>(c.setDataCalls), bench.host.CallCount("AEGP_SetData"));
+        EXPECT_EQ(c.preference ? std::optional<int>(0) : std::nullopt, bench.PrefByte());
+        EXPECT_TRUE(bench.host.MessageTexts().empty());
+    }
+    {
+        SCOPED_TRACE("null blob");
+        HostBench bench;
+        bench.host.NullHandle("AEGP_GetApplicationBlob");
+        EXPECT_EQ(0, bench.ImportText(std::string(fixture::kSettings) + "COMPOSITION NRM \"A\"\n"));
+        EXPECT_EQ(0u, bench.host.CallCount("AEGP_DoesKeyExist"));
+    }
+}
+
+TEST(ImportDriverTest, VerifyAcceptsEveryFileThatOpens) {
+    HostBench bench;
+    const std::string binary = bench.Write("texture.bin", std::string("\0\x01\xff", 3));
+    const std::string missing = bench.In("missing.aec");
+    struct Case {
+        std::string path;
+        A_Boolean before;
+        A_Boolean after;
+    };
+    const Case cases[] = {
+        {binary, 1, 1},
+        {binary, 0, 0},  // left as the host set it
+        {missing, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const std::vector<A_UTF16Char> path16 = Utf16Path(c.path);
+        A_Boolean importable = c.before;
+        EXPECT_EQ(0, FBIO_VerifyFileImportable(path16.data(), nullptr, &importable));
+        EXPECT_EQ(c.after, importable);
+    }
+    EXPECT_TRUE(bench.host.AccountingClean());
+}
+
+// A document in a folder whose name has characters beyond U+00FF finds the files beside it:
+// the directory the names are moved to is the one the host named.
+TEST(ImportDriverTest, FilesBesideADocumentInAWideCharacterFolder) {
+    HostBench bench;
+    const std::string folder = "\xce\xa9-shot \xf0\x9f\x8e\xac";  // "Ω-shot 🎬"
+    std::filesystem::create_directories(bench.dir.path() / folder);
+    bench.Write(folder + "/plate.png", "png");
+    const std::string document = bench.Write(
+        folder + "/doc.aec", std::string(fixture::kSettings) +
+                                 "COMPOSITION NRM \"A\" {\nFILE NRM PREMUL \"/farm/plate.png\"\n}\n"
+                                 "FILE <-> PREMUL \"/farm/plate.png\"\n");
+
+    EXPECT_EQ(0, bench.Import(document));
+    const simhost::Item* layerSource = bench.Find("A|plate.png");
+    const simhost::Item* pass = bench.Find("Special Passes|plate.png");
+    ASSERT_NE(nullptr, layerSource) << bench.Tree();
+    ASSERT_NE(nullptr, pass) << bench.Tree();
+    for (const simhost::Item* item : {layerSource, pass}) {
+        EXPECT_EQ(simhost::ItemKind::kFootage, item->kind);
+        EXPECT_EQ(bench.In(folder + "/plate.png"), bench.host.FootageOf(item->id)->path);
+    }
+}
