@@ -192,6 +192,31 @@ A_Err OpenTexture(const AEGP_SuiteHandler& suites, AEIO_BasicData* basic_dataP,
     return err;
 }
 
+// One pixel of the world from its 16-bit components: the alpha byte first, then the high
+// byte of red, green and blue. The rows are restrict-qualified: the world's bytes could
+// otherwise alias the bitmap's values, which would keep the compiler from streaming the copy.
+inline void PutPixel(unsigned char* __restrict dst, unsigned short alpha, unsigned short red,
+                     unsigned short green, unsigned short blue) {
+    dst[0] = static_cast<unsigned char>(alpha);
+    dst[1] = static_cast<unsigned char>(red >> 8);
+    dst[2] = static_cast<unsigned char>(green >> 8);
+    dst[3] = static_cast<unsigned char>(blue >> 8);
+}
+
+void CopyRow(const unsigned short* __restrict src, const unsigned short* __restrict alpha,
+             unsigned char* __restrict dst, long columns) {
+    for (long x = 0; x < columns; ++x) {
+        PutPixel(dst + 4 * x, alpha[x], src[3 * x], src[3 * x + 1], src[3 * x + 2]);
+    }
+}
+
+void CopyOpaqueRow(const unsigned short* __restrict src, unsigned char* __restrict dst,
+                   long columns) {
+    for (long x = 0; x < columns; ++x) {
+        PutPixel(dst + 4 * x, 0xFFu, src[3 * x], src[3 * x + 1], src[3 * x + 2]);
+    }
+}
+
 // Copies the bitmap into the world's top-left corner: alpha, red, green, blue bytes per pixel,
 // colour from the high byte of each component, alpha from the low byte of the alpha channel
 // (opaque without one). Pixels of the world outside the copied rectangle keep their values.
@@ -212,20 +237,9 @@ A_Err CopyTexture(const BaseBitmap& bitmap, const PF_EffectWorld& world) {
         const unsigned short* src = colour + 3 * y * bitmap.width;
         unsigned char* dst = origin + static_cast<std::ptrdiff_t>(y) * rowbytes;
         if (alpha != nullptr) {
-            const unsigned short* a = alpha + y * bitmap.width;
-            for (long x = 0; x < columns; ++x) {
-                dst[4 * x] = static_cast<unsigned char>(a[x]);
-                dst[4 * x + 1] = static_cast<unsigned char>(src[3 * x] >> 8);
-                dst[4 * x + 2] = static_cast<unsigned char>(src[3 * x + 1] >> 8);
-                dst[4 * x + 3] = static_cast<unsigned char>(src[3 * x + 2] >> 8);
-            }
+            CopyRow(src, alpha + y * bitmap.width, dst, columns);
         } else {
-            for (long x = 0; x < columns; ++x) {
-                dst[4 * x] = 0xFF;
-                dst[4 * x + 1] = static_cast<unsigned char>(src[3 * x] >> 8);
-                dst[4 * x + 2] = static_cast<unsigned char>(src[3 * x + 1] >> 8);
-                dst[4 * x + 3] = static_cast<unsigned char>(src[3 * x + 2] >> 8);
-            }
+            CopyOpaqueRow(src, dst, columns);
         }
     }
     return A_Err_NONE;

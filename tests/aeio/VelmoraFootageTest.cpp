@@ -263,6 +263,8 @@ TEST(VelmoraFootage, UnreadableFilesFailWithOneReport) {
     linesFirst.Start(502, 0);
     fixture::PixelLines(linesFirst, 2, 1, 1, 3, {1, 2, 3});
     linesFirst.Start(fixture::FourCC("VlTx"), 1).Long(1).Long(1).Long(4).End().End();
+    fixture::ContainerBytes negative;
+    negative.Start(502, 0).Start(fixture::FourCC("VlTx"), 1).Long(-5).Long(2).Long(4).End().End();
     std::string wrongIdentification = whole;
     wrongIdentification[8] = 'X';
 
@@ -279,6 +281,7 @@ TEST(VelmoraFootage, UnreadableFilesFailWithOneReport) {
         {"cut short among the colour lines", whole.substr(0, whole.size() / 3)},
         {"colour mode 3", modeThree.Bytes()},
         {"pixel lines before the header", linesFirst.Bytes()},
+        {"a negative width", negative.Bytes()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -335,6 +338,12 @@ TEST(VelmoraFootage, HostFailuresWhileOpening) {
         {"alpha label", fail("AEGP_SetInSpecAlphaLabel", 29), 29, true, true},
         {"no Memory suite", missing(kAEGPMemorySuite, kAEGPMemorySuiteVersion1), 516, false, false},
         {"no IO In suite", missing(kAEGPIOInSuite, kAEGPIOInSuiteVersion5), 516, false, false},
+        {"no Utility suite to report with",
+         [](simhost::Host& h) {
+             h.FailCall("AEGP_SetInSpecDepth", 24);
+             h.SuiteUnavailable(kAEGPUtilitySuite, kAEGPUtilitySuiteVersion7);
+         },
+         516, true, false},
     };
     fixture::TempDir dir;
     const std::string path = dir.Write("t.vlm", TextureFile(PatternTexture(8, 4, 4, 1)));
@@ -349,7 +358,7 @@ TEST(VelmoraFootage, HostFailuresWhileOpening) {
         EXPECT_EQ(m.Spec(in).options != nullptr, c.attached);
         EXPECT_TRUE(m.host.GetAccounting().suites_unreleased.empty());
         EXPECT_EQ(m.host.GetAccounting().memory_handles_locked, 0u);
-        if (c.expected != 516) {
+        if (c.attached || c.expected != 516) {
             EXPECT_EQ(Dispose(m, in), 0);
         }
         EXPECT_TRUE(m.host.AccountingClean()) << "no block, no texture left behind";
@@ -376,9 +385,7 @@ TEST(VelmoraFootage, HostFailuresWhileDrawingAndDisposing) {
              h.FailCall("AEGP_UnlockMemHandle", 33, h.CallCount("AEGP_UnlockMemHandle") + 1);
          },
          33, true, 0},
-        {"no IO In suite",
-         [](simhost::Host& h) { h.SuiteUnavailable(kAEGPIOInSuite, kAEGPIOInSuiteVersion5); }, 516,
-         false, 516},
+        {"the IO In suite cannot be had", next("AcquireSuite", 41), 516, false, 0},
         {"the block cannot be freed", next("AEGP_FreeMemHandle", 34), 0, false, 34},
     };
     fixture::TempDir dir;
@@ -397,13 +404,18 @@ TEST(VelmoraFootage, HostFailuresWhileDrawingAndDisposing) {
         EXPECT_EQ(m.host.MessageTexts().size(), c.drawReported ? 1u : 0u) << "disposing is quiet";
         EXPECT_TRUE(m.host.GetAccounting().suites_unreleased.empty());
     }
-    // Disposing when the in-spec cannot say which block it holds.
+    // Disposing when the in-spec cannot say which block it holds: the block stays, and a
+    // later dispose frees it.
     ModuleHost m;
     AEIO_InSpecH in;
     ASSERT_EQ(m.Open(path, &in), 0);
-    m.host.FailCall("AEGP_GetInSpecOptionsHandle", 35);
-    EXPECT_EQ(Dispose(m, in), 35);
+    m.host.FailCall("AEGP_GetInSpecOptionsHandle", 35,
+                    m.host.CallCount("AEGP_GetInSpecOptionsHandle") + 1);
+    EXPECT_EQ(My_DisposeInSpec(m.Basic(), in), 35);
+    EXPECT_FALSE(m.host.AccountingClean());
+    EXPECT_EQ(Dispose(m, in), 0);
     EXPECT_TRUE(m.host.Messages().empty());
+    EXPECT_TRUE(m.host.AccountingClean());
 }
 
 TEST(VelmoraFootage, OpeningAgainReleasesThePreviousBlock) {
