@@ -7,12 +7,6 @@ CCamera::CCamera() {}
 
 CCamera::~CCamera() {}
 
-int CCamera::Add(AEGP_SuiteHandler*, AEGP_CompH, long, long, float, long, long, int, int, int, long,
-                 long, long, int) {
-    // The host side is not written yet: no camera layer is built.
-    return 0;
-}
-
 int CCamera::Load(ASCIIParser& parser, long version) {
     usesRotation = 0;
     if (!LoadHeader(parser, true)) return 0;

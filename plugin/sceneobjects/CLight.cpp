@@ -21,12 +21,6 @@ CLight::CLight()
 
 CLight::~CLight() {}
 
-int CLight::Add(AEGP_SuiteHandler*, AEGP_CompH, long, long, float, long, long, int, int, int, long,
-                long, long, int) {
-    // The host side is not written yet: no light layer is built.
-    return 0;
-}
-
 int CLight::Load(ASCIIParser& parser, long version) {
     usesRotation = 0;
     if (!LoadHeader(parser, true)) return 0;

@@ -6,12 +6,6 @@ CNull::CNull() {}
 
 CNull::~CNull() {}
 
-int CNull::Add(AEGP_SuiteHandler*, AEGP_CompH, long, long, float, long, long, int, int, int, long,
-               long, long, int) {
-    // The host side is not written yet: no null or solid layer is built.
-    return 0;
-}
-
 int CNull::Load(ASCIIParser& parser, long) {
     usesRotation = 1;
     if (!LoadHeader(parser, true)) return 0;

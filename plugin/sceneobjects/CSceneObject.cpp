@@ -33,12 +33,6 @@ CSceneObject::~CSceneObject() {
     delete[] name;
 }
 
-int CSceneObject::Add(AEGP_SuiteHandler*, AEGP_CompH, long, long, float, long, long, int, int, int,
-                      long, long, long, int) {
-    // The host side is not written yet: nothing is built.
-    return 0;
-}
-
 int CSceneObject::Load(ASCIIParser&, long) { return 0; }
 
 tagKeyFrame* CSceneObject::AddKeyframe() {

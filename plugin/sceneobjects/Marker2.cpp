@@ -8,12 +8,6 @@ Marker2::Marker2() : markerFrame(0), markerText() {}
 
 Marker2::~Marker2() {}
 
-int Marker2::Add(AEGP_SuiteHandler*, AEGP_CompH, long, long, float, long, long, int, int, int, long,
-                 long, long, int) {
-    // The host side is not written yet: no marker is set.
-    return 0;
-}
-
 int Marker2::Load(ASCIIParser& parser, long) {
     usesRotation = 1;
     if (!LoadHeader(parser, false)) return 0;

@@ -1,0 +1,84 @@
+// A marker: a keyframe on the composition's marker stream at the marker's frame, whose comment
+// is the marker's text.
+#include "host/PluginGlobals.h"
+#include "sceneobjects/Marker2.h"
+#include "sceneobjects/ObjectTimes.h"
+
+namespace {
+
+// The marker stream and the keyframe value fetched from it. What is still held when the
+// builder returns (also after a refused release, which changes nothing) is given back then.
+class MarkerHold {
+  public:
+    MarkerHold(const AEGP_StreamSuite7* streams7, const AEGP_StreamSuite8* streams8)
+        : stream(nullptr), value(), hasValue(false), streams7_(streams7), streams8_(streams8) {}
+    ~MarkerHold() {
+        ReleaseValue();
+        ReleaseStream();
+    }
+    MarkerHold(const MarkerHold&) = delete;
+    MarkerHold& operator=(const MarkerHold&) = delete;
+
+    // The value is given back when it refers to a stream.
+    A_Err ReleaseValue() {
+        if (!hasValue || value.streamH == nullptr) return A_Err_NONE;
+        const A_Err err = streams7_->AEGP_DisposeStreamValue(&value);
+        if (err == A_Err_NONE) hasValue = false;
+        return err;
+    }
+    A_Err ReleaseStream() {
+        if (stream == nullptr) return A_Err_NONE;
+        const A_Err err = streams8_->AEGP_DisposeStream(stream);
+        if (err == A_Err_NONE) stream = nullptr;
+        return err;
+    }
+
+    AEGP_StreamRefH stream;
+    AEGP_StreamValue value;
+    bool hasValue;
+
+  private:
+    const AEGP_StreamSuite7* streams7_;
+    const AEGP_StreamSuite8* streams8_;
+};
+
+}  // namespace
+
+int Marker2::Add(AEGP_SuiteHandler* handler, AEGP_CompH comp, long, long, float fps, long, long,
+                 int, int, int, long, long, long, int pass) {
+    if (pass != 0) return 1;
+
+    // Acquired before the first host call, so that a missing one cannot leave the stream or
+    // the value open.
+    const AEGP_CompSuite15* comps = handler->CompSuite15();
+    const AEGP_KeyframeSuite3* keyframes = handler->KeyframeSuite3();
+    const PF_ANSICallbacksSuite1* ansi = handler->ANSICallbacksSuite1();
+    MarkerHold hold(handler->StreamSuite7(), handler->StreamSuite8());
+
+    // Marker times count from frame 0 of the composition, not from the document's first frame.
+    A_Time time;
+    if (!HostFrameTime(markerFrame, HostTimeScale(fps), time)) return 0;
+
+    if (comps->AEGP_GetNewCompMarkerStream(g_PluginID, comp, &hold.stream) != A_Err_NONE) {
+        hold.stream = nullptr;  // a refused call hands nothing over
+        return 0;
+    }
+    if (hold.stream == nullptr) return 0;
+    AEGP_KeyframeIndex index = 0;
+    if (keyframes->AEGP_InsertKeyframe(hold.stream, AEGP_LTimeMode_LayerTime, &time, &index) !=
+        A_Err_NONE) {
+        return 0;
+    }
+    if (keyframes->AEGP_GetNewKeyframeValue(g_PluginID, hold.stream, index, &hold.value) !=
+        A_Err_NONE) {
+        return 0;
+    }
+    hold.hasValue = true;
+    if (hold.value.val.markerP == nullptr) return 0;
+    // markerText holds at most 63 bytes and its NUL: it fits the 64-byte comment.
+    ansi->strcpy(hold.value.val.markerP->nameAC, markerText);
+    int result = keyframes->AEGP_SetKeyframeValue(hold.stream, index, &hold.value) == A_Err_NONE;
+    if (hold.ReleaseValue() != A_Err_NONE) result = 0;
+    if (hold.ReleaseStream() != A_Err_NONE) result = 0;
+    return result;
+}

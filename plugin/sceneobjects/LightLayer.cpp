@@ -1,0 +1,134 @@
+// A light's layer: the shared transform, the host light type, colour, intensity, shadow
+// darkness and (spot lights only) cone angle, constant or keyframed by document version, and
+// shadow casting.
+#include <iterator>
+
+#include "host/PluginMessages.h"
+#include "sceneobjects/CLight.h"
+#include "sceneobjects/LayerName.h"
+#include "sceneobjects/LayerStreamSet.h"
+#include "sceneobjects/ObjectTimes.h"
+
+namespace {
+
+// By lightType: "OMNI", "SPOT", "PAR", "PSPOT", "TUBE", "AREA".
+const AEGP_LightType kHostLightTypes[] = {AEGP_LightType_POINT,    AEGP_LightType_SPOT,
+                                          AEGP_LightType_PARALLEL, AEGP_LightType_PARALLEL,
+                                          AEGP_LightType_POINT,    AEGP_LightType_POINT};
+constexpr int32_t kSpot = 1;
+
+// The settings streams in the order they are obtained, batched, keyed, ended and disposed.
+enum { kColor, kIntensity, kShadowDarkness, kConeAngle };
+const AEGP_LayerStream kSettingStreams[] = {AEGP_LayerStream_COLOR, AEGP_LayerStream_INTENSITY,
+                                            AEGP_LayerStream_SHADOW_DARKNESS,
+                                            AEGP_LayerStream_CONE_ANGLE};
+
+AEGP_StreamVal Color(const float rgb[3]) {
+    AEGP_StreamVal val;
+    val.color = AEGP_ColorVal{1, rgb[0], rgb[1], rgb[2]};
+    return val;
+}
+
+// A factor of the document as the host's percentage, multiplied in single precision.
+AEGP_StreamVal Percent(float factor) {
+    AEGP_StreamVal val;
+    val.one_d = factor * 100.0f;
+    return val;
+}
+
+AEGP_StreamVal Degrees(float angle) {
+    AEGP_StreamVal val;
+    val.one_d = angle;
+    return val;
+}
+
+}  // namespace
+
+int CLight::Add(AEGP_SuiteHandler* handler, AEGP_CompH comp, long width, long height, float fps,
+                long from, long to, int, int local, int, long, long, long version, int pass) {
+    if (pass != 0) return 1;
+
+    // Acquired before the first host call (see CSceneObject::Add).
+    const AEGP_CompSuite15* comps = handler->CompSuite15();
+    const AEGP_LightSuite2* lights = handler->LightSuite2();
+    const AEGP_StreamSuite7* streamSuite = handler->StreamSuite7();
+    const AEGP_KeyframeSuite3* keyframeSuite = handler->KeyframeSuite3();
+
+    layer = nullptr;
+    {
+        const LayerName layerName(name, karvos_messages::kUnknownLight);
+        const A_FloatPoint center = {static_cast<double>(width / 2),
+                                     static_cast<double>(height / 2)};
+        if (comps->AEGP_CreateLightInComp(layerName.Text(), comp, center, &layer) != A_Err_NONE ||
+            layer == nullptr) {
+            return 0;
+        }
+    }
+    if (!CSceneObject::Add(handler, comp, width, height, fps, from, to, 1, local, 0,
+                           static_cast<long>(showFrom), static_cast<long>(showTo), version, 0)) {
+        return 0;
+    }
+
+    // From here on the light counts as added: a later error ends with what was set so far.
+    const bool known =
+        lightType >= 0 && lightType < static_cast<int32_t>(std::size(kHostLightTypes));
+    lights->AEGP_SetLightType(layer, known ? kHostLightTypes[lightType] : AEGP_LightType_POINT);
+
+    const bool spot = lightType == kSpot;
+    const int settings = spot ? kConeAngle + 1 : kConeAngle;
+    // Keyframes the host took before an error stay: batches are ended adding them.
+    LayerStreamSet set(streamSuite, keyframeSuite, true);
+    bool missing = false;
+    for (int i = 0; i < settings; ++i) {
+        if (set.Obtain(layer, kSettingStreams[i], &missing) != A_Err_NONE || missing) return 1;
+        if (version != 1) continue;
+        AEGP_StreamVal value;
+        switch (i) {
+            case kColor:
+                value = Color(lightColor);
+                break;
+            case kIntensity:
+                value = Percent(intensity);
+                break;
+            case kShadowDarkness:
+                value = Percent(shadowDensity);
+                break;
+            default:
+                value = Degrees(coneAngle);
+                break;
+        }
+        if (set.SetValue(i, value) != A_Err_NONE) return 1;
+    }
+
+    if (version >= 2) {
+        if (set.StartBatches(0, settings, &missing) != A_Err_NONE || missing) return 1;
+        const A_u_long scale = HostTimeScale(fps);
+        A_Time time;
+        for (int64_t k = 0; k < keyCount; ++k) {
+            const tagKeyFrame& key = *keys[k];
+            if (!HostFrameTime(key.frame - from, scale, time)) break;
+            if (set.Add(kColor, time) != A_Err_NONE ||
+                set.Set(kColor, Color(key.color)) != A_Err_NONE ||
+                set.Add(kIntensity, time) != A_Err_NONE ||
+                set.Set(kIntensity, Percent(key.intensity)) != A_Err_NONE ||
+                set.Add(kShadowDarkness, time) != A_Err_NONE ||
+                set.Set(kShadowDarkness, Percent(key.shadowDarkness)) != A_Err_NONE ||
+                (spot && (set.Add(kConeAngle, time) != A_Err_NONE ||
+                          set.Set(kConeAngle, Degrees(key.angle)) != A_Err_NONE))) {
+                break;
+            }
+        }
+        if (set.EndBatches(0, settings) != A_Err_NONE) return 1;
+    }
+    if (set.Dispose(0, settings) != A_Err_NONE) return 1;
+
+    const int casts = settings;
+    if (set.Obtain(layer, AEGP_LayerStream_CASTS_SHADOWS, &missing) != A_Err_NONE || missing) {
+        return 1;
+    }
+    AEGP_StreamVal shadows;
+    shadows.one_d = shadowType != 0 ? 1 : 0;
+    if (set.SetValue(casts, shadows) != A_Err_NONE) return 1;
+    set.Dispose(casts, casts + 1);
+    return 1;
+}

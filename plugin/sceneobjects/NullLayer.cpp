@@ -1,0 +1,54 @@
+// A null's layer: a null layer or a solid of the block's size and colour, made 3D and animated
+// by the shared transform.
+#include <cmath>
+
+#include "host/PluginMessages.h"
+#include "sceneobjects/CNull.h"
+#include "sceneobjects/LayerName.h"
+
+namespace {
+
+// A colour component of the document (0 to 1) as a byte, rounded; values outside the range
+// (and a component that is no number) are clamped.
+A_u_char ColorByte(double component) {
+    if (!(component > 0)) return 0;
+    if (component >= 1) return 255;
+    return static_cast<A_u_char>(std::lround(component * 255));
+}
+
+}  // namespace
+
+int CNull::Add(AEGP_SuiteHandler* handler, AEGP_CompH comp, long width, long height, float fps,
+               long from, long to, int, int local, int, long, long, long version, int pass) {
+    if (pass != 0) return 1;
+
+    // Acquired before the first host call (see CSceneObject::Add).
+    const AEGP_CompSuite15* comps = handler->CompSuite15();
+    const AEGP_LayerSuite11* layers = handler->LayerSuite11();
+
+    layer = nullptr;
+    {
+        const LayerName layerName(name, karvos_messages::kUnknownNull);
+        A_Err err;
+        if (nullLayer == 1) {
+            err = comps->AEGP_CreateNullInComp(layerName.Text(), comp, nullptr, &layer);
+        } else {
+            // The block's COLOR, opaque; a solid without one is opaque white.
+            solidPixel.alpha = 255;
+            solidPixel.red = hasColor ? ColorByte(color[0]) : 255;
+            solidPixel.green = hasColor ? ColorByte(color[1]) : 255;
+            solidPixel.blue = hasColor ? ColorByte(color[2]) : 255;
+            err = comps->AEGP_CreateSolidInComp(layerName.Text(), static_cast<A_long>(sizeX),
+                                                static_cast<A_long>(sizeY), &solidPixel, comp,
+                                                nullptr, &layer);
+        }
+        if (err != A_Err_NONE || layer == nullptr) return 0;
+    }
+    layers->AEGP_SetLayerFlag(layer, AEGP_LayerFlag_LAYER_IS_3D, true);  // not checked
+
+    return CSceneObject::Add(handler, comp, width, height, fps, from, to, 1, local, 1,
+                             static_cast<long>(showFrom), static_cast<long>(showTo), version,
+                             0) != 0
+               ? 1
+               : 0;
+}
