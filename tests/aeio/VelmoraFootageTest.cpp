@@ -1,6 +1,5 @@
 // Opening, drawing and disposing texture footage through the simulated host.
 #include <gtest/gtest.h>
-#include <malloc.h>
 
 #include <functional>
 #include <optional>
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "ModuleHost.h"
+#include "SanitizerCheck.h"
 #include "TextureBytes.h"
 #include "aeio/VelmoraHandlers.h"
 
@@ -465,20 +465,18 @@ TEST(VelmoraFootage, AThousandImportsLeaveNothingBehind) {
     const std::string path = dir.Write("t.vlm", TextureFile(PatternTexture(64, 64, 4, 1)));
     ModuleHost m;
     ASSERT_TRUE(m.host.ImportFile(path).Succeeded());  // warm up the host's records
-    const size_t before = mallinfo2().uordblks;
+    const std::optional<size_t> before = fixture::HeapInUse();
     for (int i = 0; i < 1000; ++i) {
         const simhost::ImportReport report = m.host.ImportFile(path);
         ASSERT_TRUE(report.Succeeded()) << "import " << i;
     }
     EXPECT_TRUE(m.host.AccountingClean());
-#if !defined(__SANITIZE_ADDRESS__)
     // Each import decodes 64 x 64 x 8 bytes; a thousand leaked textures would be 32 MiB. The
-    // host's own records of a thousand imports stay far below the bound.
-    const size_t after = mallinfo2().uordblks;
-    EXPECT_LT(after, before + 4 * 1024 * 1024);
-#else
-    (void)before;  // the leak checker judges this run
-#endif
+    // host's own records of a thousand imports stay far below the bound. Where the heap cannot
+    // be measured, the leak checker of the sanitizer build judges the run.
+    if (before) {
+        EXPECT_LT(*fixture::HeapInUse(), *before + 4 * 1024 * 1024);
+    }
 }
 
 }  // namespace
