@@ -1,0 +1,55 @@
+#include "ScratchFile.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "Finding.h"
+
+namespace fuzz {
+
+namespace {
+
+std::string MakePrivateDirectory() {
+    std::string base = "/tmp";
+    struct stat info {};
+    if (stat("/dev/shm", &info) == 0 && S_ISDIR(info.st_mode) && access("/dev/shm", W_OK) == 0) {
+        base = "/dev/shm";
+    } else if (const char* tmp = std::getenv("TMPDIR"); tmp != nullptr && *tmp != '\0') {
+        base = tmp;
+    }
+    std::string pattern = base + "/karvos-fuzz-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) {
+        Finding("setup", "cannot make a scratch directory under %s", base.c_str());
+    }
+    return pattern;
+}
+
+}  // namespace
+
+ScratchFile::ScratchFile(const std::string& name)
+    : directory_(MakePrivateDirectory()), path_(directory_ + "/" + name) {
+    for (unsigned char c : path_) {
+        path16_.push_back(c);
+    }
+    path16_.push_back(0);
+}
+
+ScratchFile::~ScratchFile() {
+    std::error_code ignored;
+    std::filesystem::remove_all(directory_, ignored);
+}
+
+void ScratchFile::Write(const std::uint8_t* data, std::size_t size) const {
+    std::FILE* out = std::fopen(path_.c_str(), "wb");
+    if (out == nullptr || (size > 0 && std::fwrite(data, 1, size, out) != size) ||
+        std::fclose(out) != 0) {
+        Finding("setup", "cannot write %s", path_.c_str());
+    }
+}
+
+}  // namespace fuzz

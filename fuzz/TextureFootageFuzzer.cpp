@@ -1,0 +1,161 @@
+// Texture footage: the bytes behind a five-byte prefix as a ".vlm" file, opened, drawn and
+// disposed through the "Velmora 3D" module's registered function block in a fresh simulated
+// host. The prefix: byte 0 bit 0 an old host (no alpha label), bit 1 the file opened twice on
+// the same in-spec, bit 2 drawing without a world, bit 3 a world stored bottom-up, bit 4 no
+// drawing; bytes 1 and 2 the world's width and height (0: the footage's own, at most 512);
+// bytes 3 and 4 a host fault (HostFaults.h).
+//
+// Checked: nothing is written outside the world; the drawn rectangle holds the bitmap's
+// samples and the rest of the world stays untouched; after disposing, the host holds no
+// suite and no memory handle of the module (the sanitizer's leak check covers the bitmap).
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "Finding.h"
+#include "HostFaults.h"
+#include "ScratchFile.h"
+#include "aeio/VelmoraModule.h"
+#include "aeio/tagVelmoraHeader.h"
+#include "host/PluginGlobals.h"
+#include "host_suites.h"
+#include "simhost/FrameWorld.h"
+#include "simhost/SimHost.h"
+
+namespace {
+
+constexpr std::size_t kPrefixBytes = 3 + fuzz::kFaultBytes;
+constexpr A_long kLargestOwnWorld = 512;
+
+const fuzz::ScratchFile& Input() {
+    static const fuzz::ScratchFile file("input.vlm");
+    return file;
+}
+
+const fuzz::FaultChoices& Choices() {
+    static const fuzz::FaultChoices choices{
+        {"AcquireSuite", "AEGP_ReportInfo", "AEGP_NewMemHandle", "AEGP_LockMemHandle",
+         "AEGP_GetInSpecOptionsHandle", "AEGP_SetInSpecOptionsHandle", "AEGP_SetInSpecDepth",
+         "AEGP_SetInSpecDuration", "AEGP_SetInSpecDimensions", "AEGP_SetInSpecSize",
+         "AEGP_SetInSpecNativeFPS", "AEGP_SetInSpecAlphaLabel"},
+        {{"AEGP Memory Suite", 1}, {"AEGP IO In Suite", 5}, {"AEGP Utility Suite", 7}}};
+    return choices;
+}
+
+// Registers the module as the entry point does.
+void RegisterModule(simhost::Host& host) {
+    AEIO_ModuleInfo info{};
+    AEIO_FunctionBlock4 block{};
+    FUZZ_CHECK(VelmoraConstructModuleInfo(&info) == 0 && VelmoraConstructFunctionBlock(&block) == 0,
+               "the module could not be described");
+    const SPBasicSuite* basic = host.BasicSuite();
+    const void* suite = nullptr;
+    FUZZ_CHECK(basic->AcquireSuite(kAEGPRegisterSuite, kAEGPRegisterSuiteVersion6, &suite) == 0 &&
+                   suite != nullptr,
+               "no register suite");
+    const A_Err err = static_cast<const AEGP_RegisterSuite6*>(suite)->AEGP_RegisterIO(
+        host.Options().plugin_id, nullptr, &info, &block);
+    basic->ReleaseSuite(kAEGPRegisterSuite, kAEGPRegisterSuiteVersion6);
+    FUZZ_CHECK(err == A_Err_NONE, "AEGP_RegisterIO gave %d", static_cast<int>(err));
+}
+
+// The options block attached to the in-spec, or null.
+const tagVelmoraHeader* AttachedBlock(const simhost::Host& host, AEIO_InSpecH inH) {
+    const simhost::InSpec* spec = host.InSpecOf(inH);
+    if (spec == nullptr || spec->options == nullptr) return nullptr;
+    const simhost::MemBlock* mem = host.MemBlockOf(static_cast<AEGP_MemHandle>(spec->options));
+    if (mem == nullptr || mem->freed || mem->size < sizeof(tagVelmoraHeader)) return nullptr;
+    return reinterpret_cast<const tagVelmoraHeader*>(mem->data.get());
+}
+
+void CheckDrawn(const simhost::FrameWorld& world, const BaseBitmap& bitmap) {
+    FUZZ_CHECK(world.PaddingIntact(), "drawing wrote outside the world's pixels");
+    const A_long columns = static_cast<A_long>(std::min<long>(world.Width(), bitmap.width));
+    const A_long rows = static_cast<A_long>(std::min<long>(world.Height(), bitmap.height));
+    const long channel = bitmap.GetChannelNum(0);
+    for (A_long y = 0; y < world.Height(); ++y) {
+        for (A_long x = 0; x < world.Width(); ++x) {
+            const PF_Pixel& p = world.Pixel(x, y);
+            if (x >= columns || y >= rows) {
+                FUZZ_CHECK(p.alpha == 0 && p.red == 0 && p.green == 0 && p.blue == 0,
+                           "world pixel (%d, %d) outside the texture was drawn", x, y);
+                continue;
+            }
+            unsigned short r = 0, g = 0, b = 0;
+            bitmap.GetPixel(x, y, &r, &g, &b);
+            FUZZ_CHECK(p.red == (r >> 8) && p.green == (g >> 8) && p.blue == (b >> 8),
+                       "world pixel (%d, %d) is not the texture's", x, y);
+            unsigned short a = 0;
+            if (channel > 0 && bitmap.GetAlphaPixel(channel, x, y, &a) == 0) {
+                FUZZ_CHECK(p.alpha == (a & 0xFF), "world pixel (%d, %d) has another alpha", x, y);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < kPrefixBytes) return -1;
+    const std::uint8_t flags = data[0];
+    simhost::Host host;
+    RegisterModule(host);
+    const std::string fault = fuzz::InjectFault(host, data + 3, Choices());
+    Input().Write(data + kPrefixBytes, size - kPrefixBytes);
+
+    g_pBasicSuite = const_cast<SPBasicSuite*>(host.BasicSuite());
+    g_PluginID = host.Options().plugin_id;
+    version55 = (flags & 1) ? 0 : 1;
+
+    const AEIO_FunctionBlock4 block = host.Registered().io_modules.at(0).block;
+    AEIO_BasicData* basic = host.BasicData(0);
+    AEIO_InSpecH inH = host.NewInSpec();
+    A_Err opened = block.AEIO_InitInSpecFromFile(basic, Input().Path16().data(), inH);
+    if (flags & 2) {
+        opened = block.AEIO_InitInSpecFromFile(basic, Input().Path16().data(), inH);
+    }
+    const std::string context = "footage (opened " + std::to_string(opened) + ", " + fault + ")";
+
+    const tagVelmoraHeader* header = AttachedBlock(host, inH);
+    if (opened == A_Err_NONE && header != nullptr) {
+        const simhost::InSpec* spec = host.InSpecOf(inH);
+        FUZZ_CHECK(spec->width == header->bitmap.width && spec->height == header->bitmap.height,
+                   "%s: the in-spec's size is not the texture's", context.c_str());
+    }
+    if ((flags & 16) == 0) {
+        auto side = [&](std::uint8_t chosen, long own) {
+            return chosen != 0 ? A_long(chosen)
+                               : A_long(std::clamp<long>(own, 0, kLargestOwnWorld));
+        };
+        const long ownWidth = header != nullptr ? header->bitmap.width : 0;
+        const long ownHeight = header != nullptr ? header->bitmap.height : 0;
+        simhost::FrameWorld world(side(data[1], ownWidth), side(data[2], ownHeight), 16,
+                                  (flags & 8) != 0);
+        AEIO_DrawSparseFramePB request{};
+        request.rs = {{1, 1}, {1, 1}};
+        request.tr = {0, 30};
+        request.duration = {1, 30};
+        request.required_region0 = {0, 0, world.Width(), world.Height()};
+        AEIO_DrawingFlags drawing = 0;
+        const A_Err drawn = block.AEIO_DrawSparseFrame(
+            basic, inH, &request, (flags & 4) ? nullptr : world.World(), &drawing);
+        FUZZ_CHECK(world.PaddingIntact(), "%s: drawing wrote outside the world", context.c_str());
+        if (drawn == A_Err_NONE && (flags & 4) == 0 && header != nullptr) {
+            CheckDrawn(world, header->bitmap);
+        }
+    }
+    const A_Err disposed = block.AEIO_DisposeInSpec(basic, inH);
+    // A fault that keeps disposing from reaching the block leaves it with the host; anything
+    // else left over is the module's.
+    const bool disposalStruck = disposed != A_Err_NONE ||
+                                fault.find("GetInSpecOptionsHandle") != std::string::npos ||
+                                fault.find("AcquireSuite") != std::string::npos ||
+                                fault.find("Suite ") != std::string::npos;
+    const std::size_t stillAttached = AttachedBlock(host, inH) != nullptr ? 1 : 0;
+    host.DropInSpec(inH);
+    fuzz::CheckAccounting(host, context + ", disposed " + std::to_string(disposed),
+                          disposalStruck ? stillAttached : 0);
+    return 0;
+}
