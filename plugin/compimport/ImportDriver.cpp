@@ -35,6 +35,9 @@ A_Err ReadAndBuild(ASCIIParser& parser, tagProjectSettings& model, AEGP_SuiteHan
         }
     } catch (int missing) {
         err = missing;
+    } catch (const std::bad_alloc&) {
+        // Out of memory mid-import still puts the preference back.
+        err = A_Err_ALLOC;
     }
 
     preference.Restore(handler);

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "compimport/ImportFixture.h"
+#include "compimport/ImportMessages.h"
+#include "compimport/ImportPath.h"
 
 using fixture::HostBench;
 using fixture::LoadMessage;
@@ -424,4 +426,48 @@ TEST(ImportDriverTest, FilesBesideADocumentInAWideCharacterFolder) {
         EXPECT_EQ(simhost::ItemKind::kFootage, item->kind);
         EXPECT_EQ(bench.In(folder + "/plate.png"), bench.host.FootageOf(item->id)->path);
     }
+}
+
+TEST(ImportDriverTest, PathCopyIsUtf8) {
+    struct Case {
+        std::u16string path;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {u"/shots/a.aec", "/shots/a.aec"},
+        {u"/caf\u00e9/\u03a9.aec", "/caf\xc3\xa9/\xce\xa9.aec"},
+        {u"/\U0001F3AC/x", "/\xf0\x9f\x8e\xac/x"},
+        {std::u16string(u"/a") + char16_t(0xD83C) + u"b",
+         "/a\xef\xbf\xbd"
+         "b"},                                                         // lone high
+        {std::u16string(u"/a") + char16_t(0xDFAC), "/a\xef\xbf\xbd"},  // lone low
+    };
+    for (const Case& c : cases) {
+        std::vector<A_UTF16Char> path(c.path.begin(), c.path.end());
+        path.push_back(0);
+        EXPECT_EQ(c.expected, ImportPath(path.data()));
+    }
+    EXPECT_EQ("", ImportPath(nullptr));
+}
+
+// A special pass whose name could not be read at all (its line has no end) is skipped; with
+// no pass left, there is no "Special Passes" folder.
+TEST(ImportDriverTest, SpecialPassWithoutANameIsSkipped) {
+    HostBench bench;
+    EXPECT_EQ(0, bench.ImportText(std::string(fixture::kSettings) +
+                                  "COMPOSITION NRM \"A\" {}\nFILE <-> PREMUL \"/farm/pass.png\""));
+    EXPECT_EQ("Root(folder)[A(folder)[A(comp)]]", bench.Tree());
+    EXPECT_TRUE(bench.host.AccountingClean());
+}
+
+// The line is handed to the text as an int; a count beyond its range shows the largest.
+TEST(ImportDriverTest, LoadMessageLine) {
+    HostBench bench;
+    {
+        AEGP_SuiteHandler handler(bench.host.BasicSuite());
+        ReportLoadError(&handler, 12);
+        ReportLoadError(&handler, int64_t(1) << 33);
+    }
+    EXPECT_EQ((std::vector<std::string>{LoadMessage(12), LoadMessage(2147483647)}),
+              bench.host.MessageTexts());
 }
