@@ -1,9 +1,11 @@
 #include "compimport/PreferenceOverride.h"
 
+#include "host/PluginMessages.h"
+
 namespace {
 
-const A_char kPrefSection[] = "Main Pref Section";
-const A_char kPrefKey[] = "Pref_DEFAULT_UNLABELED_ALPHA";
+using karvos_messages::kPrefSection;
+const A_char* const kPrefKey = karvos_messages::kPrefUnlabeledAlpha;
 const A_u_char kImportValue = 3;
 
 }  // namespace

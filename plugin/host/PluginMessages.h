@@ -12,6 +12,9 @@ inline constexpr char kCameraLightComp[] = "Camera+Light";
 inline constexpr char kUnknownCamera[] = "Unknown camera";
 inline constexpr char kUnknownLight[] = "Unknown light";
 inline constexpr char kUnknownNull[] = "Unknown null";
+// The host preference a composition import overrides for its duration.
+inline constexpr char kPrefSection[] = "Main Pref Section";
+inline constexpr char kPrefUnlabeledAlpha[] = "Pref_DEFAULT_UNLABELED_ALPHA";
 
 // Messages.
 inline constexpr char kRegisterError[] = "There was an error registering the plugin.";
