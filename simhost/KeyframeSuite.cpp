@@ -159,7 +159,8 @@ A_Err InsertKeyframe(AEGP_StreamRefH streamH, AEGP_LTimeMode time_mode, const A_
             key.marker = std::make_unique<AEGP_MarkerVal>();
             key.has_value = true;
         }
-        *key_indexP = static_cast<AEGP_KeyframeIndex>(stream.Insert(std::move(key)));
+        *key_indexP =
+            static_cast<AEGP_KeyframeIndex>(stream.IndexOf(stream.Insert(std::move(key))));
         return A_Err_NONE;
     });
 }

@@ -21,22 +21,36 @@ std::size_t ValueArity(ValueKind kind) {
     return 0;
 }
 
-std::size_t Stream::Insert(Keyframe key) {
+KeyframeMap::iterator Stream::Insert(Keyframe key) {
     const A_Time time = key.time;
     if (keyframes.empty() || TimeLess()(keyframes.rbegin()->first, time)) {
-        keyframes.emplace_hint(keyframes.end(), time, std::move(key));
-        return keyframes.size() - 1;
+        return keyframes.emplace_hint(keyframes.end(), time, std::move(key));
     }
     auto it = keyframes.lower_bound(time);
     if (it != keyframes.end() && SameTime(it->first, time)) {
         it->second = std::move(key);
-    } else {
-        it = keyframes.emplace_hint(it, time, std::move(key));
+        return it;
     }
-    if (std::next(it) == keyframes.end()) {
-        return keyframes.size() - 1;
+    return keyframes.emplace_hint(it, time, std::move(key));
+}
+
+std::size_t Stream::IndexOf(KeyframeMap::const_iterator it) const {
+    const std::size_t n = keyframes.size();
+    if (it == keyframes.begin()) {
+        return 0;
     }
-    return static_cast<std::size_t>(std::distance(keyframes.begin(), it));
+    // Walk from both ends at once so that the nearer one decides the cost.
+    auto forward = keyframes.begin();
+    auto backward = std::prev(keyframes.end());
+    for (std::size_t k = 0; k < n; ++k, ++forward, --backward) {
+        if (forward == it) {
+            return k;
+        }
+        if (backward == it) {
+            return n - 1 - k;
+        }
+    }
+    return n;
 }
 
 Keyframe* Stream::At(std::size_t index) {

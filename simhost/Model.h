@@ -49,11 +49,13 @@ struct Stream {
     std::array<double, 4> value{};
     KeyframeMap keyframes;
 
-    // Inserts (or replaces at an equal time) and returns the keyframe's index in time order.
-    // Appending in increasing time order is amortised O(1), any other insertion O(log n) plus
-    // the index count.
-    std::size_t Insert(Keyframe key);
-    // The keyframe at a time-order index, or null.
+    // Inserts (or replaces at an equal time). Appending in increasing time order is amortised
+    // O(1), any other insertion O(log n).
+    KeyframeMap::iterator Insert(Keyframe key);
+    // The time-order index of a keyframe: O(1) at either end, else counted from the nearer
+    // end. Only single insertions ask for it (batches do not).
+    std::size_t IndexOf(KeyframeMap::const_iterator it) const;
+    // The keyframe at a time-order index, or null; counted from the nearer end.
     Keyframe* At(std::size_t index);
 };
 
