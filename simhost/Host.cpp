@@ -149,83 +149,32 @@ A_Err Host::RunEntry(AEGP_PluginInitFuncPrototype entry) {
 
 ImportReport Host::ImportFile(const std::string& path) {
     ImportReport report;
+    last_frame_.reset();
     const std::string ext = ExtensionOf(path);
     const std::vector<A_UTF16Char> path16 = Utf16Path(path);
     const Registrations& reg = state_->registrations;
 
-    const Flavor* flavor = nullptr;
-    const Flavor* flavor_without_callbacks = nullptr;
-    for (const Flavor& candidate : reg.flavors) {
-        if (HasExtension(candidate.extensions, ext)) {
-            if (candidate.callbacks && candidate.callbacks->import_cb) {
-                flavor = &candidate;
-                break;
-            }
-            flavor_without_callbacks =
-                flavor_without_callbacks ? flavor_without_callbacks : &candidate;
+    const Flavor* without_callbacks = nullptr;
+    for (const Flavor& flavor : reg.flavors) {
+        if (!HasExtension(flavor.extensions, ext)) {
+            continue;
+        }
+        if (flavor.callbacks && flavor.callbacks->import_cb) {
+            ImportWithFlavor(flavor, path16.data(), &report);
+            last_import_ = report;
+            return report;
+        }
+        without_callbacks = without_callbacks ? without_callbacks : &flavor;
+    }
+    for (std::size_t i = 0; i < reg.io_modules.size(); ++i) {
+        if (HasExtension(reg.io_modules[i].read_extensions, ext)) {
+            ImportWithModule(i, path16.data(), &report);
+            last_import_ = report;
+            return report;
         }
     }
-    std::size_t module_index = reg.io_modules.size();
-    if (flavor == nullptr) {
-        for (std::size_t i = 0; i < reg.io_modules.size(); ++i) {
-            if (HasExtension(reg.io_modules[i].read_extensions, ext)) {
-                module_index = i;
-                break;
-            }
-        }
-    }
-
-    if (flavor != nullptr) {
-        // Copies: the callbacks may register more and move the registrations.
-        const AE_FIM_ImportCallbacks callbacks = *flavor->callbacks;
-        report.via = ImportReport::Via::kFlavor;
-        report.importer = flavor->name;
-        A_Boolean importable = true;
-        if (callbacks.verify_cb) {
-            report.verify_result =
-                callbacks.verify_cb(path16.data(), callbacks.refcon, &importable);
-        }
-        report.importable = importable != 0;
-        if (report.verify_result.value_or(A_Err_NONE) == A_Err_NONE && importable) {
-            report.result = callbacks.import_cb(path16.data(), nullptr, 0, RootFolderHandle(),
-                                                callbacks.refcon);
-        }
-    } else if (module_index < reg.io_modules.size()) {
-        const IoModule module = reg.io_modules[module_index];
-        report.via = ImportReport::Via::kAeio;
-        report.importer = BoundedText(module.info.name, sizeof module.info.name);
-        if (module.block.AEIO_InitInSpecFromFile == nullptr) {
-            report.via = ImportReport::Via::kNone;
-            report.problem =
-                "the AEIO module \"" + report.importer + "\" has no AEIO_InitInSpecFromFile";
-        } else {
-            AEIO_BasicData* basic = BasicData(module_index);
-            AEIO_InSpecH inH = NewInSpec();
-            std::size_t spec_index;
-            state_->Decode(inH, HandleTag::kInSpec, state_->in_specs.size(), &spec_index);
-            report.in_spec = spec_index;
-            report.result = module.block.AEIO_InitInSpecFromFile(basic, path16.data(), inH);
-            if (*report.result == A_Err_NONE && module.block.AEIO_DrawSparseFrame) {
-                const InSpec& spec = state_->in_specs[spec_index];
-                last_frame_ =
-                    std::make_unique<FrameWorld>(spec.width.value_or(0), spec.height.value_or(0));
-                AEIO_DrawSparseFramePB request{};
-                request.rs = {{1, 1}, {1, 1}};
-                request.tr = {0, 30};
-                request.duration = {1, 30};
-                request.required_region0 = {0, 0, last_frame_->Width(), last_frame_->Height()};
-                AEIO_DrawingFlags flags = 0;
-                report.draw_result = module.block.AEIO_DrawSparseFrame(
-                    basic, inH, &request, last_frame_->World(), &flags);
-                state_->in_specs[spec_index].draw_result = report.draw_result;
-            }
-            if (module.block.AEIO_DisposeInSpec) {
-                report.dispose_result = module.block.AEIO_DisposeInSpec(basic, inH);
-            }
-            DropInSpec(inH);
-        }
-    } else if (flavor_without_callbacks != nullptr) {
-        report.problem = "the import flavor \"" + flavor_without_callbacks->name + "\" for " + ext +
+    if (without_callbacks != nullptr) {
+        report.problem = "the import flavor \"" + without_callbacks->name + "\" for " + ext +
                          " files has no import callbacks";
     } else if (reg.flavors.empty() && reg.io_modules.empty()) {
         report.problem = "the module registered no importer";
@@ -235,6 +184,65 @@ ImportReport Host::ImportFile(const std::string& path) {
     }
     last_import_ = report;
     return report;
+}
+
+void Host::ImportWithFlavor(const Flavor& flavor, const A_UTF16Char* path, ImportReport* report) {
+    // Copies: the callbacks may register more and move the registrations.
+    const AE_FIM_ImportCallbacks callbacks = *flavor.callbacks;
+    report->via = ImportReport::Via::kFlavor;
+    report->importer = flavor.name;
+    A_Boolean importable = true;
+    if (callbacks.verify_cb) {
+        report->verify_result = callbacks.verify_cb(path, callbacks.refcon, &importable);
+    }
+    report->importable = importable != 0;
+    if (report->verify_result.value_or(A_Err_NONE) == A_Err_NONE && importable) {
+        report->result =
+            callbacks.import_cb(path, nullptr, 0, RootFolderHandle(), callbacks.refcon);
+    }
+}
+
+void Host::ImportWithModule(std::size_t index, const A_UTF16Char* path, ImportReport* report) {
+    const IoModule module = state_->registrations.io_modules[index];
+    report->importer = BoundedText(module.info.name, sizeof module.info.name);
+    if (module.block.AEIO_InitInSpecFromFile == nullptr) {
+        report->problem =
+            "the AEIO module \"" + report->importer + "\" has no AEIO_InitInSpecFromFile";
+        return;
+    }
+    report->via = ImportReport::Via::kAeio;
+    AEIO_BasicData* basic = BasicData(index);
+    AEIO_InSpecH inH = NewInSpec();
+    const std::size_t spec = state_->in_specs.size() - 1;
+    report->in_spec = spec;
+    report->result = module.block.AEIO_InitInSpecFromFile(basic, path, inH);
+    if (*report->result == A_Err_NONE && module.block.AEIO_DrawSparseFrame) {
+        // One frame of the footage's size, at time 0, full scale. The module's maximum size
+        // does not limit it; only memory does.
+        const A_long width = state_->in_specs[spec].width.value_or(0);
+        const A_long height = state_->in_specs[spec].height.value_or(0);
+        try {
+            last_frame_ = std::make_unique<FrameWorld>(width, height);
+        } catch (const std::exception&) {
+            report->problem = "the host cannot make a frame of " + std::to_string(width) + "x" +
+                              std::to_string(height) + " pixels";
+        }
+    }
+    if (last_frame_) {
+        AEIO_DrawSparseFramePB request{};
+        request.rs = {{1, 1}, {1, 1}};
+        request.tr = {0, 30};
+        request.duration = {1, 30};
+        request.required_region0 = {0, 0, last_frame_->Width(), last_frame_->Height()};
+        AEIO_DrawingFlags flags = 0;
+        report->draw_result =
+            module.block.AEIO_DrawSparseFrame(basic, inH, &request, last_frame_->World(), &flags);
+        state_->in_specs[spec].draw_result = report->draw_result;
+    }
+    if (module.block.AEIO_DisposeInSpec) {
+        report->dispose_result = module.block.AEIO_DisposeInSpec(basic, inH);
+    }
+    DropInSpec(inH);
 }
 
 AEIO_BasicData* Host::BasicData(std::size_t module) {

@@ -150,6 +150,9 @@ class Host {
     nlohmann::json ToJson() const;
 
   private:
+    void ImportWithFlavor(const Flavor& flavor, const A_UTF16Char* path, ImportReport* report);
+    void ImportWithModule(std::size_t index, const A_UTF16Char* path, ImportReport* report);
+
     HostOptions options_;
     std::unique_ptr<ModuleLibrary> module_;  // unloaded last
     std::unique_ptr<HostState> state_;

@@ -153,7 +153,10 @@ int RunImport(const CliOptions& options, const std::string& default_module, std:
                     << CodeText(*report.draw_result) << "\n";
                 code = kExitImportFailed;
             } else if (!report.draw_result) {
-                err << "simhost: the module has no AEIO_DrawSparseFrame\n";
+                err << "simhost: no frame was drawn: "
+                    << (report.problem.empty() ? "the module has no AEIO_DrawSparseFrame"
+                                               : report.problem)
+                    << "\n";
                 code = kExitImportFailed;
             }
             break;
