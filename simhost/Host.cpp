@@ -213,14 +213,14 @@ void Host::ImportWithModule(std::size_t index, const A_UTF16Char* path, ImportRe
     report->via = ImportReport::Via::kAeio;
     AEIO_BasicData* basic = BasicData(index);
     AEIO_InSpecH inH = NewInSpec();
-    const std::size_t spec = state_->in_specs.size() - 1;
-    report->in_spec = spec;
+    const std::size_t in_spec = state_->in_specs.size() - 1;
+    report->in_spec = in_spec;
     report->result = module.block.AEIO_InitInSpecFromFile(basic, path, inH);
     if (*report->result == A_Err_NONE && module.block.AEIO_DrawSparseFrame) {
         // One frame of the footage's size, at time 0, full scale. The module's maximum size
         // does not limit it; only memory does.
-        const A_long width = state_->in_specs[spec].width.value_or(0);
-        const A_long height = state_->in_specs[spec].height.value_or(0);
+        const A_long width = state_->in_specs[in_spec].width.value_or(0);
+        const A_long height = state_->in_specs[in_spec].height.value_or(0);
         try {
             last_frame_ = std::make_unique<FrameWorld>(width, height);
         } catch (const std::exception&) {
@@ -237,7 +237,7 @@ void Host::ImportWithModule(std::size_t index, const A_UTF16Char* path, ImportRe
         AEIO_DrawingFlags flags = 0;
         report->draw_result =
             module.block.AEIO_DrawSparseFrame(basic, inH, &request, last_frame_->World(), &flags);
-        state_->in_specs[spec].draw_result = report->draw_result;
+        state_->in_specs[in_spec].draw_result = report->draw_result;
     }
     if (module.block.AEIO_DisposeInSpec) {
         report->dispose_result = module.block.AEIO_DisposeInSpec(basic, inH);
@@ -272,7 +272,7 @@ AEIO_InSpecH Host::NewInSpec() {
 void Host::DropInSpec(AEIO_InSpecH inH) {
     std::size_t index;
     if (state_->ResolveInSpec(inH, &index) != nullptr) {
-        throw std::invalid_argument("simhost: DropInSpec of an in-spec the host does not hold");
+        throw std::invalid_argument("simhost: DropInSpec of an in-in_spec the host does not hold");
     }
     state_->in_specs[index].disposed = true;
 }

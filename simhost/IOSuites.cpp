@@ -11,7 +11,7 @@ namespace simhost {
 
 namespace {
 
-// Runs an IO In setter: resolves the in-spec, then applies set to it.
+// Runs an IO In setter: resolves the in-in_spec, then applies set to it.
 template <class Set>
 A_Err SetInSpec(Op op, AEIO_InSpecH inH, const std::string& what, Set&& set) {
     return RunOp(op, [&](Call& call) -> A_Err {
@@ -56,28 +56,28 @@ A_Err SetInSpecOptionsHandle(AEIO_InSpecH inH, void* optionsPV, void** old_optio
                 return call.Refuse("optionsPV", why);
             }
         }
-        InSpec& spec = call.state.in_specs[index];
-        *old_optionsPPV = spec.options;
-        spec.options = optionsPV;
+        InSpec& in_spec = call.state.in_specs[index];
+        *old_optionsPPV = in_spec.options;
+        in_spec.options = optionsPV;
         return A_Err_NONE;
     });
 }
 
 A_Err SetInSpecDepth(AEIO_InSpecH inH, A_short depthS) {
     return SetInSpec(Op::AEGP_SetInSpecDepth, inH, std::to_string(depthS),
-                     [&](Call&, InSpec& spec) -> A_Err {
-                         spec.depth = depthS;
+                     [&](Call&, InSpec& in_spec) -> A_Err {
+                         in_spec.depth = depthS;
                          return A_Err_NONE;
                      });
 }
 
 A_Err SetInSpecDuration(AEIO_InSpecH inH, const A_Time* durationP) {
     return SetInSpec(Op::AEGP_SetInSpecDuration, inH, TimeText(durationP),
-                     [&](Call& call, InSpec& spec) -> A_Err {
+                     [&](Call& call, InSpec& in_spec) -> A_Err {
                          if (const char* why = CheckTime(durationP)) {
                              return call.Refuse("durationP", why);
                          }
-                         spec.duration = *durationP;
+                         in_spec.duration = *durationP;
                          return A_Err_NONE;
                      });
 }
@@ -85,28 +85,28 @@ A_Err SetInSpecDuration(AEIO_InSpecH inH, const A_Time* durationP) {
 A_Err SetInSpecDimensions(AEIO_InSpecH inH, A_long widthL, A_long heightL) {
     return SetInSpec(Op::AEGP_SetInSpecDimensions, inH,
                      std::to_string(widthL) + "x" + std::to_string(heightL),
-                     [&](Call& call, InSpec& spec) -> A_Err {
+                     [&](Call& call, InSpec& in_spec) -> A_Err {
                          if (widthL < 0 || heightL < 0) {
                              return call.Refuse("negative dimensions");
                          }
-                         spec.width = widthL;
-                         spec.height = heightL;
+                         in_spec.width = widthL;
+                         in_spec.height = heightL;
                          return A_Err_NONE;
                      });
 }
 
 A_Err SetInSpecSize(AEIO_InSpecH inH, AEIO_FileSize sizeL) {
     return SetInSpec(Op::AEGP_SetInSpecSize, inH, std::to_string(sizeL),
-                     [&](Call&, InSpec& spec) -> A_Err {
-                         spec.size = sizeL;
+                     [&](Call&, InSpec& in_spec) -> A_Err {
+                         in_spec.size = sizeL;
                          return A_Err_NONE;
                      });
 }
 
 A_Err SetInSpecNativeFPS(AEIO_InSpecH inH, A_Fixed native_fpsF) {
     return SetInSpec(Op::AEGP_SetInSpecNativeFPS, inH, std::to_string(native_fpsF),
-                     [&](Call&, InSpec& spec) -> A_Err {
-                         spec.native_fps = native_fpsF;
+                     [&](Call&, InSpec& in_spec) -> A_Err {
+                         in_spec.native_fps = native_fpsF;
                          return A_Err_NONE;
                      });
 }
@@ -116,11 +116,11 @@ A_Err SetInSpecAlphaLabel(AEIO_InSpecH inH, const AEIO_AlphaLabel* alphaP) {
                      alphaP ? "version " + std::to_string(alphaP->version) + ", flags " +
                                   std::to_string(alphaP->flags)
                             : std::string("null"),
-                     [&](Call& call, InSpec& spec) -> A_Err {
+                     [&](Call& call, InSpec& in_spec) -> A_Err {
                          if (alphaP == nullptr) {
                              return call.Refuse("alphaP", "null");
                          }
-                         spec.alpha_label = *alphaP;
+                         in_spec.alpha_label = *alphaP;
                          return A_Err_NONE;
                      });
 }

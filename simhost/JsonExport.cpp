@@ -184,21 +184,21 @@ json RegisteredJson(const Registrations& reg) {
             {"io_modules", std::move(modules)}};
 }
 
-json InSpecJson(const InSpec& spec) {
+json InSpecJson(const InSpec& in_spec) {
     json alpha = nullptr;
-    if (spec.alpha_label) {
-        const AEIO_AlphaLabel& a = *spec.alpha_label;
+    if (in_spec.alpha_label) {
+        const AEIO_AlphaLabel& a = *in_spec.alpha_label;
         alpha = {{"version", a.version}, {"flags", a.flags}, {"red", a.red},
                  {"green", a.green},     {"blue", a.blue},   {"alpha", a.alpha}};
     }
-    return {{"depth", OptionalNumber(spec.depth)},
-            {"width", OptionalNumber(spec.width)},
-            {"height", OptionalNumber(spec.height)},
-            {"size", OptionalNumber(spec.size)},
-            {"duration", OptionalTime(spec.duration)},
-            {"native_fps", OptionalNumber(spec.native_fps)},
+    return {{"depth", OptionalNumber(in_spec.depth)},
+            {"width", OptionalNumber(in_spec.width)},
+            {"height", OptionalNumber(in_spec.height)},
+            {"size", OptionalNumber(in_spec.size)},
+            {"duration", OptionalTime(in_spec.duration)},
+            {"native_fps", OptionalNumber(in_spec.native_fps)},
             {"alpha_label", std::move(alpha)},
-            {"draw_result", OptionalNumber(spec.draw_result)}};
+            {"draw_result", OptionalNumber(in_spec.draw_result)}};
 }
 
 json AccountingJson(const Accounting& a) {

@@ -191,28 +191,28 @@ void PrintProject(std::ostream& out, const Host& host) {
     }
 }
 
-void PrintFootage(std::ostream& out, const simhost::InSpec& spec) {
+void PrintFootage(std::ostream& out, const simhost::InSpec& in_spec) {
     out << "Footage\n";
     auto field = [&](const char* name, const std::string& value) {
         out << "  " << name << ": " << value << "\n";
     };
     auto opt = [](const auto& v) { return v ? std::to_string(*v) : std::string("not set"); };
-    field("depth", opt(spec.depth));
-    field("dimensions", spec.width && spec.height
-                            ? std::to_string(*spec.width) + "x" + std::to_string(*spec.height)
+    field("depth", opt(in_spec.depth));
+    field("dimensions", in_spec.width && in_spec.height
+                            ? std::to_string(*in_spec.width) + "x" + std::to_string(*in_spec.height)
                             : std::string("not set"));
-    field("size", opt(spec.size));
-    field("duration", spec.duration ? TimeText(*spec.duration) : std::string("not set"));
-    if (spec.native_fps) {
+    field("size", opt(in_spec.size));
+    field("duration", in_spec.duration ? TimeText(*in_spec.duration) : std::string("not set"));
+    if (in_spec.native_fps) {
         char buf[64];
-        std::snprintf(buf, sizeof buf, "0x%X (%g fps)", static_cast<unsigned>(*spec.native_fps),
-                      *spec.native_fps / 65536.0);
+        std::snprintf(buf, sizeof buf, "0x%X (%g fps)", static_cast<unsigned>(*in_spec.native_fps),
+                      *in_spec.native_fps / 65536.0);
         field("native frame rate", buf);
     } else {
         field("native frame rate", "not set");
     }
-    if (spec.alpha_label) {
-        const AEIO_AlphaLabel& a = *spec.alpha_label;
+    if (in_spec.alpha_label) {
+        const AEIO_AlphaLabel& a = *in_spec.alpha_label;
         std::ostringstream text;
         text << "version 0x" << std::hex << a.version << std::dec << ", flags " << a.flags
              << ", colour " << int(a.red) << "," << int(a.green) << "," << int(a.blue) << ", alpha "
@@ -221,7 +221,7 @@ void PrintFootage(std::ostream& out, const simhost::InSpec& spec) {
     } else {
         field("alpha label", "none");
     }
-    field("draw result", opt(spec.draw_result));
+    field("draw result", opt(in_spec.draw_result));
 }
 
 void PrintMessages(std::ostream& out, const Host& host) {
