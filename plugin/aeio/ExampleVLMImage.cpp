@@ -5,6 +5,13 @@ namespace {
 constexpr long kGrey = 2;
 constexpr long kRgb = 4;
 
+// The largest texture the footage importer takes on. A side above the host's largest frame
+// could never be shown, and the decoded texture (three 16-bit colour values and one 16-bit
+// alpha value per pixel) is kept within 1 GiB of the host's memory: a file declares its size
+// in a few bytes, however few pixels it then holds.
+constexpr long kMaxSide = 30000;
+constexpr long kMaxPixels = 1L << 27;
+
 unsigned short ColourValue(unsigned char sample) {
     return static_cast<unsigned short>(sample << 8);
 }
@@ -39,6 +46,11 @@ int ExampleVLMImage::Init(long width, long height, long mode) {
     colorMode_ = mode;
     if (bitmap_ == nullptr) {
         return 1;
+    }
+    if (width > kMaxSide || height > kMaxSide ||
+        (width > 0 && height > 0 && width > kMaxPixels / height)) {
+        bitmap_->Destroy();
+        return 0;
     }
     return bitmap_->Init(width, height, 24) == 0 ? 1 : 0;
 }

@@ -14,6 +14,9 @@ class ExampleVLMImage : public VLMImage {
     explicit ExampleVLMImage(BaseBitmap* bitmap);
 
     // Sizes the bitmap at 24 bits whatever the mode: 1 when that worked (or without a bitmap).
+    // A texture with a side above 30000 pixels or more than 2^27 pixels in all is refused
+    // (0, the bitmap left empty): the host could not show it, or it would take more than
+    // 1 GiB once decoded.
     int Init(long width, long height, long mode) override;
     // Asks the bitmap for its alpha channel; 1 when this call got it, 0 when it was taken.
     int InitAlphaChannel(long index, long width, long height) override;
