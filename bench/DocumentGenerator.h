@@ -1,0 +1,29 @@
+// Composition documents of a given number of KEY lines for the benchmarks: the settings, one
+// empty composition, then the scene objects in cycles of 10 000 KEY lines: a camera in three
+// segments, a spot light, a null, a solid (NULL2) and another camera, 2 000 KEY lines each,
+// and a marker. Every object has the same size whatever the document's, so a document ten
+// times as large has ten times as many objects of the same kind.
+#pragma once
+
+#include <filesystem>
+
+namespace bench {
+
+constexpr long kKeysPerObject = 2000;
+constexpr long kKeysPerCycle = 5 * kKeysPerObject;
+
+struct DocumentShape {
+    long keyLines = 0;
+    long cameras = 0;
+    long lights = 0;
+    long nulls = 0;  // null layers and solids
+    long markers = 0;
+    // Layers an import makes: one per camera segment, light, null and solid.
+    long Layers() const { return 3 * cameras + lights + nulls; }
+};
+
+// Writes a document of keyLines KEY lines (a multiple of kKeysPerCycle) to path; false when
+// the file could not be written.
+bool WriteDocument(const std::filesystem::path& path, long keyLines, DocumentShape* shape);
+
+}  // namespace bench

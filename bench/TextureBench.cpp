@@ -1,0 +1,277 @@
+#include "TextureBench.h"
+
+#include <tiffio.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <memory>
+#include <vector>
+
+#include "MemoryTiff.h"
+#include "SyntheticPicture.h"
+#include "aeio/BaseBitmap.h"
+#include "aeio/ExampleVLMImage.h"
+#include "texture/VLMImage.h"
+#include "texture/VLMImageFilter.h"
+
+namespace bench {
+
+namespace {
+
+constexpr long kW = kTextureSize;
+constexpr long kH = kTextureSize;
+// 16 rows of RGBA per strip: 256 KiB strips, large enough that libtiff's per-strip work is small.
+constexpr std::uint32_t kRowsPerStrip = 16;
+
+// The picture in memory: red, green, blue interleaved, and the matte.
+struct Picture {
+    std::vector<std::uint8_t> rgb;
+    std::vector<std::uint8_t> alpha;
+};
+
+Picture& ThePicture() {
+    static Picture picture;
+    return picture;
+}
+
+struct Files {
+    std::filesystem::path texture;
+    std::filesystem::path tiff;
+    long textureBytes = 0;
+    long tiffBytes = 0;
+};
+
+Files& TheFiles() {
+    static Files files;
+    return files;
+}
+
+void MakePicture() {
+    Picture& p = ThePicture();
+    p.rgb.resize(kW * kH * 3);
+    p.alpha.resize(kW * kH);
+    const SyntheticPicture picture(kW);
+    for (long y = 0; y < kH; ++y) {
+        for (int k = 0; k < 3; ++k) {
+            picture.Row(y, k, p.rgb.data() + y * kW * 3 + k, 3);
+        }
+        picture.MatteRow(y, kH, p.alpha.data() + y * kW);
+    }
+}
+
+// Serves the picture to the texture writer.
+class PictureSource : public VLMImage {
+  public:
+    long GetBw() override { return kW; }
+    long GetBh() override { return kH; }
+    long GetColorMode() override { return kVLMModeRGB; }
+    void GetPixelCount(long x, long y, long count, unsigned char* data) override {
+        std::memcpy(data, ThePicture().rgb.data() + (y * kW + x) * 3, count * 3);
+    }
+    long GetAlphaCount() override { return 1; }
+    void GetAlphaPixel(long, long x, long y, long count, unsigned char* data) override {
+        std::memcpy(data, ThePicture().alpha.data() + y * kW + x, count);
+    }
+};
+
+bool WriteTiff(const std::filesystem::path& path) {
+    TIFF* tif = TIFFOpen(path.c_str(), "w");
+    if (tif == nullptr) {
+        return false;
+    }
+    SetStripImage(tif, kW, kH, 4, COMPRESSION_PACKBITS, kRowsPerStrip);
+    std::vector<std::uint8_t> strip(kW * 4 * kRowsPerStrip);
+    const Picture& p = ThePicture();
+    bool ok = true;
+    for (long s = 0; s * kRowsPerStrip < kH && ok; ++s) {
+        for (long r = 0; r < static_cast<long>(kRowsPerStrip); ++r) {
+            const long y = s * kRowsPerStrip + r;
+            for (long x = 0; x < kW; ++x) {
+                std::uint8_t* px = strip.data() + (r * kW + x) * 4;
+                std::memcpy(px, p.rgb.data() + (y * kW + x) * 3, 3);
+                px[3] = p.alpha[y * kW + x];
+            }
+        }
+        ok = TIFFWriteEncodedStrip(tif, static_cast<std::uint32_t>(s), strip.data(),
+                                   static_cast<tmsize_t>(strip.size())) >= 0;
+    }
+    TIFFClose(tif);
+    return ok;
+}
+
+bool LoadOurs(BaseBitmap* bitmap) {
+    VLMImageFilter reader;
+    ExampleVLMImage image(bitmap);
+    return reader.LoadImage(TheFiles().texture.c_str(), &image) != 0;
+}
+
+// The RGBA pixels of the TIFF, read strip by strip into a new buffer the caller frees.
+std::uint8_t* LoadTiff() {
+    TIFF* tif = TIFFOpen(TheFiles().tiff.c_str(), "r");
+    if (tif == nullptr) {
+        return nullptr;
+    }
+    const tmsize_t stripSize = TIFFStripSize(tif);
+    const std::uint32_t strips = TIFFNumberOfStrips(tif);
+    auto* pixels = static_cast<std::uint8_t*>(std::malloc(kW * kH * 4));
+    bool ok = pixels != nullptr;
+    for (std::uint32_t s = 0; s < strips && ok; ++s) {
+        ok = TIFFReadEncodedStrip(tif, s, pixels + s * stripSize, stripSize) == stripSize;
+    }
+    TIFFClose(tif);
+    if (!ok) {
+        std::free(pixels);
+        return nullptr;
+    }
+    return pixels;
+}
+
+long ReadBytes(const std::filesystem::path& path, std::uint8_t* buffer, long capacity) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        return -1;
+    }
+    const long n = static_cast<long>(std::fread(buffer, 1, capacity, file));
+    std::fclose(file);
+    return n;
+}
+
+bool Check() {
+    const Picture& p = ThePicture();
+    BaseBitmap bitmap;
+    if (!LoadOurs(&bitmap)) {
+        std::cerr << "LoadImage failed on the benchmark texture\n";
+        return false;
+    }
+    if (bitmap.width != kW || bitmap.height != kH || bitmap.GetChannelCount() != 1) {
+        std::cerr << "the texture loaded with the wrong size or without its alpha channel\n";
+        return false;
+    }
+    for (long i = 0; i < kW * kH; ++i) {
+        for (int k = 0; k < 3; ++k) {
+            if (bitmap.pixels[i * 3 + k] != p.rgb[i * 3 + k] << 8) {
+                std::cerr << "LoadImage delivered a wrong colour at pixel " << i << "\n";
+                return false;
+            }
+        }
+        if (bitmap.alpha[i] != p.alpha[i]) {
+            std::cerr << "LoadImage delivered a wrong alpha at pixel " << i << "\n";
+            return false;
+        }
+    }
+    std::unique_ptr<std::uint8_t, decltype(&std::free)> tiff(LoadTiff(), &std::free);
+    if (!tiff) {
+        std::cerr << "libtiff could not read the benchmark TIFF\n";
+        return false;
+    }
+    for (long i = 0; i < kW * kH; ++i) {
+        if (std::memcmp(tiff.get() + i * 4, p.rgb.data() + i * 3, 3) != 0 ||
+            tiff.get()[i * 4 + 3] != p.alpha[i]) {
+            std::cerr << "libtiff delivered a wrong pixel " << i << "\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+const std::filesystem::path& TexturePath() { return TheFiles().texture; }
+
+bool WorldShowsTexture(const unsigned char* world, long rowbytes) {
+    const Picture& p = ThePicture();
+    for (long y = 0; y < kH; ++y) {
+        const unsigned char* row = world + y * rowbytes;
+        for (long x = 0; x < kW; ++x) {
+            const unsigned char* px = row + 4 * x;
+            if (px[0] != p.alpha[y * kW + x] ||
+                std::memcmp(px + 1, p.rgb.data() + (y * kW + x) * 3, 3) != 0) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool RegisterTextureBenchmarks(const std::filesystem::path& dir) {
+    MakePicture();
+    Files& files = TheFiles();
+    files.texture = dir / "bench.vlm";
+    files.tiff = dir / "bench.tif";
+    {
+        VLMImageFilter writer;
+        PictureSource source;
+        if (!writer.SaveImage(files.texture.c_str(), &source)) {
+            std::cerr << "SaveImage could not write the benchmark texture\n";
+            return false;
+        }
+    }
+    if (!WriteTiff(files.tiff)) {
+        std::cerr << "libtiff could not write the benchmark TIFF\n";
+        return false;
+    }
+    files.textureBytes = static_cast<long>(std::filesystem::file_size(files.texture));
+    files.tiffBytes = static_cast<long>(std::filesystem::file_size(files.tiff));
+    if (!Check()) {
+        return false;
+    }
+
+    benchmark::RegisterBenchmark("texture/load/ours", [](benchmark::State& state) {
+        for (auto _ : state) {
+            BaseBitmap bitmap;
+            if (!LoadOurs(&bitmap)) {
+                state.SkipWithError("LoadImage failed");
+                break;
+            }
+            benchmark::DoNotOptimize(bitmap.pixels);
+        }
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("texture/load/libtiff", [](benchmark::State& state) {
+        for (auto _ : state) {
+            std::uint8_t* pixels = LoadTiff();
+            if (pixels == nullptr) {
+                state.SkipWithError("libtiff failed");
+                break;
+            }
+            benchmark::DoNotOptimize(pixels);
+            std::free(pixels);
+        }
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("texture/load/file-bytes", [](benchmark::State& state) {
+        const long size = TheFiles().textureBytes;
+        std::vector<std::uint8_t> buffer(size + 1);
+        for (auto _ : state) {
+            if (ReadBytes(TheFiles().texture, buffer.data(), size + 1) != size) {
+                state.SkipWithError("the texture file could not be read");
+                break;
+            }
+            benchmark::ClobberMemory();
+        }
+    })->Unit(benchmark::kMillisecond);
+    return true;
+}
+
+void ReportTexture(const Results& r, Table* table) {
+    const Files& files = TheFiles();
+    table->Section("Texture loading: 4096 x 4096 RGB with one alpha channel (texture " +
+                   Fixed(files.textureBytes / 1e6, 1) + " MB, PackBits RGBA TIFF " +
+                   Fixed(files.tiffBytes / 1e6, 1) + " MB)");
+    const char* ours = "texture/load/ours";
+    const char* tiff = "texture/load/libtiff";
+    const char* bytes = "texture/load/file-bytes";
+    if (!r.Has(ours) || !r.Has(tiff)) {
+        table->Row({"LoadImage into ExampleVLMImage", "failed: " + r.Error(ours) + r.Error(tiff)});
+        return;
+    }
+    const double speed = r.Median(tiff) / r.Median(ours);
+    table->Row({"LoadImage into ExampleVLMImage", Millis(r.Median(ours)),
+                "libtiff strips " + Millis(r.Median(tiff)) + "; file bytes alone " +
+                    Millis(r.Median(bytes)),
+                Fixed(speed, 2) + "x libtiff, " + Fixed(r.Median(ours) / r.Median(bytes), 1) +
+                    "x the file read",
+                ">= 1.00x libtiff", Verdict(speed >= 1.0)});
+}
+
+}  // namespace bench
