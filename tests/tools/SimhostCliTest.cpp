@@ -2,6 +2,7 @@
 // succeed or fail, the JSON on standard output and the PNG of a drawn texture.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -34,9 +35,11 @@ std::string Slurp(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
+// One folder per process: ctest runs the tests in parallel, each in a process of its own.
 fs::path Scratch() {
     const char* base = std::getenv("KARVOS_TMP");
-    fs::path dir = fs::path(base ? base : "/tmp") / "simhost-cli-tests";
+    fs::path dir = fs::path(base ? base : "/tmp") / "simhost-cli-tests" /
+                   std::to_string(static_cast<long>(getpid()));
     fs::create_directories(dir);
     return dir;
 }
