@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "aeio/VelmoraModule.h"
+#include "files/TestTempDir.h"
 #include "host/PluginGlobals.h"
 #include "host_suites.h"
 #include "simhost/SimHost.h"
@@ -70,41 +71,6 @@ inline std::u16string Utf16(const std::string& utf8) {
 inline const A_UTF16Char* Units(const std::u16string& s) {
     return reinterpret_cast<const A_UTF16Char*>(s.c_str());
 }
-
-// A fresh directory, removed with everything in it when the object goes.
-class TempDir {
-  public:
-    TempDir() {
-        static std::atomic<int> serial{0};
-        const char* base = std::getenv("KARVOS_TMP");
-        const std::filesystem::path root =
-            base != nullptr ? std::filesystem::path(base) : std::filesystem::temp_directory_path();
-        path_ =
-            root / ("karvos-aeio-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    // The full path (UTF-8) of name inside the directory.
-    std::string Path(const std::string& name) const {
-        return (path_ / std::filesystem::u8path(name)).u8string();
-    }
-
-    // Writes the bytes to name inside the directory; the full path (UTF-8).
-    std::string Write(const std::string& name, const std::string& bytes) const {
-        const std::filesystem::path file = path_ / std::filesystem::u8path(name);
-        std::ofstream(file, std::ios::binary) << bytes;
-        return file.u8string();
-    }
-
-  private:
-    std::filesystem::path path_;
-};
 
 // A host holding the module; version55 as given.
 class ModuleHost {

@@ -31,12 +31,18 @@ class TempDir {
 
     const std::filesystem::path& path() const { return path_; }
 
-    // Writes content (bytes as given) to name inside the directory; returns the full path.
+    // The full path (UTF-8) of name inside the directory.
+    std::string Path(const std::string& name) const {
+        return (path_ / std::filesystem::u8path(name)).u8string();
+    }
+
+    // Writes content (bytes as given) to name (UTF-8) inside the directory; returns the full
+    // path (UTF-8).
     std::string Write(const std::string& name, const std::string& content) const {
-        const std::filesystem::path file = path_ / name;
+        const std::filesystem::path file = path_ / std::filesystem::u8path(name);
         std::ofstream out(file, std::ios::binary);
         out << content;
-        return file.string();
+        return file.u8string();
     }
 
   private:
