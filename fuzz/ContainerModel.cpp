@@ -125,7 +125,8 @@ std::size_t SpanEnd(const ContainerModel& model, std::size_t index) {
 std::int64_t Interesting(std::mt19937_64& random, std::int64_t old) {
     switch (random() % 4) {
         case 0:
-            return old + static_cast<std::int64_t>(random() % 9) - 4;
+            // Wraps around at the ends of the range, as the file's bytes would.
+            return static_cast<std::int64_t>(static_cast<std::uint64_t>(old) + random() % 9 - 4);
         case 1:
             return static_cast<std::int64_t>(random());
         default:
