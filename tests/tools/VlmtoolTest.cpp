@@ -463,6 +463,23 @@ TEST_F(VlmtoolTest, InfoShowsTheChunkTree) {
     EXPECT_EQ((ByteVector{7, 1, 8, 2}), back.samples);
 }
 
+// A file nesting chunks far deeper than any texture must not print blanks quadratic in its
+// depth: indentation stops at 64 levels and deeper lines name their depth.
+TEST_F(VlmtoolTest, InfoOfDeeplyNestedChunksStaysLinear) {
+    const int kDepth = 3000;
+    Bytes b;
+    b.Header();
+    for (int i = 0; i < kDepth; ++i) b.Start(7, 0);
+    for (int i = 0; i < kDepth; ++i) b.End();
+    const Result info = Run({"info", Write("deep.vlm", b.data())});
+    EXPECT_EQ(0, info.code) << info.err;
+    EXPECT_NE(std::string::npos, info.out.find(std::string(128, ' ') + "7 v0 @"));
+    EXPECT_EQ(std::string::npos, info.out.find(std::string(129, ' ')));
+    EXPECT_NE(std::string::npos,
+              info.out.find("[depth " + std::to_string(kDepth - 1) + "] 7 v0 @"));
+    EXPECT_LT(info.out.size(), static_cast<size_t>(kDepth) * 200);
+}
+
 TEST_F(VlmtoolTest, DamagedFilesSayWhereReadingStopped) {
     Bytes whole;
     whole.Header().Start(502, 0).Start(kHeader, 1).Long(3).Long(1).Long(4).End();

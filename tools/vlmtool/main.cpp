@@ -79,9 +79,16 @@ int Info(const std::string& path) {
         std::printf("colour mode %ld\n", info.mode);
     }
     std::printf("alpha channels %ld\n", info.alphaChannels);
+    // Indentation stops growing at kMaxIndentDepth levels: a file nesting a million chunks
+    // would otherwise print terabytes of blanks. Deeper chunks say their depth instead.
+    constexpr long kMaxIndentDepth = 64;
     for (const ChunkEntry& chunk : info.chunks) {
-        std::printf("%*s%s v%ld @%ld\n", static_cast<int>(2 * chunk.depth), "",
-                    FormatChunkId(chunk.id).c_str(), chunk.version, chunk.offset);
+        const long indent = chunk.depth < kMaxIndentDepth ? chunk.depth : kMaxIndentDepth;
+        std::printf("%*s", static_cast<int>(2 * indent), "");
+        if (chunk.depth > kMaxIndentDepth) {
+            std::printf("[depth %ld] ", chunk.depth);
+        }
+        std::printf("%s v%ld @%ld\n", FormatChunkId(chunk.id).c_str(), chunk.version, chunk.offset);
     }
     if (info.error != 0) {
         std::printf("error %ld at offset %ld\n", info.error, info.errorOffset);
