@@ -1,11 +1,15 @@
 #include "ScratchFile.h"
 
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "Finding.h"
@@ -13,6 +17,22 @@
 namespace fuzz {
 
 namespace {
+
+constexpr char kPrefix[] = "karvos-fuzz-";
+
+// A process that ends in a crash runs no destructor, and libFuzzer's fork mode ends many: the
+// directories of processes that are gone are removed by the next one to start.
+void RemoveDirectoriesOfEndedProcesses(const std::string& base) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(base, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(kPrefix, 0) != 0) continue;
+        const long pid = std::strtol(name.c_str() + sizeof(kPrefix) - 1, nullptr, 10);
+        if (pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
+            std::filesystem::remove_all(entry.path(), error);
+        }
+    }
+}
 
 std::string MakePrivateDirectory() {
     std::string base = "/tmp";
@@ -22,7 +42,8 @@ std::string MakePrivateDirectory() {
     } else if (const char* tmp = std::getenv("TMPDIR"); tmp != nullptr && *tmp != '\0') {
         base = tmp;
     }
-    std::string pattern = base + "/karvos-fuzz-XXXXXX";
+    RemoveDirectoriesOfEndedProcesses(base);
+    std::string pattern = base + "/" + kPrefix + std::to_string(getpid()) + "-XXXXXX";
     if (mkdtemp(pattern.data()) == nullptr) {
         Finding("setup", "cannot make a scratch directory under %s", base.c_str());
     }
