@@ -72,16 +72,34 @@ int ExampleVLMImage::SetPixelCount(long x, long y, long count, unsigned char* da
     long begin;
     long end;
     ClipRun(x, count, bitmap_->width, &begin, &end);
+    // The row is written in place: what BaseBitmap::SetPixel would store for each pixel,
+    // without a call and a bounds check per pixel. Rows outside the bitmap, and a bitmap
+    // without room for colour, store nothing.
+    if (begin >= end || y < 0 || y >= bitmap_->height || bitmap_->GetPixelBuffer() == nullptr) {
+        return 1;
+    }
+    unsigned short* __restrict out = bitmap_->pixels + 3 * (x + begin + y * bitmap_->width);
+    const unsigned char* __restrict in = data + begin * step;
+    const long n = end - begin;
     if (colorMode_ == kGrey) {
-        for (long i = begin; i < end; ++i) {
-            const unsigned short grey = ColourValue(data[i * step]);
-            bitmap_->SetPixel(x + i, y, grey, grey, grey);
+        for (long i = 0; i < n; ++i) {
+            const unsigned short grey = ColourValue(in[i * step]);
+            out[3 * i] = grey;
+            out[3 * i + 1] = grey;
+            out[3 * i + 2] = grey;
         }
     } else if (colorMode_ == kRgb) {
-        for (long i = begin; i < end; ++i) {
-            const unsigned char* pixel = data + i * step;
-            bitmap_->SetPixel(x + i, y, ColourValue(pixel[0]), ColourValue(pixel[1]),
-                              ColourValue(pixel[2]));
+        if (step == 3) {
+            // Interleaved red, green, blue bytes: the row's values in the same order.
+            for (long j = 0; j < 3 * n; ++j) {
+                out[j] = ColourValue(in[j]);
+            }
+        } else {
+            for (long i = 0; i < n; ++i) {
+                out[3 * i] = ColourValue(in[i * step]);
+                out[3 * i + 1] = ColourValue(in[i * step + 1]);
+                out[3 * i + 2] = ColourValue(in[i * step + 2]);
+            }
         }
     }
     return 1;
@@ -94,8 +112,15 @@ int ExampleVLMImage::SetAlphaPixel(long, long x, long y, long count, unsigned ch
     long begin;
     long end;
     ClipRun(x, count, bitmap_->width, &begin, &end);
-    for (long i = begin; i < end; ++i) {
-        bitmap_->SetAlphaPixel(alphaChannel_, x + i, y, data[i]);
+    // In place, as BaseBitmap::SetAlphaPixel stores: only channel 1 exists.
+    const unsigned short* channel = bitmap_->GetAlphaBuffer(alphaChannel_);
+    if (begin >= end || y < 0 || y >= bitmap_->height || channel == nullptr) {
+        return 1;
+    }
+    unsigned short* __restrict out = bitmap_->alpha + x + begin + y * bitmap_->width;
+    const unsigned char* __restrict in = data + begin;
+    for (long i = 0; i < end - begin; ++i) {
+        out[i] = in[i];
     }
     return 1;
 }
