@@ -42,10 +42,11 @@ bool VLMPixelLines::WriteHeader(PrivateHyperFile* file, const VLMLineHeader& lin
            file->WriteLong(lines.h) && file->WriteLong(lines.c);
 }
 
-bool VLMPixelLines::Allocate(PrivateHyperFile* file, long w, long c, long packedBytes) {
+bool VLMPixelLines::Allocate(PrivateHyperFile* file, long w, long c, long planeBytes,
+                             long packedBytes) {
     Release();
     line_ = static_cast<unsigned char*>(MemAlloc(w * c));
-    plane_ = static_cast<unsigned char*>(MemAlloc(w));
+    plane_ = static_cast<unsigned char*>(MemAlloc(planeBytes));
     packed_ = packedBytes > 0 ? static_cast<unsigned char*>(MemAlloc(packedBytes)) : nullptr;
     if (line_ == nullptr || plane_ == nullptr || (packedBytes > 0 && packed_ == nullptr)) {
         Release();
@@ -69,7 +70,8 @@ bool VLMPixelLines::BeginRead(PrivateHyperFile* file, const VLMLineHeader& lines
         file->SetError(kHyperNoMemory);
         return false;
     }
-    return Allocate(file, lines.w, lines.c, 0);
+    // One plane for each channel: a line's planes are expanded first and interleaved once.
+    return Allocate(file, lines.w, lines.c, lines.w * lines.c, 0);
 }
 
 bool VLMPixelLines::BeginWrite(PrivateHyperFile* file, long w, long c) {
@@ -77,7 +79,7 @@ bool VLMPixelLines::BeginWrite(PrivateHyperFile* file, long w, long c) {
         file->SetError(kHyperNoMemory);
         return false;
     }
-    return Allocate(file, w, c, 2 * w);
+    return Allocate(file, w, c, w, 2 * w);
 }
 
 void VLMPixelLines::Scatter(const unsigned char* plane, long count, long k) {
@@ -88,50 +90,83 @@ void VLMPixelLines::Scatter(const unsigned char* plane, long count, long k) {
         std::memcpy(line_, plane, static_cast<size_t>(count));
         return;
     }
-    unsigned char* out = line_ + k;
-    for (long i = 0; i < count; ++i, out += c_) {
-        *out = plane[i];
+    const long c = c_;
+    unsigned char* __restrict out = line_ + k;
+    const unsigned char* __restrict in = plane;
+    for (long i = 0; i < count; ++i) {
+        out[i * c] = in[i];
     }
 }
 
-void VLMPixelLines::ClearChannel(long k, long from) {
-    if (c_ == 1) {
-        std::memset(line_ + from, 0, static_cast<size_t>(w_ - from));
-        return;
+bool VLMPixelLines::ExpandPlane(PrivateHyperFile* file, long k, bool* fresh) {
+    unsigned char encoding = 0;
+    file->ReadUChar(&encoding);
+    void* block = nullptr;
+    long count = 0;
+    if (!file->ReadMemory(&block, &count)) {
+        MemFree(block);
+        return false;
     }
-    unsigned char* out = line_ + from * c_ + k;
-    for (long i = from; i < w_; ++i, out += c_) {
-        *out = 0;
+    const auto* plane = static_cast<const unsigned char*>(block);
+    // A single channel expands straight into the line, several into their own planes.
+    unsigned char* target = c_ == 1 ? line_ : plane_ + k * w_;
+    *fresh = true;
+    if (encoding == kVLMPlanePackBits) {
+        if (!VLMImageFilter::PackBitsDecode(plane, count, target, w_)) {
+            std::memset(target, 0, static_cast<size_t>(w_));
+        }
+    } else if (encoding == kVLMPlaneRaw) {
+        const long present = count < w_ ? count : w_;
+        if (present > 0) {
+            std::memcpy(target, plane, static_cast<size_t>(present));
+        }
+        std::memset(target + present, 0, static_cast<size_t>(w_ - present));
+    } else {
+        *fresh = false;  // the channel keeps what the line held
     }
+    MemFree(block);
+    return true;
 }
 
 bool VLMPixelLines::ReadLine(PrivateHyperFile* file) {
+    if (c_ == 1) {
+        bool fresh = false;
+        return ExpandPlane(file, 0, &fresh);
+    }
+    // Every plane of the line first, then the channels into the line in one pass where they
+    // all came: the line a reader sees is the same, and a line whose planes stop half way is
+    // never seen.
+    bool all = true;
+    bool fresh[kInterleavedChannels] = {};
     for (long k = 0; k < c_; ++k) {
-        unsigned char encoding = 0;
-        file->ReadUChar(&encoding);
-        void* block = nullptr;
-        long count = 0;
-        if (!file->ReadMemory(&block, &count)) {
-            MemFree(block);
+        bool expanded = false;
+        if (!ExpandPlane(file, k, &expanded)) {
             return false;
         }
-        const auto* plane = static_cast<const unsigned char*>(block);
-        if (encoding == kVLMPlanePackBits) {
-            // A single channel expands straight into the line.
-            unsigned char* target = c_ == 1 ? line_ : plane_;
-            if (VLMImageFilter::PackBitsDecode(plane, count, target, w_)) {
-                if (c_ != 1) {
-                    Scatter(plane_, w_, k);
-                }
-            } else {
-                ClearChannel(k, 0);
-            }
-        } else if (encoding == kVLMPlaneRaw) {
-            const long present = count < w_ ? count : w_;
-            Scatter(plane, present, k);
-            ClearChannel(k, present);
+        if (k < kInterleavedChannels) {
+            fresh[k] = expanded;
+        } else if (expanded) {
+            Scatter(plane_ + k * w_, w_, k);
         }
-        MemFree(block);
+        all = all && expanded;
+    }
+    if (c_ == kInterleavedChannels && all) {
+        const long w = w_;
+        const unsigned char* __restrict red = plane_;
+        const unsigned char* __restrict green = plane_ + w;
+        const unsigned char* __restrict blue = plane_ + 2 * w;
+        unsigned char* __restrict out = line_;
+        for (long i = 0; i < w; ++i) {
+            out[3 * i] = red[i];
+            out[3 * i + 1] = green[i];
+            out[3 * i + 2] = blue[i];
+        }
+        return true;
+    }
+    for (long k = 0; k < c_ && k < kInterleavedChannels; ++k) {
+        if (fresh[k]) {
+            Scatter(plane_ + k * w_, w_, k);
+        }
     }
     return true;
 }

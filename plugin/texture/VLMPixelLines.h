@@ -48,12 +48,18 @@ class VLMPixelLines {
     unsigned char* Line() { return line_; }
 
   private:
-    bool Allocate(PrivateHyperFile* file, long w, long c, long packedBytes);
+    // Channels interleaved in one pass after their planes are expanded: red, green, blue.
+    static constexpr long kInterleavedChannels = 3;
+
+    bool Allocate(PrivateHyperFile* file, long w, long c, long planeBytes, long packedBytes);
+    // Reads channel k's encoding and plane and expands it into plane k (into the line when
+    // there is one channel): w bytes, zeros where the data falls short. *fresh is false for
+    // an unknown encoding, which leaves the plane as it was. False when a value could not be
+    // read.
+    bool ExpandPlane(PrivateHyperFile* file, long k, bool* fresh);
     void Release();
     // Puts count plane bytes into channel k of the line.
     void Scatter(const unsigned char* plane, long count, long k);
-    // Sets channel k of pixels from..w-1 to 0.
-    void ClearChannel(long k, long from);
 
     unsigned char* line_;
     unsigned char* plane_;
