@@ -14,6 +14,11 @@ constexpr long kLongMax = std::numeric_limits<long>::max();
 // PackBits turns 2 bytes into at most 128.
 constexpr long kMaxExpansion = 64;
 
+// Every plane costs work in proportion to the line's width, however few bytes it holds (a
+// short or failing plane leaves its channel zero), so the width bounds what a file of many
+// tiny planes can cost. No host shows a texture half as wide.
+constexpr long kMaxLineWidth = 65536;
+
 }  // namespace
 
 VLMPixelLines::VLMPixelLines() : line_(nullptr), plane_(nullptr), packed_(nullptr), w_(0), c_(0) {}
@@ -63,8 +68,8 @@ bool VLMPixelLines::Allocate(PrivateHyperFile* file, long w, long c, long planeB
 bool VLMPixelLines::BeginRead(PrivateHyperFile* file, const VLMLineHeader& lines) {
     const long left = file->GetLength() - file->GetPosition();
     const bool sound =
-        lines.c >= 1 && lines.w >= 0 && lines.w <= kLongMax / lines.c && lines.h >= 1 &&
-        lines.y0 <= kLongMax - lines.h &&
+        lines.c >= 1 && lines.w >= 0 && lines.w <= kMaxLineWidth && lines.w <= kLongMax / lines.c &&
+        lines.h >= 1 && lines.y0 <= kLongMax - lines.h &&
         (left >= kLongMax / kMaxExpansion || lines.w * lines.c <= left * kMaxExpansion);
     if (!sound) {
         file->SetError(kHyperNoMemory);

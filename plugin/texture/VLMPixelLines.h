@@ -29,9 +29,9 @@ class VLMPixelLines {
 
     // Makes the buffers for the lines of a header with at least one line: a zeroed line buffer
     // of c * w bytes and a plane buffer. Fails with -7 before allocating when no buffer can be
-    // right: c below 1, w below 0, c * w or y0 + h beyond a Long, or a line longer than the
-    // rest of the file could expand to (PackBits expands at most 64-fold). Also -7 without
-    // memory.
+    // right: c below 1, w below 0 or above 65536, c * w or y0 + h beyond a Long, or a line
+    // longer than the rest of the file could expand to (PackBits expands at most 64-fold).
+    // Also -7 without memory.
     bool BeginRead(PrivateHyperFile* file, const VLMLineHeader& lines);
     // Reads the c planes of the next line into the line buffer. A plane that does not expand
     // to exactly w bytes leaves its channel 0, a raw plane shorter than w bytes leaves the
