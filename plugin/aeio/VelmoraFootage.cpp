@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "aeio/ExampleVLMImage.h"
 #include "aeio/VelmoraHandlers.h"
@@ -203,16 +204,70 @@ inline void PutPixel(unsigned char* __restrict dst, unsigned short alpha, unsign
     dst[3] = static_cast<unsigned char>(blue >> 8);
 }
 
+#if defined(__GNUC__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+#define KARVOS_WORD_COPY 1
+#else
+#define KARVOS_WORD_COPY 0
+#endif
+
+#if KARVOS_WORD_COPY
+// Two 64-bit lanes: the same operation on two groups of four pixels.
+typedef std::uint64_t WordPair __attribute__((vector_size(16)));
+
+inline std::uint64_t Load64(const unsigned short* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof(word));
+    return word;
+}
+
+// Eight pixels at once, on a little-endian machine, in 64-bit words. The colour values of four
+// pixels are three words (r0 g0 b0 r1 | g1 b1 r2 g2 | b2 r3 g3 b3, 16 bits each), their alpha
+// values one; the four world pixels are two words of alpha, red, green and blue bytes. Each
+// byte wanted is the high byte of a colour value or the low byte of an alpha value, moved to
+// its place by one shift and one mask, for two groups of four in the lanes of a pair: no loads
+// or stores of single bytes, whose number, not the bytes moved, would bound the copy.
+inline void PutEight(const unsigned short* __restrict src, WordPair a,
+                     unsigned char* __restrict dst) {
+    const WordPair c0 = {Load64(src), Load64(src + 12)};
+    const WordPair c1 = {Load64(src + 4), Load64(src + 16)};
+    const WordPair c2 = {Load64(src + 8), Load64(src + 20)};
+    const WordPair p01 = (a & 0xFFull) | ((a << 16) & 0xFF00000000ull) | (c0 & 0xFF00ull) |
+                         ((c0 >> 8) & 0xFF0000ull) | ((c0 >> 16) & 0xFF00FF000000ull) |
+                         ((c1 << 40) & 0xFF000000000000ull) | ((c1 << 32) & 0xFF00000000000000ull);
+    const WordPair p23 = ((a >> 32) & 0xFFull) | ((a >> 16) & 0xFF00000000ull) |
+                         ((c1 >> 32) & 0xFF00ull) | ((c1 >> 40) & 0xFF0000ull) |
+                         ((c2 << 16) & 0xFF00FF000000ull) | ((c2 << 8) & 0xFF000000000000ull) |
+                         (c2 & 0xFF00000000000000ull);
+    const std::uint64_t out[4] = {p01[0], p23[0], p01[1], p23[1]};
+    std::memcpy(dst, out, sizeof(out));
+}
+
+// Alpha 0xFF for the pixels of PutEight: the low byte of each 16-bit value.
+constexpr std::uint64_t kOpaqueFour = 0x00FF00FF00FF00FFull;
+#endif
+
 void CopyRow(const unsigned short* __restrict src, const unsigned short* __restrict alpha,
              unsigned char* __restrict dst, long columns) {
-    for (long x = 0; x < columns; ++x) {
+    long x = 0;
+#if KARVOS_WORD_COPY
+    for (; x + 8 <= columns; x += 8) {
+        PutEight(src + 3 * x, WordPair{Load64(alpha + x), Load64(alpha + x + 4)}, dst + 4 * x);
+    }
+#endif
+    for (; x < columns; ++x) {
         PutPixel(dst + 4 * x, alpha[x], src[3 * x], src[3 * x + 1], src[3 * x + 2]);
     }
 }
 
 void CopyOpaqueRow(const unsigned short* __restrict src, unsigned char* __restrict dst,
                    long columns) {
-    for (long x = 0; x < columns; ++x) {
+    long x = 0;
+#if KARVOS_WORD_COPY
+    for (; x + 8 <= columns; x += 8) {
+        PutEight(src + 3 * x, WordPair{kOpaqueFour, kOpaqueFour}, dst + 4 * x);
+    }
+#endif
+    for (; x < columns; ++x) {
         PutPixel(dst + 4 * x, 0xFFu, src[3 * x], src[3 * x + 1], src[3 * x + 2]);
     }
 }

@@ -1,0 +1,101 @@
+// Drawing builds four world pixels at a time from 64-bit words of the bitmap. These tests hold
+// it against the plain per-pixel rule (alpha the low byte of the alpha value or 0xFF, colour
+// the high byte of each value) on bitmaps whose 16-bit values are random in all their bits,
+// for widths that leave every remainder of four, with and without alpha, into worlds smaller,
+// larger and upside down: every world pixel, and the padding beyond each row, must come out
+// as the plain rule leaves it.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "ModuleHost.h"
+#include "TextureBytes.h"
+#include "aeio/tagVelmoraHeader.h"
+#include "simhost/FrameWorld.h"
+
+namespace {
+
+using fixture::ModuleHost;
+
+struct WorldShape {
+    const char* what;
+    long extraWidth;
+    long extraHeight;
+    bool bottomUp;
+};
+
+constexpr PF_Pixel kMarker = {0x11, 0x22, 0x33, 0x44};
+
+}  // namespace
+
+TEST(DrawRows, EveryWorldPixelMatchesThePerPixelRule) {
+    fixture::TempDir dir;
+    std::mt19937 random(31);
+    const WorldShape shapes[] = {{"same size", 0, 0, false},
+                                 {"one column short", -1, 0, false},
+                                 {"five columns short", -5, -1, false},
+                                 {"larger", 6, 2, false},
+                                 {"upside down", 3, 0, true}};
+    for (long width : {1L, 2L, 3L, 4L, 5L, 7L, 8L, 9L, 13L, 64L, 67L}) {
+        for (int alphaChannels : {0, 1}) {
+            const long height = 3;
+            const std::string path = dir.Write(
+                "t.vlm",
+                fixture::TextureFile(fixture::PatternTexture(width, height, 4, alphaChannels)));
+            ModuleHost m;
+            AEIO_InSpecH in = nullptr;
+            ASSERT_EQ(0, m.Open(path, &in));
+            // Random values in every bit, also those a loaded texture leaves 0, so that a
+            // mask that lets a wrong byte through shows.
+            const simhost::MemBlock* block =
+                m.host.MemBlockOf(static_cast<AEGP_MemHandle>(m.Spec(in).options));
+            ASSERT_NE(nullptr, block);
+            BaseBitmap& bitmap = reinterpret_cast<tagVelmoraHeader*>(block->data.get())->bitmap;
+            for (long i = 0; i < 3 * width * height; ++i) {
+                bitmap.pixels[i] = static_cast<unsigned short>(random());
+            }
+            for (long i = 0; alphaChannels != 0 && i < width * height; ++i) {
+                bitmap.alpha[i] = static_cast<unsigned short>(random());
+            }
+            for (const WorldShape& shape : shapes) {
+                SCOPED_TRACE(std::string(shape.what) + ", width " + std::to_string(width) +
+                             (alphaChannels != 0 ? ", alpha" : ", opaque"));
+                const long ww = width + shape.extraWidth;
+                const long wh = height + shape.extraHeight;
+                if (ww < 1) continue;
+                simhost::FrameWorld world(ww, wh, 12, shape.bottomUp);
+                for (long y = 0; y < wh; ++y) {
+                    for (long x = 0; x < ww; ++x)
+                        const_cast<PF_Pixel&>(world.Pixel(x, y)) = kMarker;
+                }
+                AEIO_DrawSparseFramePB request{};
+                AEIO_DrawingFlags flags = 0;
+                ASSERT_EQ(0, m.host.Registered().io_modules.at(0).block.AEIO_DrawSparseFrame(
+                                 m.Basic(), in, &request, world.World(), &flags));
+                for (long y = 0; y < wh; ++y) {
+                    for (long x = 0; x < ww; ++x) {
+                        PF_Pixel want = kMarker;
+                        if (x < width && y < height) {
+                            const long i = x + y * width;
+                            want.alpha = alphaChannels != 0
+                                             ? static_cast<unsigned char>(bitmap.alpha[i] & 0xFF)
+                                             : 0xFF;
+                            want.red = static_cast<unsigned char>(bitmap.pixels[3 * i] >> 8);
+                            want.green = static_cast<unsigned char>(bitmap.pixels[3 * i + 1] >> 8);
+                            want.blue = static_cast<unsigned char>(bitmap.pixels[3 * i + 2] >> 8);
+                        }
+                        const PF_Pixel& got = world.Pixel(x, y);
+                        ASSERT_TRUE(got.alpha == want.alpha && got.red == want.red &&
+                                    got.green == want.green && got.blue == want.blue)
+                            << "pixel " << x << ", " << y;
+                    }
+                }
+                EXPECT_TRUE(world.PaddingIntact());
+            }
+            EXPECT_EQ(0,
+                      m.host.Registered().io_modules.at(0).block.AEIO_DisposeInSpec(m.Basic(), in));
+            m.host.DropInSpec(in);
+        }
+    }
+}
