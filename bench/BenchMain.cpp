@@ -72,6 +72,10 @@ int main(int argc, char** argv) {
         bench::RegisterDrawBenchmarks() && bench::RegisterCompositionBenchmarks(dir);
     if (!prepared) {
         std::cerr << "the benchmarks could not be prepared\n";
+        if (ownDir) {
+            std::error_code ignored;
+            std::filesystem::remove_all(dir, ignored);
+        }
         return 1;
     }
 

@@ -2,6 +2,10 @@
 
 #include <tiffio.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -99,6 +103,18 @@ bool WriteTiff(const std::filesystem::path& path) {
     }
     TIFFClose(tif);
     return ok;
+}
+
+// Memory the last load freed goes back to the system, so that every load, ours and libtiff's,
+// gets its pixel memory fresh from the system as a long-running host does for blocks of this
+// size; otherwise whichever load finds a large enough freed block in the heap skips the cost
+// of first touching its pages, and that depends on what ran before it.
+void ReturnFreedMemory(benchmark::State& state) {
+    state.PauseTiming();
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+    state.ResumeTiming();
 }
 
 bool LoadOurs(BaseBitmap* bitmap) {
@@ -220,6 +236,7 @@ bool RegisterTextureBenchmarks(const std::filesystem::path& dir) {
 
     benchmark::RegisterBenchmark("texture/load/ours", [](benchmark::State& state) {
         for (auto _ : state) {
+            ReturnFreedMemory(state);
             BaseBitmap bitmap;
             if (!LoadOurs(&bitmap)) {
                 state.SkipWithError("LoadImage failed");
@@ -230,6 +247,7 @@ bool RegisterTextureBenchmarks(const std::filesystem::path& dir) {
     })->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("texture/load/libtiff", [](benchmark::State& state) {
         for (auto _ : state) {
+            ReturnFreedMemory(state);
             std::uint8_t* pixels = LoadTiff();
             if (pixels == nullptr) {
                 state.SkipWithError("libtiff failed");
@@ -243,6 +261,7 @@ bool RegisterTextureBenchmarks(const std::filesystem::path& dir) {
         const long size = TheFiles().textureBytes;
         std::vector<std::uint8_t> buffer(size + 1);
         for (auto _ : state) {
+            ReturnFreedMemory(state);
             if (ReadBytes(TheFiles().texture, buffer.data(), size + 1) != size) {
                 state.SkipWithError("the texture file could not be read");
                 break;
@@ -257,7 +276,8 @@ void ReportTexture(const Results& r, Table* table) {
     const Files& files = TheFiles();
     table->Section("Texture loading: 4096 x 4096 RGB with one alpha channel (texture " +
                    Fixed(files.textureBytes / 1e6, 1) + " MB, PackBits RGBA TIFF " +
-                   Fixed(files.tiffBytes / 1e6, 1) + " MB)");
+                   Fixed(files.tiffBytes / 1e6, 1) +
+                   " MB), pixel memory fresh from the system for both");
     const char* ours = "texture/load/ours";
     const char* tiff = "texture/load/libtiff";
     const char* bytes = "texture/load/file-bytes";
