@@ -257,6 +257,20 @@ bool RegisterTextureBenchmarks(const std::filesystem::path& dir) {
             std::free(pixels);
         }
     })->Unit(benchmark::kMillisecond);
+    // What the bitmap's memory alone costs a load: the values of 16-bit colour and alpha
+    // (twice the bytes of libtiff's 8-bit RGBA), fresh from the system, cleared and given back.
+    benchmark::RegisterBenchmark("texture/load/bitmap-memory", [](benchmark::State& state) {
+        for (auto _ : state) {
+            ReturnFreedMemory(state);
+            BaseBitmap bitmap;
+            if (bitmap.Init(kW, kH, 24) != 0 || bitmap.AddChannel(1, 0) != 1) {
+                state.SkipWithError("no memory for the bitmap");
+                break;
+            }
+            benchmark::DoNotOptimize(bitmap.pixels);
+            benchmark::DoNotOptimize(bitmap.alpha);
+        }
+    })->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("texture/load/file-bytes", [](benchmark::State& state) {
         const long size = TheFiles().textureBytes;
         std::vector<std::uint8_t> buffer(size + 1);
@@ -288,7 +302,8 @@ void ReportTexture(const Results& r, Table* table) {
     const double speed = r.Median(tiff) / r.Median(ours);
     table->Row({"LoadImage into ExampleVLMImage", Millis(r.Median(ours)),
                 "libtiff strips " + Millis(r.Median(tiff)) + "; file bytes alone " +
-                    Millis(r.Median(bytes)),
+                    Millis(r.Median(bytes)) + "; the bitmap's memory alone " +
+                    Millis(r.Median("texture/load/bitmap-memory")),
                 Fixed(speed, 2) + "x libtiff, " + Fixed(r.Median(ours) / r.Median(bytes), 1) +
                     "x the file read",
                 ">= 1.00x libtiff", Verdict(speed >= 1.0)});
