@@ -214,10 +214,10 @@ inline void PutPixel(unsigned char* __restrict dst, unsigned short alpha, unsign
 // Two 64-bit lanes: the same operation on two groups of four pixels.
 typedef std::uint64_t WordPair __attribute__((vector_size(16)));
 
-inline std::uint64_t Load64(const unsigned short* p) {
-    std::uint64_t word;
-    std::memcpy(&word, p, sizeof(word));
-    return word;
+inline WordPair Load128(const unsigned short* p) {
+    WordPair words;
+    std::memcpy(&words, p, sizeof(words));
+    return words;
 }
 
 // Eight pixels at once, on a little-endian machine, in 64-bit words. The colour values of four
@@ -228,9 +228,13 @@ inline std::uint64_t Load64(const unsigned short* p) {
 // or stores of single bytes, whose number, not the bytes moved, would bound the copy.
 inline void PutEight(const unsigned short* __restrict src, WordPair a,
                      unsigned char* __restrict dst) {
-    const WordPair c0 = {Load64(src), Load64(src + 12)};
-    const WordPair c1 = {Load64(src + 4), Load64(src + 16)};
-    const WordPair c2 = {Load64(src + 8), Load64(src + 20)};
+    const WordPair w01 = Load128(src);
+    const WordPair w23 = Load128(src + 8);
+    const WordPair w45 = Load128(src + 16);
+    // The first, second and third word of each group of four.
+    const WordPair c0 = {w01[0], w23[1]};
+    const WordPair c1 = {w01[1], w45[0]};
+    const WordPair c2 = {w23[0], w45[1]};
     const WordPair p01 = (a & 0xFFull) | ((a << 16) & 0xFF00000000ull) | (c0 & 0xFF00ull) |
                          ((c0 >> 8) & 0xFF0000ull) | ((c0 >> 16) & 0xFF00FF000000ull) |
                          ((c1 << 40) & 0xFF000000000000ull) | ((c1 << 32) & 0xFF00000000000000ull);
@@ -238,8 +242,10 @@ inline void PutEight(const unsigned short* __restrict src, WordPair a,
                          ((c1 >> 32) & 0xFF00ull) | ((c1 >> 40) & 0xFF0000ull) |
                          ((c2 << 16) & 0xFF00FF000000ull) | ((c2 << 8) & 0xFF000000000000ull) |
                          (c2 & 0xFF00000000000000ull);
-    const std::uint64_t out[4] = {p01[0], p23[0], p01[1], p23[1]};
-    std::memcpy(dst, out, sizeof(out));
+    const WordPair first = {p01[0], p23[0]};
+    const WordPair second = {p01[1], p23[1]};
+    std::memcpy(dst, &first, sizeof(first));
+    std::memcpy(dst + 16, &second, sizeof(second));
 }
 
 // Alpha 0xFF for the pixels of PutEight: the low byte of each 16-bit value.
@@ -251,7 +257,7 @@ void CopyRow(const unsigned short* __restrict src, const unsigned short* __restr
     long x = 0;
 #if KARVOS_WORD_COPY
     for (; x + 8 <= columns; x += 8) {
-        PutEight(src + 3 * x, WordPair{Load64(alpha + x), Load64(alpha + x + 4)}, dst + 4 * x);
+        PutEight(src + 3 * x, Load128(alpha + x), dst + 4 * x);
     }
 #endif
     for (; x < columns; ++x) {
