@@ -1,5 +1,6 @@
 #include "DrawBench.h"
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -100,6 +101,30 @@ bool RegisterDrawBenchmarks() {
             benchmark::ClobberMemory();
         }
     })->Unit(benchmark::kMillisecond);
+    // The bytes a draw must move, without its arithmetic: 16-bit colour and alpha values read,
+    // ARGB bytes written, 32 bytes out for every 64 in. What stands between the draw and
+    // memcpy's time is this much more memory.
+    benchmark::RegisterBenchmark("draw/loads-and-stores", [](benchmark::State& state) {
+        const long pixels = kTextureSize * kTextureSize;
+        std::vector<std::uint64_t> colour(pixels * 3 / 4, 0x0102030405060708ull);
+        std::vector<std::uint64_t> alpha(pixels / 4, 0x1112131415161718ull);
+        simhost::FrameWorld world(kTextureSize, kTextureSize, 0);
+        auto* out = reinterpret_cast<std::uint64_t*>(world.World()->data);
+        for (auto _ : state) {
+            const std::uint64_t* c = colour.data();
+            const std::uint64_t* a = alpha.data();
+            for (long i = 0; i < pixels / 8; ++i, c += 6, a += 2, out += 4) {
+                std::uint64_t words[8];
+                std::memcpy(words, c, 48);
+                std::memcpy(words + 6, a, 16);
+                const std::uint64_t result[4] = {words[0] ^ words[6], words[1] ^ words[7],
+                                                 words[2] ^ words[3], words[4] ^ words[5]};
+                std::memcpy(out, result, sizeof(result));
+            }
+            out = reinterpret_cast<std::uint64_t*>(world.World()->data);
+            benchmark::ClobberMemory();
+        }
+    })->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("draw/memcpy", [](benchmark::State& state) {
         std::vector<unsigned char> from(kWorldBytes, 1);
         simhost::FrameWorld world(kTextureSize, kTextureSize, 0);
@@ -121,8 +146,11 @@ void ReportDraw(const Results& r, Table* table) {
         return;
     }
     const double ratio = r.Median(ours) / r.Median(copy);
+    const char* floor = "draw/loads-and-stores";
     table->Row({"My_DrawSparseFrame", Millis(r.Median(ours)),
-                "memcpy of the world " + Millis(r.Median(copy)),
+                "memcpy of the world " + Millis(r.Median(copy)) +
+                    "; the draw's loads and stores alone " + Millis(r.Median(floor)) + " = " +
+                    Fixed(r.Median(floor) / r.Median(copy), 2) + "x memcpy",
                 Fixed(ratio, 2) + "x memcpy's time", "<= 2.00x memcpy", Verdict(ratio <= 2.0)});
 }
 
