@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DocumentGenerator.h"
+#include "FreshMemory.h"
 #include "compimport/ASCIIParser.h"
 #include "compimport/ImportDriver.h"
 #include "compimport/tagProjectSettings.h"
@@ -108,6 +109,7 @@ long ReadBytes(const Document& d, std::vector<char>* buffer) {
 void Register(const Document* d) {
     benchmark::RegisterBenchmark(Name(*d, "read").c_str(), [d](benchmark::State& state) {
         for (auto _ : state) {
+            ReturnFreedMemory(state);
             if (Read(*d) != d->keyLines) {
                 state.SkipWithError("the document did not read whole");
                 break;
@@ -116,6 +118,7 @@ void Register(const Document* d) {
     })->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(Name(*d, "import").c_str(), [d](benchmark::State& state) {
         for (auto _ : state) {
+            ReturnFreedMemory(state);
             state.PauseTiming();
             auto bench = std::make_unique<ImportHost>();
             state.ResumeTiming();

@@ -2,10 +2,6 @@
 
 #include <tiffio.h>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "FreshMemory.h"
 #include "MemoryTiff.h"
 #include "SyntheticPicture.h"
 #include "aeio/BaseBitmap.h"
@@ -103,18 +100,6 @@ bool WriteTiff(const std::filesystem::path& path) {
     }
     TIFFClose(tif);
     return ok;
-}
-
-// Memory the last load freed goes back to the system, so that every load, ours and libtiff's,
-// gets its pixel memory fresh from the system as a long-running host does for blocks of this
-// size; otherwise whichever load finds a large enough freed block in the heap skips the cost
-// of first touching its pages, and that depends on what ran before it.
-void ReturnFreedMemory(benchmark::State& state) {
-    state.PauseTiming();
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
-    state.ResumeTiming();
 }
 
 bool LoadOurs(BaseBitmap* bitmap) {
