@@ -192,7 +192,7 @@ void ReportComposition(const Results& r, Table* table) {
         const std::string import = Name(d, "import");
         const std::string bytes = Name(d, "file-bytes");
         if (!r.Has(read) || !r.Has(import)) {
-            table->Row({label, "failed: " + r.Error(read) + r.Error(import)});
+            table->Row({label, r.Missing({read, import})});
             continue;
         }
         const double keys = static_cast<double>(d.keyLines);

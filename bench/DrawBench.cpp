@@ -142,7 +142,7 @@ void ReportDraw(const Results& r, Table* table) {
     const char* ours = "draw/ours";
     const char* copy = "draw/memcpy";
     if (!r.Has(ours) || !r.Has(copy)) {
-        table->Row({"My_DrawSparseFrame", "failed: " + r.Error(ours) + r.Error(copy)});
+        table->Row({"My_DrawSparseFrame", r.Missing({ours, copy})});
         return;
     }
     const double ratio = r.Median(ours) / r.Median(copy);

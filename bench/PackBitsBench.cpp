@@ -243,8 +243,7 @@ void ReportPackBits(const Results& r, Table* table) {
             const std::string tiff = Name(set->kind, (base + "/libtiff").c_str());
             const std::string none = Name(set->kind, (base + "/libtiff-uncompressed").c_str());
             if (!r.Has(ours) || !r.Has(tiff)) {
-                table->Row(
-                    {std::string(op) + ", " + kind, "failed: " + r.Error(ours) + r.Error(tiff)});
+                table->Row({std::string(op) + ", " + kind, r.Missing({ours, tiff})});
                 continue;
             }
             const double speed = r.Median(tiff) / r.Median(ours);

@@ -23,7 +23,7 @@ double Results::Median(const std::string& name) const {
 
 std::string Results::Error(const std::string& name) const {
     auto it = measured_.find(name);
-    if (it == measured_.end()) {
+    if (it == measured_.end() || (it->second.error.empty() && it->second.seconds.empty())) {
         return "did not run";
     }
     return it->second.error;
@@ -32,6 +32,16 @@ std::string Results::Error(const std::string& name) const {
 std::size_t Results::Count(const std::string& name) const {
     auto it = measured_.find(name);
     return it == measured_.end() ? 0 : it->second.seconds.size();
+}
+
+std::string Results::Missing(std::initializer_list<std::string> names) const {
+    for (const std::string& name : names) {
+        if (!Has(name)) {
+            const std::string why = Error(name);
+            return "not measured: " + name + (why.empty() ? "" : " (" + why + ")");
+        }
+    }
+    return "";
 }
 
 bool CollectingReporter::ReportContext(const Context& context) {
@@ -124,6 +134,9 @@ std::string Rate(double bytes, double seconds) {
 }
 
 std::string Millis(double seconds) {
+    if (seconds <= 0) {
+        return "-";
+    }
     const double ms = seconds * 1e3;
     return Fixed(ms, ms < 10 ? 3 : (ms < 100 ? 2 : 1)) + " ms";
 }

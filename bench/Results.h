@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <initializer_list>
 #include <map>
 #include <ostream>
 #include <string>
@@ -26,6 +27,8 @@ class Results {
     std::string Error(const std::string& name) const;
     // Repetitions that ran for the benchmark.
     std::size_t Count(const std::string& name) const;
+    // "not measured: " and why the first of the benchmarks that did not run failed.
+    std::string Missing(std::initializer_list<std::string> names) const;
 
   private:
     struct Measured {

@@ -281,7 +281,7 @@ void ReportTexture(const Results& r, Table* table) {
     const char* tiff = "texture/load/libtiff";
     const char* bytes = "texture/load/file-bytes";
     if (!r.Has(ours) || !r.Has(tiff)) {
-        table->Row({"LoadImage into ExampleVLMImage", "failed: " + r.Error(ours) + r.Error(tiff)});
+        table->Row({"LoadImage into ExampleVLMImage", r.Missing({ours, tiff})});
         return;
     }
     const double speed = r.Median(tiff) / r.Median(ours);
