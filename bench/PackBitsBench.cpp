@@ -32,6 +32,17 @@ struct PlaneSet {
     std::unique_ptr<MemoryTiff> rawTiff;     // one uncompressed strip of raw
     TIFF* packedReader = nullptr;
     TIFF* rawReader = nullptr;
+
+    PlaneSet() = default;
+    PlaneSet(const PlaneSet&) = delete;
+    PlaneSet& operator=(const PlaneSet&) = delete;
+    ~PlaneSet() {
+        for (TIFF* reader : {packedReader, rawReader}) {
+            if (reader != nullptr) {
+                TIFFClose(reader);
+            }
+        }
+    }
 };
 
 std::vector<std::unique_ptr<PlaneSet>>& Sets() {
