@@ -83,22 +83,26 @@ inline void CopyPacket(unsigned char* d, const unsigned char* s, long n) {
     }
 }
 
-// Writes n copies of value, 1 to kPacketBytes; nothing outside d[0, n).
+// Writes n copies of value, 1 to kPacketBytes; nothing outside d[0, n). The short runs a
+// photograph's planes are full of take one or two stores of a word of the value.
 inline void FillPacket(unsigned char* d, unsigned char value, long n) {
-    unsigned char block[16];
-    std::memset(block, value, sizeof(block));
+    const unsigned long long word = 0x0101010101010101ULL * value;
     if (n >= 16) {
+        unsigned char block[16];
+        std::memcpy(block, &word, 8);
+        std::memcpy(block + 8, &word, 8);
         const long last = n - 16;
         for (long i = 0; i < last; i += 16) {
             Copy16(d + i, block);
         }
         Copy16(d + last, block);
     } else if (n >= 8) {
-        std::memcpy(d, block, 8);
-        std::memcpy(d + n - 8, block, 8);
+        std::memcpy(d, &word, 8);
+        std::memcpy(d + n - 8, &word, 8);
     } else if (n >= 4) {
-        std::memcpy(d, block, 4);
-        std::memcpy(d + n - 4, block, 4);
+        const unsigned int half = static_cast<unsigned int>(word);
+        std::memcpy(d, &half, 4);
+        std::memcpy(d + n - 4, &half, 4);
     } else {
         d[0] = value;
         d[n >> 1] = value;
