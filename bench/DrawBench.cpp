@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "TextureBench.h"
-#include "aeio/VelmoraModule.h"
+#include "entry/EntryPoint.h"
 #include "host/PluginGlobals.h"
 #include "host_suites.h"
 #include "simhost/FrameWorld.h"
@@ -19,32 +19,12 @@ namespace {
 
 constexpr long kWorldBytes = kTextureSize * kTextureSize * 4;
 
-// Registers the input module with the host as the plug-in's entry point does.
-A_Err RegisterModule(SPBasicSuite* basic, A_long, A_long, AEGP_PluginID id, AEGP_GlobalRefcon*) {
-    g_pBasicSuite = basic;
-    g_PluginID = id;
-    version55 = 1;
-    const void* suite = nullptr;
-    if (basic->AcquireSuite(kAEGPRegisterSuite, kAEGPRegisterSuiteVersion6, &suite) != 0 ||
-        suite == nullptr) {
-        return A_Err_MISSING_SUITE;
-    }
-    AEIO_ModuleInfo info{};
-    AEIO_FunctionBlock4 funcs{};
-    VelmoraConstructModuleInfo(&info);
-    VelmoraConstructFunctionBlock(&funcs);
-    const A_Err err =
-        static_cast<const AEGP_RegisterSuite6*>(suite)->AEGP_RegisterIO(id, nullptr, &info, &funcs);
-    basic->ReleaseSuite(kAEGPRegisterSuite, kAEGPRegisterSuiteVersion6);
-    return err;
-}
-
 // The texture opened as footage in a host of its own; the host lives for one benchmark run,
 // since only one simulated host may exist at a time.
 class OpenFootage {
   public:
     OpenFootage() {
-        if (host_.RunEntry(&RegisterModule) != A_Err_NONE) {
+        if (host_.RunEntry(&EntryPointFunc) != A_Err_NONE) {
             problem_ = "the module could not be registered";
             return;
         }
