@@ -272,7 +272,7 @@ AEIO_InSpecH Host::NewInSpec() {
 void Host::DropInSpec(AEIO_InSpecH inH) {
     std::size_t index;
     if (state_->ResolveInSpec(inH, &index) != nullptr) {
-        throw std::invalid_argument("simhost: DropInSpec of an in-in_spec the host does not hold");
+        throw std::invalid_argument("simhost: DropInSpec of an in-spec the host does not hold");
     }
     state_->in_specs[index].disposed = true;
 }

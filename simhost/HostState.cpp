@@ -161,7 +161,7 @@ const char* HostState::ResolveInSpec(AEIO_InSpecH h, std::size_t* index) const {
     if (const char* why = Decode(h, HandleTag::kInSpec, in_specs.size(), index)) {
         return why;
     }
-    return in_specs[*index].disposed ? "in-in_spec used after disposal" : nullptr;
+    return in_specs[*index].disposed ? "in-spec used after disposal" : nullptr;
 }
 
 const char* HostState::ResolveOutSpec(AEIO_OutSpecH h, std::size_t* index) const {

@@ -11,7 +11,7 @@ namespace simhost {
 
 namespace {
 
-// Runs an IO In setter: resolves the in-in_spec, then applies set to it.
+// Runs an IO In setter: resolves the in-spec, then applies set to it.
 template <class Set>
 A_Err SetInSpec(Op op, AEIO_InSpecH inH, const std::string& what, Set&& set) {
     return RunOp(op, [&](Call& call) -> A_Err {

@@ -59,7 +59,7 @@ struct ImportReport {
     std::optional<std::size_t> in_spec;   // AEIO: index into InSpecs()
 
     // The import callback returned 0 after the file was found importable; for a texture the
-    // in-in_spec callback and the draw returned 0.
+    // in-spec callback and the draw returned 0.
     bool Succeeded() const;
 };
 
@@ -100,7 +100,7 @@ class Host {
     // ---- importing ----
     // Imports a file as the application does: the first registered flavor with callbacks
     // whose extension matches (verify first, the import callback only when the file stays
-    // importable), else the first AEIO module whose read extensions match (in-in_spec,
+    // importable), else the first AEIO module whose read extensions match (in-spec,
     // AEIO_InitInSpecFromFile, one frame of the footage's size drawn, AEIO_DisposeInSpec).
     // Extensions compare without regard to case.
     ImportReport ImportFile(const std::string& path);
@@ -112,7 +112,7 @@ class Host {
     // The basic-data record the host passes to the callbacks of AEIO module i.
     AEIO_BasicData* BasicData(std::size_t module = 0);
     AEIO_InSpecH NewInSpec();
-    // The host drops the in-in_spec (after the module's AEIO_DisposeInSpec): its handle is dead.
+    // The host drops the in-spec (after the module's AEIO_DisposeInSpec): its handle is dead.
     void DropInSpec(AEIO_InSpecH inH);
     AEIO_OutSpecH NewOutSpec(const std::string& path);
     AEGP_ItemH RootFolderHandle() const;

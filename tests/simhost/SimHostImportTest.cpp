@@ -1,6 +1,6 @@
 // Starting a plug-in and importing files the way the application does: the entry point's
 // arguments and result, flavors chosen by extension with verify before import, AEIO modules
-// with an in-in_spec, one padded frame and disposal, and the frame written as PNG.
+// with an in-spec, one padded frame and disposal, and the frame written as PNG.
 #include <gtest/gtest.h>
 #include <png.h>
 

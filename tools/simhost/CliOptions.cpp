@@ -18,9 +18,9 @@ const char kHelp[] =
     "\n"
     "  import FILE             the file to import: a registered import flavor whose extension\n"
     "                          matches (its verify callback first, then its import callback),\n"
-    "                          or a registered AEIO module whose read kinds match (in-in_spec "
+    "                          or a registered AEIO module whose read kinds match (in-spec "
     "from\n"
-    "                          the file, one frame drawn, in-in_spec disposed). Extensions "
+    "                          the file, one frame drawn, in-spec disposed). Extensions "
     "compare\n"
     "                          without regard to case.\n"
     "  --plugin PATH           the module to load (default: ../lib/karvos_import.so beside the\n"
@@ -46,7 +46,7 @@ const char kHelp[] =
     "\n"
     "Options may be repeated where the usage shows \"...\". Exit codes: 0 the import succeeded;\n"
     "1 the import callback returned an error or the file was not importable (for a texture: the\n"
-    "in-in_spec callback or the draw failed); 2 a usage error, an unknown file kind, a module "
+    "in-spec callback or the draw failed); 2 a usage error, an unknown file kind, a module "
     "that\n"
     "cannot be loaded or an entry point that returned an error.\n";
 

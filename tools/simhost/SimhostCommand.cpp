@@ -145,7 +145,7 @@ int RunImport(const CliOptions& options, const std::string& default_module, std:
                 out << "  AEIO_DisposeInSpec returned " << *report.dispose_result << "\n";
             }
             if (*report.result != A_Err_NONE) {
-                err << "simhost: the in-in_spec callback failed with the error "
+                err << "simhost: the in-spec callback failed with the error "
                     << CodeText(*report.result) << "\n";
                 code = kExitImportFailed;
             } else if (report.draw_result.value_or(A_Err_NONE) != A_Err_NONE) {

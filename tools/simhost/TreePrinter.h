@@ -9,7 +9,7 @@ namespace simhost_cli {
 
 void PrintRegistrations(std::ostream& out, const simhost::Host& host);
 void PrintProject(std::ostream& out, const simhost::Host& host);
-// The in-in_spec of a texture import.
+// The in-spec of a texture import.
 void PrintFootage(std::ostream& out, const simhost::InSpec& in_spec);
 void PrintMessages(std::ostream& out, const simhost::Host& host);
 void PrintCalls(std::ostream& out, const simhost::Host& host);
