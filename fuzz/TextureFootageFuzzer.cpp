@@ -63,9 +63,9 @@ void RegisterModule(simhost::Host& host) {
 
 // The options block attached to the in-spec, or null.
 const tagVelmoraHeader* AttachedBlock(const simhost::Host& host, AEIO_InSpecH inH) {
-    const simhost::InSpec* spec = host.InSpecOf(inH);
-    if (spec == nullptr || spec->options == nullptr) return nullptr;
-    const simhost::MemBlock* mem = host.MemBlockOf(static_cast<AEGP_MemHandle>(spec->options));
+    const simhost::InSpec* record = host.InSpecOf(inH);
+    if (record == nullptr || record->options == nullptr) return nullptr;
+    const simhost::MemBlock* mem = host.MemBlockOf(static_cast<AEGP_MemHandle>(record->options));
     if (mem == nullptr || mem->freed || mem->size < sizeof(tagVelmoraHeader)) return nullptr;
     return reinterpret_cast<const tagVelmoraHeader*>(mem->data.get());
 }
@@ -120,8 +120,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const tagVelmoraHeader* header = AttachedBlock(host, inH);
     if (opened == A_Err_NONE && header != nullptr) {
-        const simhost::InSpec* spec = host.InSpecOf(inH);
-        FUZZ_CHECK(spec->width == header->bitmap.width && spec->height == header->bitmap.height,
+        const simhost::InSpec* record = host.InSpecOf(inH);
+        FUZZ_CHECK(record->width == header->bitmap.width && record->height == header->bitmap.height,
                    "%s: the in-spec's size is not the texture's", context.c_str());
     }
     if ((flags & 16) == 0) {

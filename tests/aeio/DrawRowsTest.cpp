@@ -49,7 +49,7 @@ TEST(DrawRows, EveryWorldPixelMatchesThePerPixelRule) {
             // Random values in every bit, also those a loaded texture leaves 0, so that a
             // mask that lets a wrong byte through shows.
             const simhost::MemBlock* block =
-                m.host.MemBlockOf(static_cast<AEGP_MemHandle>(m.Spec(in).options));
+                m.host.MemBlockOf(static_cast<AEGP_MemHandle>(m.InSpecRecord(in).options));
             ASSERT_NE(nullptr, block);
             BaseBitmap& bitmap = reinterpret_cast<tagVelmoraHeader*>(block->data.get())->bitmap;
             for (long i = 0; i < 3 * width * height; ++i) {

@@ -90,7 +90,7 @@ class ModuleHost {
             Basic(), Units(path16), *inH);
     }
 
-    const simhost::InSpec& Spec(AEIO_InSpecH inH) const { return *host.InSpecOf(inH); }
+    const simhost::InSpec& InSpecRecord(AEIO_InSpecH inH) const { return *host.InSpecOf(inH); }
 
     simhost::Host host;
     A_Err registered = -1;

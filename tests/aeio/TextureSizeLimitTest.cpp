@@ -58,7 +58,7 @@ TEST(TextureSizeLimit, AHugeDeclaredTextureNeitherLoadsNorOpens) {
     EXPECT_EQ(m.Open(path, &in), 3);
     EXPECT_EQ(m.host.MessageTexts(),
               std::vector<std::string>{"There was an error loading the file."});
-    EXPECT_EQ(m.Spec(in).options, nullptr);
+    EXPECT_EQ(m.InSpecRecord(in).options, nullptr);
     EXPECT_TRUE(m.host.AccountingClean());
 }
 

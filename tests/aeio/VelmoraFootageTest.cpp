@@ -98,27 +98,27 @@ TEST(VelmoraFootage, DescribesTheTextureToTheHost) {
         ModuleHost m(c.hostVersionFlag);
         AEIO_InSpecH in;
         ASSERT_EQ(m.Open(path, &in), 0);
-        const simhost::InSpec& spec = m.Spec(in);
-        EXPECT_NE(spec.options, nullptr);
-        EXPECT_EQ(spec.depth, std::optional<A_short>(c.depth));
-        ASSERT_TRUE(spec.duration.has_value());
-        EXPECT_EQ(spec.duration->value, 0);
-        EXPECT_EQ(spec.duration->scale, 30u);
-        EXPECT_EQ(spec.width, std::optional<A_long>(100));
-        EXPECT_EQ(spec.height, std::optional<A_long>(50));
-        EXPECT_EQ(spec.size, std::optional<AEIO_FileSize>(100 * 50 * 6));
-        EXPECT_EQ(spec.native_fps, std::optional<A_Fixed>(0x1E0000));
-        ASSERT_EQ(spec.alpha_label.has_value(), c.label);
+        const simhost::InSpec& record = m.InSpecRecord(in);
+        EXPECT_NE(record.options, nullptr);
+        EXPECT_EQ(record.depth, std::optional<A_short>(c.depth));
+        ASSERT_TRUE(record.duration.has_value());
+        EXPECT_EQ(record.duration->value, 0);
+        EXPECT_EQ(record.duration->scale, 30u);
+        EXPECT_EQ(record.width, std::optional<A_long>(100));
+        EXPECT_EQ(record.height, std::optional<A_long>(50));
+        EXPECT_EQ(record.size, std::optional<AEIO_FileSize>(100 * 50 * 6));
+        EXPECT_EQ(record.native_fps, std::optional<A_Fixed>(0x1E0000));
+        ASSERT_EQ(record.alpha_label.has_value(), c.label);
         if (c.label) {
-            EXPECT_EQ(spec.alpha_label->version, 0x0101);
-            EXPECT_EQ(spec.alpha_label->flags, 1u);
-            EXPECT_EQ(spec.alpha_label->red, 0);
-            EXPECT_EQ(spec.alpha_label->green, 0);
-            EXPECT_EQ(spec.alpha_label->blue, 0);
-            EXPECT_EQ(spec.alpha_label->alpha, 1);
+            EXPECT_EQ(record.alpha_label->version, 0x0101);
+            EXPECT_EQ(record.alpha_label->flags, 1u);
+            EXPECT_EQ(record.alpha_label->red, 0);
+            EXPECT_EQ(record.alpha_label->green, 0);
+            EXPECT_EQ(record.alpha_label->blue, 0);
+            EXPECT_EQ(record.alpha_label->alpha, 1);
         }
         const simhost::MemBlock* block =
-            m.host.MemBlockOf(static_cast<AEGP_MemHandle>(spec.options));
+            m.host.MemBlockOf(static_cast<AEGP_MemHandle>(record.options));
         ASSERT_NE(block, nullptr);
         EXPECT_EQ(block->what, "optionsH");
         EXPECT_EQ(block->size, sizeof(tagVelmoraHeader));
@@ -291,8 +291,8 @@ TEST(VelmoraFootage, UnreadableFilesFailWithOneReport) {
         AEIO_InSpecH in;
         EXPECT_EQ(m.Open(path, &in), 3);
         EXPECT_EQ(m.host.MessageTexts(), std::vector<std::string>{kLoadError});
-        EXPECT_EQ(m.Spec(in).options, nullptr) << "nothing attached";
-        EXPECT_FALSE(m.Spec(in).depth.has_value()) << "nothing described";
+        EXPECT_EQ(m.InSpecRecord(in).options, nullptr) << "nothing attached";
+        EXPECT_FALSE(m.InSpecRecord(in).depth.has_value()) << "nothing described";
         EXPECT_TRUE(m.host.AccountingClean()) << "the block made for the file is freed";
         simhost::FrameWorld frame(2, 2);
         EXPECT_EQ(Draw(m, in, frame.World()), 0);
@@ -355,7 +355,7 @@ TEST(VelmoraFootage, HostFailuresWhileOpening) {
         EXPECT_EQ(m.Open(path, &in), c.expected);
         EXPECT_EQ(m.host.MessageTexts(),
                   c.reported ? std::vector<std::string>{kLoadError} : std::vector<std::string>{});
-        EXPECT_EQ(m.Spec(in).options != nullptr, c.attached);
+        EXPECT_EQ(m.InSpecRecord(in).options != nullptr, c.attached);
         EXPECT_TRUE(m.host.GetAccounting().suites_unreleased.empty());
         EXPECT_EQ(m.host.GetAccounting().memory_handles_locked, 0u);
         if (c.attached || c.expected != 516) {
@@ -425,15 +425,15 @@ TEST(VelmoraFootage, OpeningAgainReleasesThePreviousBlock) {
     ModuleHost m;
     AEIO_InSpecH in;
     ASSERT_EQ(m.Open(first, &in), 0);
-    const void* firstBlock = m.Spec(in).options;
+    const void* firstBlock = m.InSpecRecord(in).options;
     const std::u16string path16 = fixture::Utf16(second);
     ASSERT_EQ(InitInSpecFromFile(m.Basic(), fixture::Units(path16), in), 0);
-    EXPECT_NE(m.Spec(in).options, firstBlock);
+    EXPECT_NE(m.InSpecRecord(in).options, firstBlock);
     EXPECT_TRUE(
         m.host.MemBlockOf(static_cast<AEGP_MemHandle>(const_cast<void*>(firstBlock))) == nullptr ||
         m.host.MemBlockOf(static_cast<AEGP_MemHandle>(const_cast<void*>(firstBlock)))->freed);
-    EXPECT_EQ(m.Spec(in).depth, std::optional<A_short>(24));
-    EXPECT_EQ(m.Spec(in).width, std::optional<A_long>(2));
+    EXPECT_EQ(m.InSpecRecord(in).depth, std::optional<A_short>(24));
+    EXPECT_EQ(m.InSpecRecord(in).width, std::optional<A_long>(2));
     EXPECT_EQ(Dispose(m, in), 0);
     EXPECT_TRUE(m.host.AccountingClean());
 }

@@ -34,7 +34,7 @@ TEST(DocumentReaderTest, ReadsEveryBlockIntoTheModel) {
         "}\n"
         "FILE <-> LINEAR STRAIGHT RGB NMLF NOPARENT \"C:\\farm\\depth.exr\"\n"
         "COMPOSITION NRM \"Second\" {}\n"
-        "FSEQ < - > NONE PREMUL GREY MLF NOPARENT \"pass.psd\" \"spec_0001.exr\"\n"
+        "FSEQ < - > NONE PREMUL GREY MLF NOPARENT \"pass.psd\" \"shadow_0001.exr\"\n"
         "CAMERA \"Cam\" { KEY 10 1 2 3 4 5 6 45 }\n"
         "LIGHT \"Key\" { TYPE SPOT }\n"
         "NULL \"Target\" { NULLTYPE 1 }\n"
@@ -119,14 +119,14 @@ TEST(DocumentReaderTest, ReadsEveryBlockIntoTheModel) {
     EXPECT_EQ(-1, depth->layerIndex);
     EXPECT_EQ(-1, depth->reservedNumber);
     EXPECT_EQ(doc.In("depth.exr"), Str(depth->name));
-    CFileItem* spec = FileAt(m.files, 1);
-    ASSERT_NE(nullptr, spec);
-    EXPECT_EQ(1, spec->isSequence);
-    EXPECT_EQ(0, spec->linear);
-    EXPECT_EQ(0, spec->rgb);
-    EXPECT_EQ(0, spec->notMultiLayerFile);
-    EXPECT_EQ("pass.psd", Str(spec->mlfName));
-    EXPECT_EQ("spec_0001.exr", Str(spec->name));  // no separator: kept as written
+    CFileItem* pass = FileAt(m.files, 1);
+    ASSERT_NE(nullptr, pass);
+    EXPECT_EQ(1, pass->isSequence);
+    EXPECT_EQ(0, pass->linear);
+    EXPECT_EQ(0, pass->rgb);
+    EXPECT_EQ(0, pass->notMultiLayerFile);
+    EXPECT_EQ("pass.psd", Str(pass->mlfName));
+    EXPECT_EQ("shadow_0001.exr", Str(pass->name));  // no separator: kept as written
 
     ASSERT_EQ(5, m.sceneObjects.count);
     CSceneObject* object = m.sceneObjects.First();

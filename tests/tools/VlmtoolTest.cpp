@@ -45,7 +45,7 @@ void PutChunk(ByteVector& png, const char* type, const ByteVector& data) {
     Put32(png, Crc32(body.data(), body.size()));
 }
 
-struct PngSpec {
+struct PngLayout {
     uint32_t width;
     uint32_t height;
     uint8_t depth;
@@ -56,13 +56,13 @@ struct PngSpec {
 };
 
 // An uncompressed (stored-block) PNG.
-ByteVector MakePng(const PngSpec& spec) {
-    const size_t rowBytes = spec.rows.size() / spec.height;
+ByteVector MakePng(const PngLayout& layout) {
+    const size_t rowBytes = layout.rows.size() / layout.height;
     ByteVector raw;
-    for (uint32_t y = 0; y < spec.height; ++y) {
+    for (uint32_t y = 0; y < layout.height; ++y) {
         raw.push_back(0);  // filter: none
-        raw.insert(raw.end(), spec.rows.begin() + y * rowBytes,
-                   spec.rows.begin() + (y + 1) * rowBytes);
+        raw.insert(raw.end(), layout.rows.begin() + y * rowBytes,
+                   layout.rows.begin() + (y + 1) * rowBytes);
     }
     ByteVector z = {0x78, 0x01};
     for (size_t at = 0; at < raw.size() || at == 0; at += 65535) {
@@ -79,12 +79,12 @@ ByteVector MakePng(const PngSpec& spec) {
 
     ByteVector png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     ByteVector header;
-    Put32(header, spec.width);
-    Put32(header, spec.height);
-    header.insert(header.end(), {spec.depth, spec.type, 0, 0, 0});
+    Put32(header, layout.width);
+    Put32(header, layout.height);
+    header.insert(header.end(), {layout.depth, layout.type, 0, 0, 0});
     PutChunk(png, "IHDR", header);
-    if (!spec.palette.empty()) PutChunk(png, "PLTE", spec.palette);
-    if (!spec.transparency.empty()) PutChunk(png, "tRNS", spec.transparency);
+    if (!layout.palette.empty()) PutChunk(png, "PLTE", layout.palette);
+    if (!layout.transparency.empty()) PutChunk(png, "tRNS", layout.transparency);
     PutChunk(png, "IDAT", z);
     PutChunk(png, "IEND", {});
     return png;
@@ -378,7 +378,7 @@ TEST_F(VlmtoolTest, PngPixelsSurviveEncodeAndDecode) {
 TEST_F(VlmtoolTest, OtherPngKindsAreExpandedOrReduced) {
     const struct {
         const char* name;
-        PngSpec png;
+        PngLayout png;
         int type;  // what decode gives back
         ByteVector samples;
         bool warns;
