@@ -4,6 +4,8 @@
 #include <cstring>
 #include <limits>
 
+#include "container/PrivateHyperFile.h"
+
 namespace fuzz {
 
 namespace {
@@ -50,40 +52,6 @@ const std::int64_t kInteresting[] = {0,
                                      std::numeric_limits<std::int64_t>::max() - 1,
                                      std::numeric_limits<std::int64_t>::min(),
                                      std::numeric_limits<std::int64_t>::min() + 1};
-
-// Payload bytes behind a tag, or -1 for a counted value (8-byte count, then that many bytes).
-long FixedPayload(std::uint8_t tag) {
-    switch (tag) {
-        case 1:
-            return 16;
-        case 11:
-        case 12:
-        case 21:
-            return 1;
-        case 13:
-        case 14:
-            return 2;
-        case 19:
-            return 4;
-        case 15:
-        case 16:
-        case 17:
-        case 18:
-        case 20:
-        case 22:
-            return 8;
-        case 23:
-            return 12;
-        case 24:
-            return 24;
-        case 25:
-            return 48;
-        case 26:
-            return 96;
-        default:
-            return tag >= 128 ? -1 : 0;
-    }
-}
 
 std::int64_t Get64(const std::uint8_t* p) {
     std::uint64_t v = 0;
@@ -143,7 +111,7 @@ ContainerModel ContainerModel::Parse(const std::uint8_t* data, std::size_t size)
     std::size_t at = headerBytes;
     while (at < size) {
         const std::uint8_t tag = data[at];
-        const long fixed = FixedPayload(tag);
+        const long fixed = ::FixedPayload(tag);
         std::size_t payload;
         if (fixed >= 0) {
             payload = static_cast<std::size_t>(fixed);
@@ -276,7 +244,7 @@ bool MutateStructure(ContainerModel& model, std::mt19937_64& random, ByteMutator
                                          kLong,       16,        19,  20,      21, 23,
                                          26,          kMemory,   129, kString, 0,  64};
             v.tag = tags[random() % std::size(tags)];
-            const long fixed = FixedPayload(v.tag);
+            const long fixed = ::FixedPayload(v.tag);
             if (fixed >= 0) {
                 v.payload.resize(static_cast<std::size_t>(fixed));
             } else if (v.payload.size() < 8) {

@@ -4,10 +4,6 @@
 
 #include "container/MemAlloc.h"
 
-namespace {
-
-// Payload bytes behind a tag of a fixed-size value; -1 for the Memory-like tags 128 to 255,
-// whose payload is an 8-byte count and that many bytes.
 long FixedPayload(unsigned char tag) {
     switch (tag) {
         case kTagChunkStart:
@@ -40,8 +36,6 @@ long FixedPayload(unsigned char tag) {
             return tag >= kTagMemory ? -1 : 0;
     }
 }
-
-}  // namespace
 
 PrivateHyperFile::PrivateHyperFile()
     : error_(kHyperOk), mode_(kHyperRead), length_(0), privateData_(nullptr) {}

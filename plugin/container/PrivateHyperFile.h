@@ -23,6 +23,11 @@ constexpr unsigned char kTagBool = 21;
 constexpr unsigned char kTagMemory = 128;
 constexpr unsigned char kTagString = 130;  // 8-byte byte count, then the UTF-16 code units
 
+// Payload bytes behind a tag of a fixed-size value (16 for a chunk start, 0 for tags without
+// payload); -1 for the Memory-like tags 128 to 255, whose payload is an 8-byte count and that
+// many bytes.
+long FixedPayload(unsigned char tag);
+
 // Error codes.
 constexpr long kHyperOk = 0;
 constexpr long kHyperShort = 1;             // a transfer of the byte file fell short (its flag)
