@@ -2,20 +2,27 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
-#include <new>
 
 namespace {
 
-// A zero-filled buffer of count values, or null when it cannot be had.
+// A zero-filled buffer of count values, or null when it cannot be had; released with
+// ReleaseValues. Zero-filled memory comes from calloc: a texture's buffers are large enough
+// to come fresh from the system, already zero, where clearing them would touch every page of
+// the buffers once more before the pixels are written.
 unsigned short* AllocateValues(long count) {
     if (count < 0 || static_cast<unsigned long>(count) >
                          static_cast<unsigned long>(std::numeric_limits<std::ptrdiff_t>::max()) /
                              sizeof(unsigned short)) {
         return nullptr;
     }
-    return new (std::nothrow) unsigned short[static_cast<size_t>(count)]();
+    // A buffer of 0 values is a valid one of its own, as from new[].
+    return static_cast<unsigned short*>(
+        std::calloc(count > 0 ? static_cast<size_t>(count) : 1, sizeof(unsigned short)));
 }
+
+void ReleaseValues(unsigned short* values) { std::free(values); }
 
 // a * b when it fits in a long and neither is negative.
 bool MultiplyNonNegative(long a, long b, long* product) {
@@ -33,8 +40,8 @@ BaseBitmap::BaseBitmap()
 BaseBitmap::~BaseBitmap() { Destroy(); }
 
 void BaseBitmap::Destroy() {
-    delete[] pixels;
-    delete[] alpha;
+    ReleaseValues(pixels);
+    ReleaseValues(alpha);
     pixels = nullptr;
     alpha = nullptr;
     width = 0;
