@@ -1,7 +1,17 @@
 #include "container/PrivateFile.h"
 
+#include <new>
+
 static_assert(sizeof(long) == 8 && sizeof(short) == 2 && sizeof(float) == 4 && sizeof(double) == 8,
               "the container's scalar widths are those of an LP64 machine");
+
+namespace {
+
+// A texture's pixel planes are read a few kilobytes at a time; with the stream's own buffer of
+// a disk block every few of them cost a system call.
+constexpr size_t kStreamBufferBytes = 256 * 1024;
+
+}  // namespace
 
 PrivateFile::PrivateFile() : stream_(nullptr), error_(0) {}
 
@@ -14,6 +24,13 @@ bool PrivateFile::Open(const char* path, int write) {
     Close();
     stream_ = path != nullptr ? std::fopen(path, write != 0 ? "wb" : "rb") : nullptr;
     error_ = stream_ != nullptr ? 0 : 1;
+    if (stream_ != nullptr) {
+        buffer_.reset(new (std::nothrow) char[kStreamBufferBytes]);
+        if (buffer_ != nullptr &&
+            std::setvbuf(stream_, buffer_.get(), _IOFBF, kStreamBufferBytes) != 0) {
+            buffer_.reset();
+        }
+    }
     return stream_ != nullptr;
 }
 
@@ -23,6 +40,7 @@ bool PrivateFile::Close() {
     }
     std::fclose(stream_);
     stream_ = nullptr;
+    buffer_.reset();
     return true;
 }
 

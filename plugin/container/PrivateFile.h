@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 
 class PrivateFile {
   public:
@@ -59,5 +60,8 @@ class PrivateFile {
     bool Healthy() const { return stream_ != nullptr && error_ == 0; }
 
     std::FILE* stream_;
+    // The stream's buffer while a file is open (null when it could not be had, and the stream
+    // then keeps its own): it outlives the stream, which is closed first.
+    std::unique_ptr<char[]> buffer_;
     long error_;
 };

@@ -315,10 +315,12 @@ TEST(PrivateHyperFileTest, MemoryAndStringCountsMustFitTheFile) {
 }
 
 TEST(PrivateHyperFileTest, AMemoryBlockCutShortIsStillHandedOver) {
-    ReadFixture in(Bytes().Header().Counted(128, 10000, ByteVector(10000, 3)));
+    // A payload larger than anything the stream buffers ahead of the reader.
+    constexpr long kPayload = 1L << 21;
+    ReadFixture in(Bytes().Header().Counted(128, kPayload, ByteVector(kPayload, 3)));
     // Cut the file behind what the stream has buffered, after it was measured: the count
     // fits, the payload does not arrive.
-    std::filesystem::resize_file(in.path_, 16 + 9 + 5000);
+    std::filesystem::resize_file(in.path_, 16 + 9 + kPayload / 2);
     void* block = nullptr;
     long count = 5;
     EXPECT_FALSE(in.file.ReadMemory(&block, &count));
