@@ -129,6 +129,35 @@ std::uint8_t* LoadTiff() {
     return pixels;
 }
 
+// The same TIFF read strip by strip into a BaseBitmap, as an importer built on libtiff would
+// have to fill the bitmap the footage importer draws from: 16-bit colour with the sample in the
+// high byte, 16-bit alpha with the sample in the low byte.
+bool LoadTiffIntoBitmap(BaseBitmap* bitmap) {
+    TIFF* tif = TIFFOpen(TheFiles().tiff.c_str(), "r");
+    if (tif == nullptr) {
+        return false;
+    }
+    const tmsize_t stripSize = TIFFStripSize(tif);
+    const std::uint32_t strips = TIFFNumberOfStrips(tif);
+    std::vector<std::uint8_t> strip(static_cast<size_t>(stripSize));
+    bool ok = bitmap->Init(kW, kH, 24) == 0 && bitmap->AddChannel(1, 0) == 1;
+    const long stripPixels = static_cast<long>(stripSize / 4);
+    for (std::uint32_t s = 0; s < strips && ok; ++s) {
+        ok = TIFFReadEncodedStrip(tif, s, strip.data(), stripSize) == stripSize;
+        unsigned short* __restrict colour = bitmap->pixels + 3 * s * stripPixels;
+        unsigned short* __restrict alpha = bitmap->alpha + s * stripPixels;
+        const std::uint8_t* __restrict in = strip.data();
+        for (long i = 0; i < stripPixels && ok; ++i) {
+            colour[3 * i] = static_cast<unsigned short>(in[4 * i] << 8);
+            colour[3 * i + 1] = static_cast<unsigned short>(in[4 * i + 1] << 8);
+            colour[3 * i + 2] = static_cast<unsigned short>(in[4 * i + 2] << 8);
+            alpha[i] = in[4 * i + 3];
+        }
+    }
+    TIFFClose(tif);
+    return ok;
+}
+
 long ReadBytes(const std::filesystem::path& path, std::uint8_t* buffer, long capacity) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) {
@@ -139,6 +168,28 @@ long ReadBytes(const std::filesystem::path& path, std::uint8_t* buffer, long cap
     return n;
 }
 
+// Whether a bitmap loaded by `who` holds the picture.
+bool BitmapShowsPicture(const BaseBitmap& bitmap, const char* who) {
+    const Picture& p = ThePicture();
+    if (bitmap.width != kW || bitmap.height != kH || bitmap.GetChannelCount() != 1) {
+        std::cerr << who << " loaded the wrong size or no alpha channel\n";
+        return false;
+    }
+    for (long i = 0; i < kW * kH; ++i) {
+        for (int k = 0; k < 3; ++k) {
+            if (bitmap.pixels[i * 3 + k] != p.rgb[i * 3 + k] << 8) {
+                std::cerr << who << " delivered a wrong colour at pixel " << i << "\n";
+                return false;
+            }
+        }
+        if (bitmap.alpha[i] != p.alpha[i]) {
+            std::cerr << who << " delivered a wrong alpha at pixel " << i << "\n";
+            return false;
+        }
+    }
+    return true;
+}
+
 bool Check() {
     const Picture& p = ThePicture();
     BaseBitmap bitmap;
@@ -146,21 +197,10 @@ bool Check() {
         std::cerr << "LoadImage failed on the benchmark texture\n";
         return false;
     }
-    if (bitmap.width != kW || bitmap.height != kH || bitmap.GetChannelCount() != 1) {
-        std::cerr << "the texture loaded with the wrong size or without its alpha channel\n";
+    BaseBitmap viaTiff;
+    if (!BitmapShowsPicture(bitmap, "LoadImage") || !LoadTiffIntoBitmap(&viaTiff) ||
+        !BitmapShowsPicture(viaTiff, "libtiff into the bitmap")) {
         return false;
-    }
-    for (long i = 0; i < kW * kH; ++i) {
-        for (int k = 0; k < 3; ++k) {
-            if (bitmap.pixels[i * 3 + k] != p.rgb[i * 3 + k] << 8) {
-                std::cerr << "LoadImage delivered a wrong colour at pixel " << i << "\n";
-                return false;
-            }
-        }
-        if (bitmap.alpha[i] != p.alpha[i]) {
-            std::cerr << "LoadImage delivered a wrong alpha at pixel " << i << "\n";
-            return false;
-        }
     }
     std::unique_ptr<std::uint8_t, decltype(&std::free)> tiff(LoadTiff(), &std::free);
     if (!tiff) {
@@ -242,8 +282,20 @@ bool RegisterTextureBenchmarks(const std::filesystem::path& dir) {
             std::free(pixels);
         }
     })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("texture/load/libtiff-bitmap", [](benchmark::State& state) {
+        for (auto _ : state) {
+            ReturnFreedMemory(state);
+            BaseBitmap bitmap;
+            if (!LoadTiffIntoBitmap(&bitmap)) {
+                state.SkipWithError("libtiff failed");
+                break;
+            }
+            benchmark::DoNotOptimize(bitmap.pixels);
+        }
+    })->Unit(benchmark::kMillisecond);
     // What the bitmap's memory alone costs a load: the values of 16-bit colour and alpha
-    // (twice the bytes of libtiff's 8-bit RGBA), fresh from the system, cleared and given back.
+    // (twice the bytes of libtiff's 8-bit RGBA), fresh from the system, each written once, as
+    // a load writes them, and given back.
     benchmark::RegisterBenchmark("texture/load/bitmap-memory", [](benchmark::State& state) {
         for (auto _ : state) {
             ReturnFreedMemory(state);
@@ -252,6 +304,8 @@ bool RegisterTextureBenchmarks(const std::filesystem::path& dir) {
                 state.SkipWithError("no memory for the bitmap");
                 break;
             }
+            std::memset(bitmap.pixels, 1, kW * kH * 3 * sizeof(unsigned short));
+            std::memset(bitmap.alpha, 1, kW * kH * sizeof(unsigned short));
             benchmark::DoNotOptimize(bitmap.pixels);
             benchmark::DoNotOptimize(bitmap.alpha);
         }
@@ -284,6 +338,7 @@ void ReportTexture(const Results& r, Table* table) {
         table->Row({"LoadImage into ExampleVLMImage", r.Missing({ours, tiff})});
         return;
     }
+    const char* tiffBitmap = "texture/load/libtiff-bitmap";
     const double speed = r.Median(tiff) / r.Median(ours);
     table->Row({"LoadImage into ExampleVLMImage", Millis(r.Median(ours)),
                 "libtiff strips " + Millis(r.Median(tiff)) + "; file bytes alone " +
@@ -292,6 +347,14 @@ void ReportTexture(const Results& r, Table* table) {
                 Fixed(speed, 2) + "x libtiff, " + Fixed(r.Median(ours) / r.Median(bytes), 1) +
                     "x the file read",
                 ">= 1.00x libtiff", Verdict(speed >= 1.0)});
+    if (r.Has(tiffBitmap)) {
+        // Not a goal: the same 16-bit bitmap filled through libtiff, the one difference left
+        // between the two loads being the decoding.
+        table->Row({"  the same, libtiff into the same bitmap", Millis(r.Median(ours)),
+                    "libtiff strips into BaseBitmap " + Millis(r.Median(tiffBitmap)),
+                    Fixed(r.Median(tiffBitmap) / r.Median(ours), 2) + "x libtiff into the bitmap",
+                    "-", "-"});
+    }
 }
 
 }  // namespace bench
