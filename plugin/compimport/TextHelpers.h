@@ -11,6 +11,12 @@ int64_t Compare(const char* a, const char* b);
 // without such a prefix (a lone "-") leaves value unchanged.
 void StrToReal(const char* text, float& value);
 
+// StrToReal's two ways: the quick one for texts that are a plain decimal number and nothing
+// else (false, value untouched, for any other text and for the few numbers it cannot round
+// exactly as strtof does), and strtof, which takes every text.
+bool PlainDecimalToFloat(const char* text, float* value);
+void StrToRealByStrtof(const char* text, float& value);
+
 // The leading decimal integer of text as a 32-bit signed value widened to 64 bits; a value
 // outside the 32-bit range gives the nearest 32-bit value. A text without digits (a lone "-")
 // leaves value unchanged.

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
+#include <random>
+#include <string>
 
 #include "compimport/TextHelpers.h"
 
@@ -41,4 +44,102 @@ TEST(TextHelpersTest, StringConversionsLikeTheTokenConversions) {
         EXPECT_EQ(c.asLong, asLong) << c.text;
         EXPECT_FLOAT_EQ(c.asReal, asReal) << c.text;
     }
+}
+
+namespace {
+
+std::uint32_t Bits(float f) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &f, sizeof(bits));
+    return bits;
+}
+
+// The quick conversion either declines or gives strtof's float to the bit.
+void ExpectSameAsStrtof(const std::string& text) {
+    float quick = 0.25f;
+    float plain = 0.25f;
+    const bool taken = PlainDecimalToFloat(text.c_str(), &quick);
+    StrToRealByStrtof(text.c_str(), plain);
+    if (taken) {
+        EXPECT_EQ(Bits(plain), Bits(quick)) << text;
+    } else {
+        EXPECT_EQ(0.25f, quick) << text << ": declined but changed the value";
+    }
+    float both = 0.25f;
+    StrToReal(text.c_str(), both);
+    EXPECT_EQ(Bits(plain), Bits(both)) << text;
+}
+
+}  // namespace
+
+TEST(TextHelpersTest, QuickDecimalConversionMatchesStrtof) {
+    // Which texts the quick way takes, and which it leaves to strtof.
+    const struct {
+        const char* text;
+        bool taken;
+    } table[] = {
+        {"-12.5", true},
+        {"+7", true},
+        {".25", true},
+        {"5.", true},
+        {"-0", true},
+        {"0.000123", true},
+        {"0000000000000000000000001.5", true},  // leading zeros are not digits that count
+        {"9007199254740991", true},             // the largest exact integer
+        {"9007199254740992", false},
+        {"0.0000000000000000000001", true},  // 22 digits behind the point
+        {"0.00000000000000000000001", false},
+        {"12345678901234567890", false},  // 20 significant digits
+        // Doubles exactly half way between two floats: 2^24 + 1, and a text just below
+        // 8 + 3 * 2^-21 whose nearest double is that midpoint, where rounding the double
+        // would round up to the even float and strtof rounds down.
+        {"16777217", false},
+        {"8.000001430511474", false},
+        {"9X", false},
+        {"1.5e+3", false},
+        {"1.5e+3x", false},
+        {"0x1F", false},
+        {"1.2.3", false},
+        {"-", false},
+        {".", false},
+        {"", false},
+        {" 1", false},
+        {"inf", false},
+        {"nan", false},
+    };
+    for (const auto& c : table) {
+        float value = 0.25f;
+        EXPECT_EQ(c.taken, PlainDecimalToFloat(c.text, &value)) << c.text;
+        ExpectSameAsStrtof(c.text);
+    }
+
+    // Random plain decimals of every length and shape: signs, leading zeros, points anywhere.
+    std::mt19937_64 random(20261218);
+    int taken = 0;
+    constexpr int kTexts = 200000;
+    for (int i = 0; i < kTexts; ++i) {
+        std::string text;
+        const int sign = static_cast<int>(random() % 3);
+        if (sign == 1) {
+            text += '-';
+        } else if (sign == 2) {
+            text += '+';
+        }
+        const int digits = 1 + static_cast<int>(random() % 20);
+        const int pointAt = static_cast<int>(random() % (digits + 2)) - 1;  // -1: none
+        for (int d = 0; d < digits; ++d) {
+            if (d == pointAt) {
+                text += '.';
+            }
+            text += static_cast<char>('0' + random() % 10);
+        }
+        if (pointAt == digits) {
+            text += '.';
+        }
+        float value = 0.0f;
+        taken += PlainDecimalToFloat(text.c_str(), &value) ? 1 : 0;
+        ExpectSameAsStrtof(text);
+    }
+    // Most of them are short enough for the quick way, which is what was compared.
+    EXPECT_GT(taken, kTexts / 2);
 }
