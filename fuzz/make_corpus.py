@@ -266,6 +266,21 @@ def packbits_seeds():
     }
 
 
+# ---------------------------------------------------------------- Number texts
+
+
+def number_text_seeds():
+    return {
+        "decimal": b"-12.5",
+        "small": b"0.000123",
+        # Its nearest double lies half way between two floats.
+        "midpoint": b"8.000001430511474",
+        "exact_integer": b"9007199254740991",
+        "exponent": b"1.5e+3x",
+        "hex": b"0x1F",
+    }
+
+
 def write(target, seeds):
     folder = CORPUS / target
     if folder.exists():
@@ -300,6 +315,7 @@ def main():
     write("texture_footage", footage)
 
     write("packbits", packbits_seeds())
+    write("number_text", number_text_seeds())
 
 
 if __name__ == "__main__":
