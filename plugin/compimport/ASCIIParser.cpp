@@ -169,15 +169,34 @@ int ASCIIParser::nextsym(int noNumbers) {
     const bool number = !noNumbers && StartsNumber(c);
     if (number || identChars[first]) {
         const bool* set = number ? kNumberChars.set : nullptr;
+        const auto inToken = [&](char ch) {
+            const unsigned char u = static_cast<unsigned char>(ch);
+            return set != nullptr ? set[u] : identChars[u] != 0;
+        };
         int length = 0;
         text[length++] = c;
         for (;;) {
+            // The token's characters straight from the block while none is pushed back. None
+            // of them is a line end, so what nextchar would leave behind for them is the last
+            // one as the current and the previous character.
+            if (!pushedBack && state == 0 && bufferLeft > 0) {
+                char* p = bufferPos;
+                char* const end = bufferPos + bufferLeft;
+                for (; p < end && inToken(*p); ++p) {
+                    if (length < kTokenBytes - 1) text[length++] = *p;
+                }
+                if (p != bufferPos) {
+                    current = p[-1];
+                    previous = p[-1];
+                    bufferLeft -= p - bufferPos;
+                    bufferPos = p;
+                }
+            }
             if (!nextchar(&c)) {
                 text[length] = '\0';
                 return sym;  // cut off by the end of input
             }
-            const unsigned char u = static_cast<unsigned char>(c);
-            if (!(set != nullptr ? set[u] : identChars[u] != 0)) break;
+            if (!inToken(c)) break;
             if (length < kTokenBytes - 1) text[length++] = c;
         }
         text[length] = '\0';

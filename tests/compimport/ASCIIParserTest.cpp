@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -218,6 +219,66 @@ TEST(ASCIIParserTest, ReadsAcrossBlockBoundaries) {
     EXPECT_EQ(std::string(3000, 'x'), doc.parser.symtext);
     EXPECT_EQ(SYM_RBRACE, doc.parser.nextsym(0));
     EXPECT_EQ(SYM_END, doc.parser.nextsym(0));
+}
+
+TEST(ASCIIParserTest, GeneratedDocumentsReadAsWritten) {
+    // Identifiers and numbers of every length (some beyond the token buffer) between spaces,
+    // tabs, comments and every kind of line end, over several blocks, so that tokens and line
+    // ends fall on each side of every block boundary. The writer knows each token, its line,
+    // and the character that ended it.
+    struct Written {
+        int sym;
+        std::string text;
+        int64_t line;
+        size_t end;  // where the token ends in the content
+    };
+    const char* const kLineEnds[] = {"\n", "\r", "\r\n", "\n\r"};
+    std::mt19937 random(1218);
+    for (int round = 0; round < 40; ++round) {
+        std::string content;
+        std::vector<Written> written;
+        int64_t line = 1;
+        while (content.size() < 9000) {
+            const bool number = random() % 2 == 0;
+            const int length = random() % 10 == 0 ? 400 + random() % 300 : 1 + random() % 12;
+            std::string token(1, number ? "0123456789-."[random() % 12] : "abcXYZ_"[random() % 7]);
+            while (static_cast<int>(token.size()) < length) {
+                token += number ? "0123456789.-xE"[random() % 14] : "abcXYZ_09"[random() % 9];
+            }
+            content += token;
+            written.push_back({number ? SYM_NUMBER : SYM_IDENT,
+                               token.substr(0, ASCIIParser::kTokenBytes - 1), line,
+                               content.size()});
+            switch (random() % 4) {
+                case 0:
+                    content += ' ';
+                    break;
+                case 1:
+                    content += "\t ";
+                    break;
+                case 2:
+                    content += " // note";
+                    [[fallthrough]];
+                default:
+                    content += kLineEnds[random() % 4];
+                    ++line;
+            }
+        }
+        fixture::OpenedText doc(content);
+        ASSERT_EQ(0, doc.init);
+        for (size_t i = 0; i < written.size(); ++i) {
+            const Written& w = written[i];
+            const char ender = content[w.end];
+            // A line end that ends a token has been counted when the token is delivered.
+            const int64_t lineAfter = w.line + (ender == '\r' || ender == '\n' ? 1 : 0);
+            const int sym = i == 0 ? doc.parser.sym : doc.parser.nextsym(0);
+            ASSERT_EQ(w.sym, sym) << "round " << round << ", token " << i;
+            ASSERT_EQ(w.text, doc.parser.symtext) << "round " << round << ", token " << i;
+            ASSERT_EQ(lineAfter, doc.parser.line) << "round " << round << ", token " << i;
+            ASSERT_EQ(ender, doc.parser.currentchar()) << "round " << round << ", token " << i;
+        }
+        EXPECT_EQ(SYM_END, doc.parser.nextsym(0));
+    }
 }
 
 TEST(ASCIIParserTest, RewindGivesTheSameTokenBackAndTextsStayValidForOneToken) {
