@@ -8,6 +8,7 @@
 
 #include "aeio/ExampleVLMImage.h"
 #include "aeio/VelmoraHandlers.h"
+#include "container/CpuFeatures.h"
 #include "files/FileSystemPath.h"
 #include "host/AEGP_SuiteHandler.h"
 #include "host/PluginGlobals.h"
@@ -195,87 +196,63 @@ A_Err OpenTexture(const AEGP_SuiteHandler& suites, AEIO_BasicData* basic_dataP,
 
 // One pixel of the world from its 16-bit components: the alpha byte first, then the high
 // byte of red, green and blue. The rows are restrict-qualified: the world's bytes could
-// otherwise alias the bitmap's values, which would keep the compiler from streaming the copy.
-inline void PutPixel(unsigned char* __restrict dst, unsigned short alpha, unsigned short red,
-                     unsigned short green, unsigned short blue) {
+// otherwise alias the bitmap's values, which would keep the compiler from vectorising the copy.
+KARVOS_LOOP_BODY void PutPixel(unsigned char* __restrict dst, unsigned short alpha,
+                               unsigned short red, unsigned short green, unsigned short blue) {
     dst[0] = static_cast<unsigned char>(alpha);
     dst[1] = static_cast<unsigned char>(red >> 8);
     dst[2] = static_cast<unsigned char>(green >> 8);
     dst[3] = static_cast<unsigned char>(blue >> 8);
 }
 
-#if defined(__GNUC__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-#define KARVOS_WORD_COPY 1
-#else
-#define KARVOS_WORD_COPY 0
-#endif
-
-#if KARVOS_WORD_COPY
-// Two 64-bit lanes: the same operation on two groups of four pixels.
-typedef std::uint64_t WordPair __attribute__((vector_size(16)));
-
-inline WordPair Load128(const unsigned short* p) {
-    WordPair words;
-    std::memcpy(&words, p, sizeof(words));
-    return words;
-}
-
-// Eight pixels at once, on a little-endian machine, in 64-bit words. The colour values of four
-// pixels are three words (r0 g0 b0 r1 | g1 b1 r2 g2 | b2 r3 g3 b3, 16 bits each), their alpha
-// values one; the four world pixels are two words of alpha, red, green and blue bytes. Each
-// byte wanted is the high byte of a colour value or the low byte of an alpha value, moved to
-// its place by one shift and one mask, for two groups of four in the lanes of a pair: no loads
-// or stores of single bytes, whose number, not the bytes moved, would bound the copy.
-inline void PutEight(const unsigned short* __restrict src, WordPair a,
-                     unsigned char* __restrict dst) {
-    const WordPair w01 = Load128(src);
-    const WordPair w23 = Load128(src + 8);
-    const WordPair w45 = Load128(src + 16);
-    // The first, second and third word of each group of four.
-    const WordPair c0 = {w01[0], w23[1]};
-    const WordPair c1 = {w01[1], w45[0]};
-    const WordPair c2 = {w23[0], w45[1]};
-    const WordPair p01 = (a & 0xFFull) | ((a << 16) & 0xFF00000000ull) | (c0 & 0xFF00ull) |
-                         ((c0 >> 8) & 0xFF0000ull) | ((c0 >> 16) & 0xFF00FF000000ull) |
-                         ((c1 << 40) & 0xFF000000000000ull) | ((c1 << 32) & 0xFF00000000000000ull);
-    const WordPair p23 = ((a >> 32) & 0xFFull) | ((a >> 16) & 0xFF00000000ull) |
-                         ((c1 >> 32) & 0xFF00ull) | ((c1 >> 40) & 0xFF0000ull) |
-                         ((c2 << 16) & 0xFF00FF000000ull) | ((c2 << 8) & 0xFF000000000000ull) |
-                         (c2 & 0xFF00000000000000ull);
-    const WordPair first = {p01[0], p23[0]};
-    const WordPair second = {p01[1], p23[1]};
-    std::memcpy(dst, &first, sizeof(first));
-    std::memcpy(dst + 16, &second, sizeof(second));
-}
-
-// Alpha 0xFF for the pixels of PutEight: the low byte of each 16-bit value.
-constexpr std::uint64_t kOpaqueFour = 0x00FF00FF00FF00FFull;
-#endif
-
-void CopyRow(const unsigned short* __restrict src, const unsigned short* __restrict alpha,
-             unsigned char* __restrict dst, long columns) {
-    long x = 0;
-#if KARVOS_WORD_COPY
-    for (; x + 8 <= columns; x += 8) {
-        PutEight(src + 3 * x, Load128(alpha + x), dst + 4 * x);
-    }
-#endif
-    for (; x < columns; ++x) {
+KARVOS_LOOP_BODY void CopyRowPlain(const unsigned short* __restrict src,
+                                   const unsigned short* __restrict alpha,
+                                   unsigned char* __restrict dst, long columns) {
+    for (long x = 0; x < columns; ++x) {
         PutPixel(dst + 4 * x, alpha[x], src[3 * x], src[3 * x + 1], src[3 * x + 2]);
     }
 }
 
-void CopyOpaqueRow(const unsigned short* __restrict src, unsigned char* __restrict dst,
-                   long columns) {
-    long x = 0;
-#if KARVOS_WORD_COPY
-    for (; x + 8 <= columns; x += 8) {
-        PutEight(src + 3 * x, WordPair{kOpaqueFour, kOpaqueFour}, dst + 4 * x);
-    }
-#endif
-    for (; x < columns; ++x) {
+KARVOS_LOOP_BODY void CopyOpaqueRowPlain(const unsigned short* __restrict src,
+                                         unsigned char* __restrict dst, long columns) {
+    for (long x = 0; x < columns; ++x) {
         PutPixel(dst + 4 * x, 0xFFu, src[3 * x], src[3 * x + 1], src[3 * x + 2]);
     }
+}
+
+#if KARVOS_HAVE_SSSE3_FORMS
+// The same loops with byte shuffles, twice as fast: the copy then moves bytes about as fast as
+// memory takes them.
+KARVOS_SSSE3_TARGET void CopyRowSsse3(const unsigned short* src, const unsigned short* alpha,
+                                      unsigned char* dst, long columns) {
+    CopyRowPlain(src, alpha, dst, columns);
+}
+
+KARVOS_SSSE3_TARGET void CopyOpaqueRowSsse3(const unsigned short* src, unsigned char* dst,
+                                            long columns) {
+    CopyOpaqueRowPlain(src, dst, columns);
+}
+#endif
+
+void CopyRow(const unsigned short* src, const unsigned short* alpha, unsigned char* dst,
+             long columns) {
+#if KARVOS_HAVE_SSSE3_FORMS
+    if (ProcessorHasSsse3()) {
+        CopyRowSsse3(src, alpha, dst, columns);
+        return;
+    }
+#endif
+    CopyRowPlain(src, alpha, dst, columns);
+}
+
+void CopyOpaqueRow(const unsigned short* src, unsigned char* dst, long columns) {
+#if KARVOS_HAVE_SSSE3_FORMS
+    if (ProcessorHasSsse3()) {
+        CopyOpaqueRowSsse3(src, dst, columns);
+        return;
+    }
+#endif
+    CopyOpaqueRowPlain(src, dst, columns);
 }
 
 // Copies the bitmap into the world's top-left corner: alpha, red, green, blue bytes per pixel,
