@@ -62,12 +62,12 @@ void RegisterModule(simhost::Host& host) {
 }
 
 // The options block attached to the in-spec, or null.
-const tagVelmoraHeader* AttachedBlock(const simhost::Host& host, AEIO_InSpecH inH) {
+tagVelmoraHeader* AttachedBlock(const simhost::Host& host, AEIO_InSpecH inH) {
     const simhost::InSpec* record = host.InSpecOf(inH);
     if (record == nullptr || record->options == nullptr) return nullptr;
     const simhost::MemBlock* mem = host.MemBlockOf(static_cast<AEGP_MemHandle>(record->options));
     if (mem == nullptr || mem->freed || mem->size < sizeof(tagVelmoraHeader)) return nullptr;
-    return reinterpret_cast<const tagVelmoraHeader*>(mem->data.get());
+    return reinterpret_cast<tagVelmoraHeader*>(mem->data.get());
 }
 
 void CheckDrawn(const simhost::FrameWorld& world, const BaseBitmap& bitmap) {
@@ -153,7 +153,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                 fault.find("GetInSpecOptionsHandle") != std::string::npos ||
                                 fault.find("AcquireSuite") != std::string::npos ||
                                 fault.find("Suite ") != std::string::npos;
-    const std::size_t stillAttached = AttachedBlock(host, inH) != nullptr ? 1 : 0;
+    tagVelmoraHeader* stranded = AttachedBlock(host, inH);
+    const std::size_t stillAttached = stranded != nullptr ? 1 : 0;
+    if (disposalStruck && stranded != nullptr) {
+        // The block stays with the host, and with it the texture buffers its bitmap points
+        // to, which only the module knows how to release. Released here, so that the leak
+        // check still speaks for every path the module could have cleaned up.
+        stranded->bitmap.Destroy();
+    }
     host.DropInSpec(inH);
     fuzz::CheckAccounting(host, context + ", disposed " + std::to_string(disposed),
                           disposalStruck ? stillAttached : 0);
