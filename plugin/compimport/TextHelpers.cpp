@@ -46,7 +46,9 @@ bool PlainDecimalToFloat(const char* text, float* value) {
     for (;; ++p) {
         if (*p >= '0' && *p <= '9') {
             any = true;
-            scale += point ? 1 : 0;
+            if (point && ++scale > kLargestExactPower) {
+                return false;
+            }
             if (mantissa == 0 && *p == '0') {
                 continue;  // a leading zero
             }
@@ -60,7 +62,7 @@ bool PlainDecimalToFloat(const char* text, float* value) {
             break;
         }
     }
-    if (!any || *p != '\0' || mantissa >= kExactIntegers || scale > kLargestExactPower) {
+    if (!any || *p != '\0' || mantissa >= kExactIntegers) {
         return false;
     }
     if (mantissa == 0) {
