@@ -1,5 +1,6 @@
 // Layers of items, their transfer modes, timing and flags (Layer suite), and light types
 // (Light suite).
+#include <optional>
 #include <string>
 
 #include "simhost/HostState.h"
@@ -9,16 +10,27 @@ namespace simhost {
 
 namespace {
 
+// The item and the composition of a request to add a layer; the refusal when either handle is
+// not one of the host's.
+std::optional<A_Err> ResolveItemIntoComp(Call& call, AEGP_ItemH item_to_addH, AEGP_CompH into_compH,
+                                         std::size_t* item, std::size_t* comp) {
+    if (const char* why = call.state.ResolveItem(item_to_addH, item)) {
+        return call.Refuse("item_to_addH", why);
+    }
+    if (const char* why = call.state.ResolveComp(into_compH, comp)) {
+        return call.Refuse("into_compH", why);
+    }
+    return std::nullopt;
+}
+
 A_Err IsAddLayerValid(AEGP_ItemH item_to_addH, AEGP_CompH into_compH, A_Boolean* validPB) {
     return RunOp(Op::AEGP_IsAddLayerValid, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(item_to_addH) + " into " + HandleText(into_compH); });
         std::size_t item;
         std::size_t comp;
-        if (const char* why = call.state.ResolveItem(item_to_addH, &item)) {
-            return call.Refuse("item_to_addH", why);
-        }
-        if (const char* why = call.state.ResolveComp(into_compH, &comp)) {
-            return call.Refuse("into_compH", why);
+        if (const std::optional<A_Err> refused =
+                ResolveItemIntoComp(call, item_to_addH, into_compH, &item, &comp)) {
+            return *refused;
         }
         if (validPB == nullptr) {
             return call.Refuse("validPB", "null out-pointer");
@@ -38,11 +50,9 @@ A_Err AddLayer(AEGP_ItemH item_to_addH, AEGP_CompH into_compH, AEGP_LayerH* adde
         call.Args([&] { return HandleText(item_to_addH) + " into " + HandleText(into_compH); });
         std::size_t item;
         std::size_t comp;
-        if (const char* why = call.state.ResolveItem(item_to_addH, &item)) {
-            return call.Refuse("item_to_addH", why);
-        }
-        if (const char* why = call.state.ResolveComp(into_compH, &comp)) {
-            return call.Refuse("into_compH", why);
+        if (const std::optional<A_Err> refused =
+                ResolveItemIntoComp(call, item_to_addH, into_compH, &item, &comp)) {
+            return *refused;
         }
         if (!call.state.CanAddLayer(item, comp)) {
             return call.Refuse("the item cannot become a layer of that composition");
