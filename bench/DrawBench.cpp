@@ -8,7 +8,7 @@
 #include "TextureBench.h"
 #include "entry/EntryPoint.h"
 #include "host/PluginGlobals.h"
-#include "host_suites.h"
+#include "simhost/HostApi.h"
 #include "simhost/FrameWorld.h"
 #include "simhost/SimHost.h"
 #include "simhost/TextCodec.h"

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "host_types.h"
+#include "simhost/HostApi.h"
 #include "simhost/SimHost.h"
 
 namespace fuzz {

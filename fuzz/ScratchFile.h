@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "host_types.h"
+#include "simhost/HostApi.h"
 
 namespace fuzz {
 

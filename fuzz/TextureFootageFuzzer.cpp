@@ -20,7 +20,7 @@
 #include "aeio/VelmoraModule.h"
 #include "aeio/tagVelmoraHeader.h"
 #include "host/PluginGlobals.h"
-#include "host_suites.h"
+#include "simhost/HostApi.h"
 #include "simhost/FrameWorld.h"
 #include "simhost/SimHost.h"
 
@@ -52,12 +52,12 @@ void RegisterModule(simhost::Host& host) {
                "the module could not be described");
     const SPBasicSuite* basic = host.BasicSuite();
     const void* suite = nullptr;
-    FUZZ_CHECK(basic->AcquireSuite(kAEGPRegisterSuite, kAEGPRegisterSuiteVersion6, &suite) == 0 &&
+    FUZZ_CHECK(basic->AcquireSuite(kAEGPRegisterSuite, kAEGPRegisterSuiteVersion5, &suite) == 0 &&
                    suite != nullptr,
                "no register suite");
-    const A_Err err = static_cast<const AEGP_RegisterSuite6*>(suite)->AEGP_RegisterIO(
+    const A_Err err = static_cast<const AEGP_RegisterSuite5*>(suite)->AEGP_RegisterIO(
         host.Options().plugin_id, nullptr, &info, &block);
-    basic->ReleaseSuite(kAEGPRegisterSuite, kAEGPRegisterSuiteVersion6);
+    basic->ReleaseSuite(kAEGPRegisterSuite, kAEGPRegisterSuiteVersion5);
     FUZZ_CHECK(err == A_Err_NONE, "AEGP_RegisterIO gave %d", static_cast<int>(err));
 }
 

@@ -16,22 +16,22 @@ struct SuiteEntry {
 };
 
 const SuiteEntry kSuites[] = {
-    {{kAEGPCompSuite, kAEGPCompSuiteVersion15}, &kCompSuite15},
+    {{kAEGPCompSuite, kAEGPCompSuiteVersion7}, &kCompSuite7},
     {{kAEGPFIMSuite, kAEGPFIMSuiteVersion3}, &kFIMSuite3},
-    {{kAEGPFootageSuite, kAEGPFootageSuiteVersion11}, &kFootageSuite11},
-    {{kAEGPIOInSuite, kAEGPIOInSuiteVersion5}, &kIOInSuite5},
-    {{kAEGPIOOutSuite, kAEGPIOOutSuiteVersion7}, &kIOOutSuite7},
-    {{kAEGPItemSuite, kAEGPItemSuiteVersion13}, &kItemSuite13},
+    {{kAEGPFootageSuite, kAEGPFootageSuiteVersion5}, &kFootageSuite5},
+    {{kAEGPIOInSuite, kAEGPIOInSuiteVersion4}, &kIOInSuite4},
+    {{kAEGPIOOutSuite, kAEGPIOOutSuiteVersion4}, &kIOOutSuite4},
+    {{kAEGPItemSuite, kAEGPItemSuiteVersion8}, &kItemSuite8},
     {{kAEGPKeyframeSuite, kAEGPKeyframeSuiteVersion3}, &kKeyframeSuite3},
-    {{kAEGPLayerSuite, kAEGPLayerSuiteVersion11}, &kLayerSuite11},
+    {{kAEGPLayerSuite, kAEGPLayerSuiteVersion5}, &kLayerSuite5},
     {{kAEGPLightSuite, kAEGPLightSuiteVersion2}, &kLightSuite2},
     {{kAEGPMemorySuite, kAEGPMemorySuiteVersion1}, &kMemorySuite1},
     {{kAEGPPersistentDataSuite, kAEGPPersistentDataSuiteVersion3}, &kPersistentDataSuite3},
-    {{kAEGPProjSuite, kAEGPProjSuiteVersion8}, &kProjSuite8},
-    {{kAEGPRegisterSuite, kAEGPRegisterSuiteVersion6}, &kRegisterSuite6},
-    {{kAEGPStreamSuite, kAEGPStreamSuiteVersion7}, &kStreamSuite7},
-    {{kAEGPStreamSuite, kAEGPStreamSuiteVersion8}, &kStreamSuite8},
-    {{kAEGPUtilitySuite, kAEGPUtilitySuiteVersion7}, &kUtilitySuite7},
+    {{kAEGPProjSuite, kAEGPProjSuiteVersion5}, &kProjSuite5},
+    {{kAEGPRegisterSuite, kAEGPRegisterSuiteVersion5}, &kRegisterSuite5},
+    {{kAEGPStreamSuite, kAEGPStreamSuiteVersion2}, &kStreamSuite2},
+    {{kAEGPStreamSuite, kAEGPStreamSuiteVersion3}, &kStreamSuite3},
+    {{kAEGPUtilitySuite, kAEGPUtilitySuiteVersion3}, &kUtilitySuite3},
     {{kPFANSISuite, kPFANSISuiteVersion1}, &kANSICallbacksSuite1},
     {{kPFAdvAppSuite, kPFAdvAppSuiteVersion1}, &kAdvAppSuite1},
 };
@@ -90,7 +90,15 @@ A_Boolean IsEqual(const char* token1, const char* token2) {
 
 }  // namespace
 
-const SPBasicSuite kBasicSuite = {AcquireSuite, ReleaseSuite, IsEqual};
+// Every slot in the host's order; the operations the simulated host does not offer stay
+// null, so that a call through a wrong slot stops at once.
+const SPBasicSuite kBasicSuite = [] {
+    SPBasicSuite suite{};
+    suite.AcquireSuite = AcquireSuite;
+    suite.ReleaseSuite = ReleaseSuite;
+    suite.IsEqual = IsEqual;
+    return suite;
+}();
 
 const void* FindSuite(const char* name, A_long version) {
     for (const SuiteEntry& entry : kSuites) {

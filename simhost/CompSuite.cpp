@@ -1,5 +1,6 @@
 // Compositions, the layers made inside them (cameras, lights, nulls, solids) and their marker
 // streams (Comp suite).
+#include <cmath>
 #include <string>
 
 #include "simhost/HostState.h"
@@ -110,8 +111,8 @@ A_Err CheckNewLayer(Call& call, const A_UTF16Char* nameZ, AEGP_CompH compH, void
     return A_Err_NONE;
 }
 
-A_Err CreateCameraOrLight(Op op, LayerKind kind, const A_UTF16Char* nameZ, AEGP_CompH compH,
-                          A_FloatPoint center_point, AEGP_LayerH* new_layerPH) {
+A_Err CreateCameraOrLight(Op op, LayerKind kind, const A_UTF16Char* nameZ, A_FloatPoint center_point,
+                          AEGP_CompH compH, AEGP_LayerH* new_layerPH) {
     return RunOp(op, [&](Call& call) -> A_Err {
         call.Args([&] {
             return QuotedUtf16(nameZ) + " in " + HandleText(compH) + " at " +
@@ -132,16 +133,26 @@ A_Err CreateCameraOrLight(Op op, LayerKind kind, const A_UTF16Char* nameZ, AEGP_
     });
 }
 
-A_Err CreateCameraInComp(const A_UTF16Char* nameZ, AEGP_CompH compH, A_FloatPoint center_point,
+// The host takes the centre point before the composition.
+A_Err CreateCameraInComp(const A_UTF16Char* nameZ, A_FloatPoint center_point, AEGP_CompH compH,
                          AEGP_LayerH* new_cameraPH) {
-    return CreateCameraOrLight(Op::AEGP_CreateCameraInComp, LayerKind::kCamera, nameZ, compH,
-                               center_point, new_cameraPH);
+    return CreateCameraOrLight(Op::AEGP_CreateCameraInComp, LayerKind::kCamera, nameZ,
+                               center_point, compH, new_cameraPH);
 }
 
-A_Err CreateLightInComp(const A_UTF16Char* nameZ, AEGP_CompH compH, A_FloatPoint center_point,
+A_Err CreateLightInComp(const A_UTF16Char* nameZ, A_FloatPoint center_point, AEGP_CompH compH,
                         AEGP_LayerH* new_lightPH) {
-    return CreateCameraOrLight(Op::AEGP_CreateLightInComp, LayerKind::kLight, nameZ, compH,
-                               center_point, new_lightPH);
+    return CreateCameraOrLight(Op::AEGP_CreateLightInComp, LayerKind::kLight, nameZ, center_point,
+                               compH, new_lightPH);
+}
+
+// A colour channel as the model keeps it: 0 to 1 scaled to a byte, rounded; -1 for a value
+// outside 0 to 1 (or not a number).
+int ChannelByte(A_FpLong channel) {
+    if (!(channel >= 0.0 && channel <= 1.0)) {
+        return -1;
+    }
+    return static_cast<int>(std::lround(channel * 255.0));
 }
 
 A_Err CreateNullInComp(const A_UTF16Char* nameZ, AEGP_CompH compH, const A_Time* durationPT0,
@@ -174,7 +185,7 @@ A_Err CreateNullInComp(const A_UTF16Char* nameZ, AEGP_CompH compH, const A_Time*
 }
 
 A_Err CreateSolidInComp(const A_UTF16Char* nameZ, A_long widthL, A_long heightL,
-                        const PF_Pixel* color, AEGP_CompH compH, const A_Time* durationPT0,
+                        const AEGP_ColorVal* color, AEGP_CompH compH, const A_Time* durationPT0,
                         AEGP_LayerH* new_solidPH) {
     return RunOp(Op::AEGP_CreateSolidInComp, [&](Call& call) -> A_Err {
         call.Args([&] {
@@ -191,6 +202,13 @@ A_Err CreateSolidInComp(const A_UTF16Char* nameZ, A_long widthL, A_long heightL,
         if (color == nullptr) {
             return call.Refuse("color", "null");
         }
+        const int argb[4] = {ChannelByte(color->alphaF), ChannelByte(color->redF),
+                             ChannelByte(color->greenF), ChannelByte(color->blueF)};
+        for (int channel : argb) {
+            if (channel < 0) {
+                return call.Refuse("color", "a channel outside 0 to 1");
+            }
+        }
         if (durationPT0 != nullptr) {
             if (const char* why = CheckTime(durationPT0)) {
                 return call.Refuse("durationPT0", why);
@@ -202,7 +220,9 @@ A_Err CreateSolidInComp(const A_UTF16Char* nameZ, A_long widthL, A_long heightL,
         }
         const std::size_t id = call.state.NewLayer(LayerKind::kSolid, Utf16ToUtf8(nameZ), comp);
         Layer& layer = call.state.layers[id];
-        layer.solid = Solid{widthL, heightL, *color};
+        layer.solid = Solid{widthL, heightL,
+                            PF_Pixel{static_cast<A_u_char>(argb[0]), static_cast<A_u_char>(argb[1]),
+                                     static_cast<A_u_char>(argb[2]), static_cast<A_u_char>(argb[3])}};
         if (durationPT0 != nullptr) {
             layer.duration = *durationPT0;
         }
@@ -238,8 +258,19 @@ A_Err GetNewCompMarkerStream(AEGP_PluginID aegp_plugin_id, AEGP_CompH parent_com
 
 }  // namespace
 
-const AEGP_CompSuite15 kCompSuite15 = {CreateComp,         GetItemFromComp,       GetCompFromItem,
-                                       CreateCameraInComp, CreateLightInComp,     CreateNullInComp,
-                                       CreateSolidInComp,  GetNewCompMarkerStream};
+// Every slot in the host's order; the operations the simulated host does not offer stay
+// null, so that a call through a wrong slot stops at once.
+const AEGP_CompSuite7 kCompSuite7 = [] {
+    AEGP_CompSuite7 suite{};
+    suite.AEGP_CreateComp = CreateComp;
+    suite.AEGP_GetItemFromComp = GetItemFromComp;
+    suite.AEGP_GetCompFromItem = GetCompFromItem;
+    suite.AEGP_CreateCameraInComp = CreateCameraInComp;
+    suite.AEGP_CreateLightInComp = CreateLightInComp;
+    suite.AEGP_CreateNullInComp = CreateNullInComp;
+    suite.AEGP_CreateSolidInComp = CreateSolidInComp;
+    suite.AEGP_GetNewCompMarkerStream = GetNewCompMarkerStream;
+    return suite;
+}();
 
 }  // namespace simhost

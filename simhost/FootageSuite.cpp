@@ -207,7 +207,16 @@ A_Err SetFootageInterpretation(AEGP_ItemH itemH, A_Boolean proxyB,
 
 }  // namespace
 
-const AEGP_FootageSuite11 kFootageSuite11 = {NewFootage, NewPlaceholderFootage, AddFootageToProject,
-                                             GetFootageInterpretation, SetFootageInterpretation};
+// Every slot in the host's order; the operations the simulated host does not offer stay
+// null, so that a call through a wrong slot stops at once.
+const AEGP_FootageSuite5 kFootageSuite5 = [] {
+    AEGP_FootageSuite5 suite{};
+    suite.AEGP_NewFootage = NewFootage;
+    suite.AEGP_NewPlaceholderFootage = NewPlaceholderFootage;
+    suite.AEGP_AddFootageToProject = AddFootageToProject;
+    suite.AEGP_GetFootageInterpretation = GetFootageInterpretation;
+    suite.AEGP_SetFootageInterpretation = SetFootageInterpretation;
+    return suite;
+}();
 
 }  // namespace simhost

@@ -24,6 +24,8 @@ FrameWorld::FrameWorld(A_long width, A_long height, A_long padding_bytes, bool b
         bottom_up && height > 0 ? static_cast<std::size_t>(height - 1) * stride_ : 0;
     world_.data = reinterpret_cast<PF_Pixel*>(&memory_[first_row]);
     world_.extent_hint = {0, 0, width, height};
+    world_.world_flags = PF_WorldFlag_WRITEABLE;
+    world_.pix_aspect_ratio = {1, 1};
 }
 
 const PF_Pixel& FrameWorld::Pixel(A_long x, A_long y) const {

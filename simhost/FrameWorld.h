@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "host_io.h"
+#include "simhost/HostApi.h"
 
 namespace simhost {
 

@@ -141,7 +141,7 @@ A_Err Host::RunEntry() {
     return RunEntry(module_->Entry());
 }
 
-A_Err Host::RunEntry(AEGP_PluginInitFuncPrototype entry) {
+A_Err Host::RunEntry(AEGP_PluginInitFuncPrototype* entry) {
     entry_result_ = entry(&basic_, options_.major_version, options_.minor_version,
                           options_.plugin_id, &global_refcon_);
     return *entry_result_;
@@ -233,7 +233,7 @@ void Host::ImportWithModule(std::size_t index, const A_UTF16Char* path, ImportRe
         request.rs = {{1, 1}, {1, 1}};
         request.tr = {0, 30};
         request.duration = {1, 30};
-        request.required_region0 = {0, 0, last_frame_->Width(), last_frame_->Height()};
+        request.required_region = {0, 0, last_frame_->Width(), last_frame_->Height()};
         AEIO_DrawingFlags flags = 0;
         report->draw_result =
             module.block.AEIO_DrawSparseFrame(basic, inH, &request, last_frame_->World(), &flags);

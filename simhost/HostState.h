@@ -16,8 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "host_entry.h"
-#include "host_suites.h"
+#include "simhost/HostApi.h"
 #include "simhost/FaultPlan.h"
 #include "simhost/Model.h"
 #include "simhost/Operations.h"
@@ -27,6 +26,13 @@ namespace simhost {
 // The code the host answers a refused call with (a bad argument, a handle it does not know or
 // that was disposed).
 inline constexpr A_Err kHostRefusal = 12;
+
+// A marker record the host handed out in a keyframe value: the value holds a handle to it, the
+// address of pointer.
+struct HeldMarker {
+    AEGP_MarkerVal record{};
+    AEGP_MarkerVal* pointer = &record;
+};
 
 struct HostConfig {
     A_long major_version = 13;
@@ -84,7 +90,7 @@ class HostState {
 
     // ---- accounting ----
     std::map<std::pair<std::string, A_long>, long> suites_open;
-    std::unordered_map<const AEGP_MarkerVal*, std::unique_ptr<AEGP_MarkerVal>> marker_values;
+    std::unordered_map<AEGP_MarkerValH, std::unique_ptr<HeldMarker>> marker_values;
     std::unordered_map<std::size_t, std::size_t> plain_values;  // stream ref -> values out
     Accounting ComputeAccounting() const;
 

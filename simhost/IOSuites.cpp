@@ -154,8 +154,9 @@ A_Err GetOutSpecFilePath(AEIO_OutSpecH outH, AEGP_MemHandle* file_pathPH,
 
 }  // namespace
 
-A_Err AeioMessageFunc(A_long err_number, const A_char* messageZ) {
-    return RunOp(Op::msg_func, [&](Call& call) -> A_Err {
+// The host's message function returns nothing; the call is still logged and checked.
+void AeioMessageFunc(A_Err err_number, const A_char* messageZ) {
+    RunOp(Op::msg_func, [&](Call& call) -> A_Err {
         call.Args([&] { return std::to_string(err_number) + ", " + Quoted8(messageZ); });
         if (messageZ == nullptr) {
             return call.Refuse("messageZ", "null");
@@ -165,10 +166,27 @@ A_Err AeioMessageFunc(A_long err_number, const A_char* messageZ) {
     });
 }
 
-const AEGP_IOInSuite5 kIOInSuite5 = {GetInSpecOptionsHandle, SetInSpecOptionsHandle, SetInSpecDepth,
-                                     SetInSpecDuration,      SetInSpecDimensions,    SetInSpecSize,
-                                     SetInSpecNativeFPS,     SetInSpecAlphaLabel};
+// Every slot in the host's order; the operations the simulated host does not offer stay
+// null, so that a call through a wrong slot stops at once.
+const AEGP_IOInSuite4 kIOInSuite4 = [] {
+    AEGP_IOInSuite4 suite{};
+    suite.AEGP_GetInSpecOptionsHandle = GetInSpecOptionsHandle;
+    suite.AEGP_SetInSpecOptionsHandle = SetInSpecOptionsHandle;
+    suite.AEGP_SetInSpecDepth = SetInSpecDepth;
+    suite.AEGP_SetInSpecDuration = SetInSpecDuration;
+    suite.AEGP_SetInSpecDimensions = SetInSpecDimensions;
+    suite.AEGP_SetInSpecSize = SetInSpecSize;
+    suite.AEGP_SetInSpecNativeFPS = SetInSpecNativeFPS;
+    suite.AEGP_SetInSpecAlphaLabel = SetInSpecAlphaLabel;
+    return suite;
+}();
 
-const AEGP_IOOutSuite7 kIOOutSuite7 = {GetOutSpecFilePath};
+// Every slot in the host's order; the operations the simulated host does not offer stay
+// null, so that a call through a wrong slot stops at once.
+const AEGP_IOOutSuite4 kIOOutSuite4 = [] {
+    AEGP_IOOutSuite4 suite{};
+    suite.AEGP_GetOutSpecFilePath = GetOutSpecFilePath;
+    return suite;
+}();
 
 }  // namespace simhost

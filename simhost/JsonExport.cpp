@@ -158,7 +158,7 @@ json RegisteredJson(const Registrations& reg) {
     json flavors = json::array();
     for (const Flavor& flavor : reg.flavors) {
         json types = json::array();
-        for (const AEIO_FileType& type : flavor.file_types) {
+        for (const PFILE_FileKind& type : flavor.file_types) {
             types.push_back({{"type", FourCharCode(type.type)},
                              {"creator", static_cast<std::uint32_t>(type.creator)}});
         }

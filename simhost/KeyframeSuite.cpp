@@ -18,17 +18,17 @@ A_Err CheckTimeMode(Call& call, AEGP_LTimeMode mode) {
     return A_Err_NONE;
 }
 
-// Copies a value into a keyframe of a stream of that kind; a marker value must point at a
-// record.
+// Copies a value into a keyframe of a stream of that kind; a marker value must hold a handle
+// to a record.
 A_Err StoreValue(Call& call, ValueKind kind, const AEGP_StreamValue& value, Keyframe* key) {
     if (kind == ValueKind::kMarker) {
-        if (value.val.markerP == nullptr) {
-            return call.Refuse("marker value", "null record");
+        if (value.val.markerH == nullptr || *value.val.markerH == nullptr) {
+            return call.Refuse("marker value", "null record handle");
         }
         if (!key->marker) {
             key->marker = std::make_unique<AEGP_MarkerVal>();
         }
-        *key->marker = *value.val.markerP;
+        *key->marker = **value.val.markerH;
     } else {
         key->value = NumbersFromStreamVal(kind, value.val);
     }
@@ -186,13 +186,14 @@ A_Err GetNewKeyframeValue(AEGP_PluginID aegp_plugin_id, AEGP_StreamRefH streamH,
         }
         valueP->streamH = streamH;
         if (stream.kind == ValueKind::kMarker) {
-            // A host-owned copy of the record, given back with AEGP_DisposeStreamValue.
-            auto record = std::make_unique<AEGP_MarkerVal>();
+            // A host-owned copy of the record, handed out through a handle and given back with
+            // AEGP_DisposeStreamValue.
+            auto held = std::make_unique<HeldMarker>();
             if (key->marker) {
-                *record = *key->marker;
+                held->record = *key->marker;
             }
-            valueP->val.markerP = record.get();
-            call.state.marker_values.emplace(record.get(), std::move(record));
+            valueP->val.markerH = &held->pointer;
+            call.state.marker_values.emplace(&held->pointer, std::move(held));
         } else {
             valueP->val = StreamValFromNumbers(stream.kind, key->value);
             ++call.state.plain_values[ref];
@@ -231,8 +232,18 @@ A_Err SetKeyframeValue(AEGP_StreamRefH streamH, AEGP_KeyframeIndex key_index,
 
 }  // namespace
 
-const AEGP_KeyframeSuite3 kKeyframeSuite3 = {StartAddKeyframes, AddKeyframes,   SetAddKeyframe,
-                                             EndAddKeyframes,   InsertKeyframe, GetNewKeyframeValue,
-                                             SetKeyframeValue};
+// Every slot in the host's order; the operations the simulated host does not offer stay
+// null, so that a call through a wrong slot stops at once.
+const AEGP_KeyframeSuite3 kKeyframeSuite3 = [] {
+    AEGP_KeyframeSuite3 suite{};
+    suite.AEGP_StartAddKeyframes = StartAddKeyframes;
+    suite.AEGP_AddKeyframes = AddKeyframes;
+    suite.AEGP_SetAddKeyframe = SetAddKeyframe;
+    suite.AEGP_EndAddKeyframes = EndAddKeyframes;
+    suite.AEGP_InsertKeyframe = InsertKeyframe;
+    suite.AEGP_GetNewKeyframeValue = GetNewKeyframeValue;
+    suite.AEGP_SetKeyframeValue = SetKeyframeValue;
+    return suite;
+}();
 
 }  // namespace simhost

@@ -214,11 +214,27 @@ A_Err SetLightType(AEGP_LayerH layerH, AEGP_LightType light_type) {
 
 }  // namespace
 
-const AEGP_LayerSuite11 kLayerSuite11 = {IsAddLayerValid,      AddLayer,
-                                         GetLayerTransferMode, SetLayerTransferMode,
-                                         SetLayerOffset,       SetLayerInPointAndDuration,
-                                         SetLayerFlag};
+// Every slot in the host's order; the operations the simulated host does not offer stay
+// null, so that a call through a wrong slot stops at once.
+const AEGP_LayerSuite5 kLayerSuite5 = [] {
+    AEGP_LayerSuite5 suite{};
+    suite.AEGP_IsAddLayerValid = IsAddLayerValid;
+    suite.AEGP_AddLayer = AddLayer;
+    suite.AEGP_GetLayerTransferMode = GetLayerTransferMode;
+    suite.AEGP_SetLayerTransferMode = SetLayerTransferMode;
+    suite.AEGP_SetLayerOffset = SetLayerOffset;
+    suite.AEGP_SetLayerInPointAndDuration = SetLayerInPointAndDuration;
+    suite.AEGP_SetLayerFlag = SetLayerFlag;
+    return suite;
+}();
 
-const AEGP_LightSuite2 kLightSuite2 = {GetLightType, SetLightType};
+// Every slot in the host's order; the operations the simulated host does not offer stay
+// null, so that a call through a wrong slot stops at once.
+const AEGP_LightSuite2 kLightSuite2 = [] {
+    AEGP_LightSuite2 suite{};
+    suite.AEGP_GetLightType = GetLightType;
+    suite.AEGP_SetLightType = SetLightType;
+    return suite;
+}();
 
 }  // namespace simhost

@@ -106,7 +106,16 @@ A_Err GetMemHandleSize(AEGP_MemHandle memH, AEGP_MemSize* sizeP) {
 
 }  // namespace
 
-const AEGP_MemorySuite1 kMemorySuite1 = {NewMemHandle, FreeMemHandle, LockMemHandle,
-                                         UnlockMemHandle, GetMemHandleSize};
+// Every slot in the host's order; the operations the simulated host does not offer stay
+// null, so that a call through a wrong slot stops at once.
+const AEGP_MemorySuite1 kMemorySuite1 = [] {
+    AEGP_MemorySuite1 suite{};
+    suite.AEGP_NewMemHandle = NewMemHandle;
+    suite.AEGP_FreeMemHandle = FreeMemHandle;
+    suite.AEGP_LockMemHandle = LockMemHandle;
+    suite.AEGP_UnlockMemHandle = UnlockMemHandle;
+    suite.AEGP_GetMemHandleSize = GetMemHandleSize;
+    return suite;
+}();
 
 }  // namespace simhost

@@ -12,9 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "host_import_flavor.h"
-#include "host_io.h"
-#include "host_suites.h"
+#include "simhost/HostApi.h"
 
 namespace simhost {
 
@@ -92,7 +90,7 @@ struct Item {
 struct Solid {
     A_long width = 0;
     A_long height = 0;
-    PF_Pixel color{};
+    PF_Pixel color{};  // as received, each channel of the AEGP_ColorVal × 255, rounded
 };
 
 struct Layer {
@@ -168,10 +166,13 @@ struct Batch {
     bool ended = false;
 };
 
+// What a flavor reference holds until the host gives one.
+inline constexpr AE_FIM_ImportFlavorRef kNoFlavorRef = static_cast<A_long>(0x80000000);
+
 struct Flavor {
     std::string name;
-    AE_FIM_ImportFlavorRef ref = AE_FIM_ImportFlavorRef_NONE;
-    std::vector<AEIO_FileType> file_types;
+    AE_FIM_ImportFlavorRef ref = kNoFlavorRef;
+    std::vector<PFILE_FileKind> file_types;
     std::vector<std::string> extensions;  // with their leading dot, as registered
     std::optional<AE_FIM_ImportCallbacks> callbacks;
     AE_FIM_ImportFlags flags = 0;

@@ -4,6 +4,11 @@
 
 namespace simhost {
 
+namespace {
+// The one export the host looks for in a plug-in.
+constexpr char kEntryPointName[] = "EntryPointFunc";
+}  // namespace
+
 std::unique_ptr<ModuleLibrary> ModuleLibrary::Open(const std::string& path, std::string* error) {
     dlerror();
     void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -12,13 +17,13 @@ std::unique_ptr<ModuleLibrary> ModuleLibrary::Open(const std::string& path, std:
         *error = "cannot load the module " + path + ": " + (why ? why : "unknown reason");
         return nullptr;
     }
-    void* symbol = dlsym(handle, KARVOS_ENTRY_POINT_NAME);
+    void* symbol = dlsym(handle, kEntryPointName);
     if (symbol == nullptr) {
-        *error = "the module " + path + " exports no " KARVOS_ENTRY_POINT_NAME;
+        *error = "the module " + path + " exports no " + kEntryPointName;
         dlclose(handle);
         return nullptr;
     }
-    auto entry = reinterpret_cast<AEGP_PluginInitFuncPrototype>(symbol);
+    auto entry = reinterpret_cast<AEGP_PluginInitFuncPrototype*>(symbol);
     return std::unique_ptr<ModuleLibrary>(new ModuleLibrary(handle, entry, path));
 }
 

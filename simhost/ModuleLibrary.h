@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "host_entry.h"
+#include "simhost/HostApi.h"
 
 namespace simhost {
 
@@ -17,15 +17,15 @@ class ModuleLibrary {
     ModuleLibrary(const ModuleLibrary&) = delete;
     ModuleLibrary& operator=(const ModuleLibrary&) = delete;
 
-    AEGP_PluginInitFuncPrototype Entry() const { return entry_; }
+    AEGP_PluginInitFuncPrototype* Entry() const { return entry_; }
     const std::string& Path() const { return path_; }
 
   private:
-    ModuleLibrary(void* handle, AEGP_PluginInitFuncPrototype entry, std::string path)
+    ModuleLibrary(void* handle, AEGP_PluginInitFuncPrototype* entry, std::string path)
         : handle_(handle), entry_(entry), path_(std::move(path)) {}
 
     void* handle_;
-    AEGP_PluginInitFuncPrototype entry_;
+    AEGP_PluginInitFuncPrototype* entry_;
     std::string path_;
 };
 

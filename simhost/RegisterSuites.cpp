@@ -90,7 +90,7 @@ A_Err RegisterImportFlavor(const char* nameZ, AE_FIM_ImportFlavorRef* imp_refP) 
         if (call.fault.null_handle) {
             // The flavor exists but the host gave it no reference: it can get neither file
             // kinds nor callbacks.
-            *imp_refP = AE_FIM_ImportFlavorRef_NONE;
+            *imp_refP = kNoFlavorRef;
         } else {
             flavor.ref = call.state.next_flavor_ref++;
             *imp_refP = flavor.ref;
@@ -102,7 +102,7 @@ A_Err RegisterImportFlavor(const char* nameZ, AE_FIM_ImportFlavorRef* imp_refP) 
 
 Flavor* FindFlavor(HostState& state, AE_FIM_ImportFlavorRef ref) {
     for (Flavor& flavor : state.registrations.flavors) {
-        if (flavor.ref == ref && ref != AE_FIM_ImportFlavorRef_NONE) {
+        if (flavor.ref == ref && ref != kNoFlavorRef) {
             return &flavor;
         }
     }
@@ -124,7 +124,7 @@ A_Err RegisterImportFlavorFileTypes(AE_FIM_ImportFlavorRef imp_ref, A_long num_f
             (num_fileextsL > 0 && fileextsAP == nullptr)) {
             return call.Refuse("null array");
         }
-        if (imp_ref == AE_FIM_ImportFlavorRef_NONE) {
+        if (imp_ref == kNoFlavorRef) {
             // Kinds for "no flavor" reach nothing; the host lets the call pass.
             call.Note("no flavor: nothing registered");
             return A_Err_NONE;
@@ -153,7 +153,7 @@ A_Err RegisterImportFlavorImportCallbacks(AE_FIM_ImportFlavorRef ref,
         if (imp_cbsP == nullptr) {
             return call.Refuse("imp_cbsP", "null");
         }
-        if (ref == AE_FIM_ImportFlavorRef_NONE) {
+        if (ref == kNoFlavorRef) {
             call.Note("no flavor: nothing registered");
             return A_Err_NONE;
         }
@@ -169,9 +169,23 @@ A_Err RegisterImportFlavorImportCallbacks(AE_FIM_ImportFlavorRef ref,
 
 }  // namespace
 
-const AEGP_RegisterSuite6 kRegisterSuite6 = {RegisterDeathHook, RegisterIO};
+// Every slot in the host's order; the operations the simulated host does not offer stay
+// null, so that a call through a wrong slot stops at once.
+const AEGP_RegisterSuite5 kRegisterSuite5 = [] {
+    AEGP_RegisterSuite5 suite{};
+    suite.AEGP_RegisterDeathHook = RegisterDeathHook;
+    suite.AEGP_RegisterIO = RegisterIO;
+    return suite;
+}();
 
-const AEGP_FIMSuite3 kFIMSuite3 = {RegisterImportFlavor, RegisterImportFlavorFileTypes,
-                                   RegisterImportFlavorImportCallbacks};
+// Every slot in the host's order; the operations the simulated host does not offer stay
+// null, so that a call through a wrong slot stops at once.
+const AEGP_FIMSuite3 kFIMSuite3 = [] {
+    AEGP_FIMSuite3 suite{};
+    suite.AEGP_RegisterImportFlavor = RegisterImportFlavor;
+    suite.AEGP_RegisterImportFlavorFileTypes = RegisterImportFlavorFileTypes;
+    suite.AEGP_RegisterImportFlavorImportCallbacks = RegisterImportFlavorImportCallbacks;
+    return suite;
+}();
 
 }  // namespace simhost

@@ -21,12 +21,9 @@
 #include <string_view>
 #include <vector>
 
-#include "host_entry.h"
-#include "host_import_flavor.h"
-#include "host_io.h"
+#include "simhost/HostApi.h"
 #include "simhost/FrameWorld.h"
 #include "simhost/Model.h"
-#include "sp_basic_suite.h"
 
 namespace simhost {
 
@@ -94,7 +91,7 @@ class Host {
     // Calls the entry point with the basic suite, the version and the plug-in id and records
     // its result. The first form uses the loaded module.
     A_Err RunEntry();
-    A_Err RunEntry(AEGP_PluginInitFuncPrototype entry);
+    A_Err RunEntry(AEGP_PluginInitFuncPrototype* entry);
     std::optional<A_Err> EntryResult() const { return entry_result_; }
 
     // ---- importing ----

@@ -1,5 +1,6 @@
 // Layer streams: getting, setting and disposing them, and giving back the values the host
-// handed out (Stream suites 7 and 8, which offer the same operations).
+// handed out (Stream suite 7). Stream suite 8 offers getting and disposing streams only: its
+// values are another record (AEGP_StreamValue2), which the plug-in never exchanges.
 #include <string>
 
 #include "simhost/HostState.h"
@@ -50,7 +51,7 @@ A_Err GetNewLayerStream(AEGP_PluginID aegp_plugin_id, AEGP_LayerH layerH,
 }
 
 A_Err SetStreamValue(AEGP_PluginID aegp_plugin_id, AEGP_StreamRefH streamH,
-                     AEGP_StreamValue2* valueP) {
+                     AEGP_StreamValue* valueP) {
     return RunOp(Op::AEGP_SetStreamValue, [&](Call& call) -> A_Err {
         std::size_t ref;
         const char* why = call.state.ResolveStream(streamH, &ref);
@@ -93,7 +94,7 @@ A_Err DisposeStream(AEGP_StreamRefH streamH) {
     });
 }
 
-A_Err DisposeStreamValue(AEGP_StreamValue2* valueP) {
+A_Err DisposeStreamValue(AEGP_StreamValue* valueP) {
     return RunOp(Op::AEGP_DisposeStreamValue, [&](Call& call) -> A_Err {
         call.Args([&] { return valueP ? HandleText(valueP->streamH) : std::string("null"); });
         if (valueP == nullptr) {
@@ -107,12 +108,12 @@ A_Err DisposeStreamValue(AEGP_StreamValue2* valueP) {
             return call.Refuse("valueP->streamH", why);
         }
         if (state.stream_refs[ref].marker) {
-            auto it = state.marker_values.find(valueP->val.markerP);
+            auto it = state.marker_values.find(valueP->val.markerH);
             if (it == state.marker_values.end()) {
                 return call.Refuse("a marker value the host did not hand out, or gave back twice");
             }
             state.marker_values.erase(it);
-            valueP->val.markerP = nullptr;
+            valueP->val.markerH = nullptr;
             return A_Err_NONE;
         }
         auto it = state.plain_values.find(ref);
@@ -128,10 +129,24 @@ A_Err DisposeStreamValue(AEGP_StreamValue2* valueP) {
 
 }  // namespace
 
-const AEGP_StreamSuite7 kStreamSuite7 = {GetNewLayerStream, SetStreamValue, DisposeStream,
-                                         DisposeStreamValue};
+// Every slot in the host's order; the operations the simulated host does not offer stay
+// null, so that a call through a wrong slot stops at once.
+const AEGP_StreamSuite2 kStreamSuite2 = [] {
+    AEGP_StreamSuite2 suite{};
+    suite.AEGP_GetNewLayerStream = GetNewLayerStream;
+    suite.AEGP_SetStreamValue = SetStreamValue;
+    suite.AEGP_DisposeStream = DisposeStream;
+    suite.AEGP_DisposeStreamValue = DisposeStreamValue;
+    return suite;
+}();
 
-const AEGP_StreamSuite8 kStreamSuite8 = {GetNewLayerStream, SetStreamValue, DisposeStream,
-                                         DisposeStreamValue};
+// Every slot in the host's order; the operations the simulated host does not offer stay
+// null, so that a call through a wrong slot stops at once.
+const AEGP_StreamSuite3 kStreamSuite3 = [] {
+    AEGP_StreamSuite3 suite{};
+    suite.AEGP_GetNewLayerStream = GetNewLayerStream;
+    suite.AEGP_DisposeStream = DisposeStream;
+    return suite;
+}();
 
 }  // namespace simhost

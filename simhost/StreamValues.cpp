@@ -40,8 +40,8 @@ AEGP_StreamVal StreamValFromNumbers(ValueKind kind, const std::array<double, 4>&
 
 std::string StreamValText(ValueKind kind, const AEGP_StreamVal& val) {
     if (kind == ValueKind::kMarker) {
-        return val.markerP
-                   ? "marker \"" + EightBitToUtf8(BoundedText(val.markerP->nameAC, 64)) + "\""
+        return val.markerH && *val.markerH
+                   ? "marker \"" + EightBitToUtf8(BoundedText((*val.markerH)->nameAC, 64)) + "\""
                    : std::string("marker null");
     }
     const std::array<double, 4> n = NumbersFromStreamVal(kind, val);

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "host_suites.h"
+#include "simhost/HostApi.h"
 #include "simhost/Model.h"
 
 namespace simhost {

@@ -4,29 +4,27 @@
 
 #include <vector>
 
-#include "host_io.h"
-#include "host_suites.h"
-#include "sp_basic_suite.h"
+#include "simhost/HostApi.h"
 
 namespace simhost {
 
 extern const SPBasicSuite kBasicSuite;
-extern const AEGP_RegisterSuite6 kRegisterSuite6;
+extern const AEGP_RegisterSuite5 kRegisterSuite5;
 extern const AEGP_FIMSuite3 kFIMSuite3;
-extern const AEGP_UtilitySuite7 kUtilitySuite7;
+extern const AEGP_UtilitySuite3 kUtilitySuite3;
 extern const AEGP_PersistentDataSuite3 kPersistentDataSuite3;
-extern const AEGP_ProjSuite8 kProjSuite8;
-extern const AEGP_ItemSuite13 kItemSuite13;
-extern const AEGP_CompSuite15 kCompSuite15;
-extern const AEGP_LayerSuite11 kLayerSuite11;
+extern const AEGP_ProjSuite5 kProjSuite5;
+extern const AEGP_ItemSuite8 kItemSuite8;
+extern const AEGP_CompSuite7 kCompSuite7;
+extern const AEGP_LayerSuite5 kLayerSuite5;
 extern const AEGP_LightSuite2 kLightSuite2;
-extern const AEGP_FootageSuite11 kFootageSuite11;
-extern const AEGP_StreamSuite7 kStreamSuite7;
-extern const AEGP_StreamSuite8 kStreamSuite8;
+extern const AEGP_FootageSuite5 kFootageSuite5;
+extern const AEGP_StreamSuite2 kStreamSuite2;
+extern const AEGP_StreamSuite3 kStreamSuite3;
 extern const AEGP_KeyframeSuite3 kKeyframeSuite3;
 extern const AEGP_MemorySuite1 kMemorySuite1;
-extern const AEGP_IOInSuite5 kIOInSuite5;
-extern const AEGP_IOOutSuite7 kIOOutSuite7;
+extern const AEGP_IOInSuite4 kIOInSuite4;
+extern const AEGP_IOOutSuite4 kIOOutSuite4;
 extern const PF_ANSICallbacksSuite1 kANSICallbacksSuite1;
 extern const PF_AdvAppSuite1 kAdvAppSuite1;
 
@@ -41,6 +39,6 @@ struct OfferedSuite {
 std::vector<OfferedSuite> OfferedSuites();
 
 // The message function of the AEIO basic-data record: shows a text with a number.
-A_Err AeioMessageFunc(A_long err_number, const A_char* messageZ);
+void AeioMessageFunc(A_Err err_number, const A_char* messageZ);
 
 }  // namespace simhost

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "host_types.h"
+#include "simhost/HostApi.h"
 
 namespace simhost {
 

@@ -199,15 +199,60 @@ A_Err SaveProject() {
 
 }  // namespace
 
-const AEGP_UtilitySuite7 kUtilitySuite7 = {ReportInfo, StartUndoGroup, EndUndoGroup};
+// Every slot in the host's order; the operations the simulated host does not offer stay
+// null, so that a call through a wrong slot stops at once.
+const AEGP_UtilitySuite3 kUtilitySuite3 = [] {
+    AEGP_UtilitySuite3 suite{};
+    suite.AEGP_ReportInfo = ReportInfo;
+    suite.AEGP_StartUndoGroup = StartUndoGroup;
+    suite.AEGP_EndUndoGroup = EndUndoGroup;
+    return suite;
+}();
 
-const AEGP_PersistentDataSuite3 kPersistentDataSuite3 = {GetApplicationBlob, DoesKeyExist, GetData,
-                                                         SetData};
+// Every slot in the host's order; the operations the simulated host does not offer stay
+// null, so that a call through a wrong slot stops at once.
+const AEGP_PersistentDataSuite3 kPersistentDataSuite3 = [] {
+    AEGP_PersistentDataSuite3 suite{};
+    suite.AEGP_GetApplicationBlob = GetApplicationBlob;
+    suite.AEGP_DoesKeyExist = DoesKeyExist;
+    suite.AEGP_GetData = GetData;
+    suite.AEGP_SetData = SetData;
+    return suite;
+}();
 
-const PF_ANSICallbacksSuite1 kANSICallbacksSuite1 = {Atan, Atan2,   Ceil,   Cos,   Exp, Fabs, Floor,
-                                                     Fmod, Hypot,   Log,    Log10, Pow, Sin,  Sqrt,
-                                                     Tan,  Sprintf, Strcpy, Asin,  Acos};
+// Every slot in the host's order; the operations the simulated host does not offer stay
+// null, so that a call through a wrong slot stops at once.
+const PF_ANSICallbacksSuite1 kANSICallbacksSuite1 = [] {
+    PF_ANSICallbacksSuite1 suite{};
+    suite.atan = Atan;
+    suite.atan2 = Atan2;
+    suite.ceil = Ceil;
+    suite.cos = Cos;
+    suite.exp = Exp;
+    suite.fabs = Fabs;
+    suite.floor = Floor;
+    suite.fmod = Fmod;
+    suite.hypot = Hypot;
+    suite.log = Log;
+    suite.log10 = Log10;
+    suite.pow = Pow;
+    suite.sin = Sin;
+    suite.sqrt = Sqrt;
+    suite.tan = Tan;
+    suite.sprintf = Sprintf;
+    suite.strcpy = Strcpy;
+    suite.asin = Asin;
+    suite.acos = Acos;
+    return suite;
+}();
 
-const PF_AdvAppSuite1 kAdvAppSuite1 = {SetProjectDirty, SaveProject};
+// Every slot in the host's order; the operations the simulated host does not offer stay
+// null, so that a call through a wrong slot stops at once.
+const PF_AdvAppSuite1 kAdvAppSuite1 = [] {
+    PF_AdvAppSuite1 suite{};
+    suite.PF_SetProjectDirty = SetProjectDirty;
+    suite.PF_SaveProject = SaveProject;
+    return suite;
+}();
 
 }  // namespace simhost

@@ -49,12 +49,12 @@ A_Err My_GetDuration(AEIO_BasicData*, AEIO_InSpecH, A_Time*) { return kLeaveToHo
 
 A_Err My_GetTime(AEIO_BasicData*, AEIO_InSpecH, A_Time*) { return kLeaveToHost; }
 
-A_Err My_GetSound(AEIO_BasicData*, AEIO_InSpecH, A_long, const AEIO_InterruptFuncs*, const A_Time*,
-                  const A_Time*, A_u_long, A_u_long, void*) {
+A_Err My_GetSound(AEIO_BasicData*, AEIO_InSpecH, AEIO_SndQuality, const AEIO_InterruptFuncs*,
+                  const A_Time*, const A_Time*, A_u_long, A_u_long, void*) {
     return kLeaveToHost;
 }
 
-A_Err My_InqNextFrameTime(AEIO_BasicData*, AEIO_InSpecH, const A_Time*, A_long, A_Boolean*,
+A_Err My_InqNextFrameTime(AEIO_BasicData*, AEIO_InSpecH, const A_Time*, AEIO_TimeDir, A_Boolean*,
                           A_Time*) {
     return kLeaveToHost;
 }
@@ -81,7 +81,7 @@ A_Err My_GetOutputInfo(AEIO_BasicData* basic_dataP, AEIO_OutSpecH outH, AEIO_Ver
         AEGP_SuiteHandler suites(basic_dataP != nullptr ? basic_dataP->pica_basicP : nullptr);
         AEGP_MemHandle pathH = nullptr;
         A_Boolean reserved = 0;
-        A_Err err = suites.IOOutSuite7()->AEGP_GetOutSpecFilePath(outH, &pathH, &reserved);
+        A_Err err = suites.IOOutSuite4()->AEGP_GetOutSpecFilePath(outH, &pathH, &reserved);
         // The path comes in a new handle of the caller's; nothing here needs it.
         if (err == A_Err_NONE && pathH != nullptr) {
             err = suites.MemorySuite1()->AEGP_FreeMemHandle(pathH);
@@ -99,7 +99,7 @@ A_Err My_SetOutputFile(AEIO_BasicData*, AEIO_OutSpecH, const A_UTF16Char*) { ret
 A_Err My_StartAdding(AEIO_BasicData*, AEIO_OutSpecH, A_long) { return A_Err_NONE; }
 
 A_Err My_AddFrame(AEIO_BasicData*, AEIO_OutSpecH, A_long, A_long, const PF_EffectWorld*,
-                  const A_LRect*, A_Boolean, AEIO_InterruptFuncs*) {
+                  const A_LPoint*, A_Boolean, AEIO_InterruptFuncs*) {
     return A_Err_NONE;
 }
 
@@ -107,9 +107,11 @@ A_Err My_EndAdding(AEIO_BasicData*, AEIO_OutSpecH, A_long) { return A_Err_NONE; 
 
 A_Err My_OutputFrame(AEIO_BasicData*, AEIO_OutSpecH, const PF_EffectWorld*) { return A_Err_NONE; }
 
-A_Err My_WriteLabels(AEIO_BasicData*, AEIO_OutSpecH, AEIO_AlphaFlags*) { return kLeaveToHost; }
+A_Err My_WriteLabels(AEIO_BasicData*, AEIO_OutSpecH, AEIO_LabelFlags*) { return kLeaveToHost; }
 
-A_Err My_GetSizes(AEIO_BasicData*, AEIO_OutSpecH, A_u_long*, A_u_long*) { return kLeaveToHost; }
+A_Err My_GetSizes(AEIO_BasicData*, AEIO_OutSpecH, A_u_longlong*, A_u_longlong*) {
+    return kLeaveToHost;
+}
 
 A_Err My_Flush(AEIO_BasicData*, AEIO_OutSpecH) { return A_Err_NONE; }
 
@@ -117,9 +119,9 @@ A_Err My_AddSoundChunk(AEIO_BasicData*, AEIO_OutSpecH, const A_Time*, A_u_long, 
     return A_Err_NONE;
 }
 
-A_Err My_Idle(AEIO_BasicData*, AEIO_ModuleSignature, A_long*) { return A_Err_NONE; }
+A_Err My_Idle(AEIO_BasicData*, AEIO_ModuleSignature, AEIO_IdleFlags*) { return A_Err_NONE; }
 
-A_Err My_GetDepths(AEIO_BasicData*, AEIO_OutSpecH, A_long* which) {
+A_Err My_GetDepths(AEIO_BasicData*, AEIO_OutSpecH, AEIO_SupportedDepthFlags* which) {
     if (which != nullptr) {
         *which = 0x80;
     }
@@ -135,16 +137,16 @@ A_Err My_SeqOptionsDlg(AEIO_BasicData* basic_dataP, AEIO_InSpecH, A_Boolean*) {
 
 A_Err My_GetNumAuxChannels(AEIO_BasicData*, AEIO_InSpecH, A_long*) { return A_Err_NONE; }
 
-A_Err My_GetAuxChannelDesc(AEIO_BasicData*, AEIO_InSpecH, A_long, AEIO_AuxChannelDesc*) {
+A_Err My_GetAuxChannelDesc(AEIO_BasicData*, AEIO_InSpecH, A_long, PF_ChannelDesc*) {
     return A_Err_NONE;
 }
 
-A_Err My_DrawAuxChannel(AEIO_BasicData*, AEIO_InSpecH, A_long, const AEIO_DrawSparseFramePB*,
-                        void*) {
+A_Err My_DrawAuxChannel(AEIO_BasicData*, AEIO_InSpecH, A_long, const AEIO_DrawFramePB*,
+                        PF_ChannelChunk*) {
     return A_Err_NONE;
 }
 
-A_Err My_FreeAuxChannel(AEIO_BasicData*, AEIO_InSpecH, void*) { return A_Err_NONE; }
+A_Err My_FreeAuxChannel(AEIO_BasicData*, AEIO_InSpecH, PF_ChannelChunk*) { return A_Err_NONE; }
 
 A_Err My_NumAuxFiles(AEIO_BasicData*, AEIO_InSpecH, A_long* files_per_framePL) {
     if (files_per_framePL != nullptr) {
@@ -171,7 +173,7 @@ A_Err My_GetUserData(AEIO_BasicData*, AEIO_InSpecH, A_u_long, A_u_long, A_u_long
     return A_Err_NONE;
 }
 
-A_Err My_AddMarker(AEIO_BasicData*, AEIO_OutSpecH, A_long, const AEIO_MarkerRecord*,
+A_Err My_AddMarker(AEIO_BasicData*, AEIO_OutSpecH, A_long, AEIO_MarkerType, void*,
                    AEIO_InterruptFuncs*) {
     return A_Err_NONE;
 }

@@ -31,7 +31,7 @@ const SPBasicSuite* BasicSuiteOf(const AEIO_BasicData* basic_dataP) {
 }
 
 void Report(const AEGP_SuiteHandler& suites, const char* message) {
-    suites.UtilitySuite7()->AEGP_ReportInfo(g_PluginID, message);
+    suites.UtilitySuite3()->AEGP_ReportInfo(g_PluginID, message);
 }
 
 tagVelmoraHeader* BlockAt(void* address) { return static_cast<tagVelmoraHeader*>(address); }
@@ -151,7 +151,7 @@ A_Err OpenTexture(const AEGP_SuiteHandler& suites, AEIO_BasicData* basic_dataP,
         return err;
     }
 
-    const AEGP_IOInSuite5* ioIn = suites.IOInSuite5();
+    const AEGP_IOInSuite4* ioIn = suites.IOInSuite4();
     void* previous = nullptr;
     err = ioIn->AEGP_SetInSpecOptionsHandle(inH, blockH, &previous);
     if (err != A_Err_NONE) {
@@ -285,7 +285,7 @@ A_Err CopyTexture(const BaseBitmap& bitmap, const PF_EffectWorld& world) {
 
 A_Err DrawFrame(const AEGP_SuiteHandler& suites, AEIO_InSpecH inH, PF_EffectWorld* wP) {
     void* optionsPV = nullptr;
-    A_Err err = suites.IOInSuite5()->AEGP_GetInSpecOptionsHandle(inH, &optionsPV);
+    A_Err err = suites.IOInSuite4()->AEGP_GetInSpecOptionsHandle(inH, &optionsPV);
     if (err != A_Err_NONE || optionsPV == nullptr) {
         return err;
     }
@@ -358,7 +358,7 @@ A_Err My_DisposeInSpec(AEIO_BasicData* basic_dataP, AEIO_InSpecH inH) {
     try {
         AEGP_SuiteHandler suites(BasicSuiteOf(basic_dataP));
         void* optionsPV = nullptr;
-        const A_Err err = suites.IOInSuite5()->AEGP_GetInSpecOptionsHandle(inH, &optionsPV);
+        const A_Err err = suites.IOInSuite4()->AEGP_GetInSpecOptionsHandle(inH, &optionsPV);
         if (err != A_Err_NONE || optionsPV == nullptr) {
             return err;
         }

@@ -6,9 +6,8 @@
 // host does not offer ends it with 516.
 #pragma once
 
+#include "HostSDK.h"
 #include "aeio/tagVelmoraHeader.h"
-#include "host_io.h"
-#include "host_types.h"
 
 // Opening: decodes the file at path into a new options block, attaches it to the in-spec and
 // describes the footage. Reports a failure once and returns its code.
@@ -34,11 +33,11 @@ A_Err My_GetDimensions(AEIO_BasicData* basic_dataP, AEIO_InSpecH inH, const AEIO
                        A_long* width0, A_long* height0);
 A_Err My_GetDuration(AEIO_BasicData* basic_dataP, AEIO_InSpecH inH, A_Time* trP);
 A_Err My_GetTime(AEIO_BasicData* basic_dataP, AEIO_InSpecH inH, A_Time* tr);
-A_Err My_GetSound(AEIO_BasicData* basic_dataP, AEIO_InSpecH inH, A_long quality,
+A_Err My_GetSound(AEIO_BasicData* basic_dataP, AEIO_InSpecH inH, AEIO_SndQuality quality,
                   const AEIO_InterruptFuncs* interrupt0, const A_Time* startPT, const A_Time* durPT,
                   A_u_long start_sampLu, A_u_long num_samplesLu, void* dataPV);
 A_Err My_InqNextFrameTime(AEIO_BasicData* basic_dataP, AEIO_InSpecH inH, const A_Time* base_time_tr,
-                          A_long time_dir, A_Boolean* found0, A_Time* key_time_tr0);
+                          AEIO_TimeDir time_dir, A_Boolean* found0, A_Time* key_time_tr0);
 A_Err My_InitOutputSpec(AEIO_BasicData* basic_dataP, AEIO_OutSpecH outH,
                         A_Boolean* user_interacted);
 A_Err My_GetFlatOutputOptions(AEIO_BasicData* basic_dataP, AEIO_OutSpecH outH,
@@ -53,27 +52,28 @@ A_Err My_SetOutputFile(AEIO_BasicData* basic_dataP, AEIO_OutSpecH outH,
                        const A_UTF16Char* file_pathZ);
 A_Err My_StartAdding(AEIO_BasicData* basic_dataP, AEIO_OutSpecH outH, A_long flags);
 A_Err My_AddFrame(AEIO_BasicData* basic_dataP, AEIO_OutSpecH outH, A_long frame_index,
-                  A_long frames, const PF_EffectWorld* wP, const A_LRect* origin0,
+                  A_long frames, const PF_EffectWorld* wP, const A_LPoint* origin0,
                   A_Boolean was_compressedB, AEIO_InterruptFuncs* inter0);
 A_Err My_EndAdding(AEIO_BasicData* basic_dataP, AEIO_OutSpecH outH, A_long flags);
 A_Err My_OutputFrame(AEIO_BasicData* basic_dataP, AEIO_OutSpecH outH, const PF_EffectWorld* wP);
-A_Err My_WriteLabels(AEIO_BasicData* basic_dataP, AEIO_OutSpecH outH, AEIO_AlphaFlags* written);
-A_Err My_GetSizes(AEIO_BasicData* basic_dataP, AEIO_OutSpecH outH, A_u_long* free_space,
-                  A_u_long* file_size);
+A_Err My_WriteLabels(AEIO_BasicData* basic_dataP, AEIO_OutSpecH outH, AEIO_LabelFlags* written);
+A_Err My_GetSizes(AEIO_BasicData* basic_dataP, AEIO_OutSpecH outH, A_u_longlong* free_space,
+                  A_u_longlong* file_size);
 A_Err My_Flush(AEIO_BasicData* basic_dataP, AEIO_OutSpecH outH);
 A_Err My_AddSoundChunk(AEIO_BasicData* basic_dataP, AEIO_OutSpecH outH, const A_Time* start,
                        A_u_long num_samplesLu, const void* dataPV);
-A_Err My_Idle(AEIO_BasicData* basic_dataP, AEIO_ModuleSignature sig, A_long* idle_flags0);
-A_Err My_GetDepths(AEIO_BasicData* basic_dataP, AEIO_OutSpecH outH, A_long* which);
+A_Err My_Idle(AEIO_BasicData* basic_dataP, AEIO_ModuleSignature sig, AEIO_IdleFlags* idle_flags0);
+A_Err My_GetDepths(AEIO_BasicData* basic_dataP, AEIO_OutSpecH outH,
+                   AEIO_SupportedDepthFlags* which);
 A_Err My_GetOutputSuffix(AEIO_BasicData* basic_dataP, AEIO_OutSpecH outH, A_char* suffix);
 A_Err My_SeqOptionsDlg(AEIO_BasicData* basic_dataP, AEIO_InSpecH inH,
                        A_Boolean* user_interactedPB0);
 A_Err My_GetNumAuxChannels(AEIO_BasicData* basic_dataP, AEIO_InSpecH inH, A_long* num_channelsPL);
 A_Err My_GetAuxChannelDesc(AEIO_BasicData* basic_dataP, AEIO_InSpecH inH, A_long chan_indexL,
-                           AEIO_AuxChannelDesc* descP);
+                           PF_ChannelDesc* descP);
 A_Err My_DrawAuxChannel(AEIO_BasicData* basic_dataP, AEIO_InSpecH inH, A_long chan_indexL,
-                        const AEIO_DrawSparseFramePB* pbP, void* chunkP);
-A_Err My_FreeAuxChannel(AEIO_BasicData* basic_dataP, AEIO_InSpecH inH, void* chunkP);
+                        const AEIO_DrawFramePB* pbP, PF_ChannelChunk* chunkP);
+A_Err My_FreeAuxChannel(AEIO_BasicData* basic_dataP, AEIO_InSpecH inH, PF_ChannelChunk* chunkP);
 A_Err My_NumAuxFiles(AEIO_BasicData* basic_dataP, AEIO_InSpecH seqH, A_long* files_per_framePL);
 A_Err My_GetNthAuxFileSpec(AEIO_BasicData* basic_dataP, AEIO_InSpecH seqH, A_long frame_numL,
                            A_long n, AEGP_MemHandle* pathPH);
@@ -85,7 +85,7 @@ A_Err My_SetUserData(AEIO_BasicData* basic_dataP, AEIO_OutSpecH outH, A_u_long t
 A_Err My_GetUserData(AEIO_BasicData* basic_dataP, AEIO_InSpecH inH, A_u_long typeLu,
                      A_u_long indexLu, A_u_long max_sizeLu, AEIO_Handle* dataPH);
 A_Err My_AddMarker(AEIO_BasicData* basic_dataP, AEIO_OutSpecH outH, A_long frame_index,
-                   const AEIO_MarkerRecord* marker, AEIO_InterruptFuncs* inter0);
+                   AEIO_MarkerType marker_type, void* marker_dataPV, AEIO_InterruptFuncs* inter0);
 // Every file is importable, whatever it holds.
 A_Err My_VerifyFileImportable(AEIO_BasicData* basic_dataP, AEIO_ModuleSignature sig,
                               const A_UTF16Char* file_pathZ, A_Boolean* importablePB);

@@ -22,9 +22,10 @@ constexpr char kModuleName[] = "Velmora 3D";
 constexpr AEIO_ModuleFlags kModuleFlags =
     (1u << 0) | (1u << 2) | (1u << 3) | (1u << 6) | (1u << 16) | (1u << 25);
 
-void SetVlmExtension(AEIO_FileKind* kind) {
-    kind->ext.pad = '.';
-    std::memcpy(kind->ext.extension, "vlm", 4);
+// The byte '.', then the three characters; a file kind holding it keeps its other bytes zero.
+void SetVlmExtension(AEIO_FileExt* ext) {
+    ext->pad = '.';
+    std::memcpy(ext->extension, "vlm", 3);
 }
 
 }  // namespace
@@ -39,14 +40,14 @@ long VelmoraConstructModuleInfo(AEIO_ModuleInfo* info) {
     info->num_extensions = 1;
     info->num_clips = 0;
 
-    info->create_kind.mac.type = kVelmoraType;
-    info->create_kind.mac.creator = kVelmoraCreator;
+    info->create_kind.type = kVelmoraType;
+    info->create_kind.creator = kVelmoraCreator;
     SetVlmExtension(&info->create_ext);
 
     info->read_kinds[0].mac.type = kVelmoraType;
     info->read_kinds[0].mac.creator = kAnyCreator;
-    info->read_kinds[1] = info->create_ext;
-    SetVlmExtension(&info->read_kinds[2]);
+    info->read_kinds[1].ext = info->create_ext;
+    SetVlmExtension(&info->read_kinds[2].ext);
 
     info->num_aux_extensionsS = 0;
     return 0;

@@ -3,7 +3,7 @@
 // block with these two and registers both with the host.
 #pragma once
 
-#include "host_io.h"
+#include "HostSDK.h"
 
 // Fills the members of a zero-filled module description; returns 0.
 long VelmoraConstructModuleInfo(AEIO_ModuleInfo* info);

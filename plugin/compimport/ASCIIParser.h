@@ -7,7 +7,7 @@
 
 #include "files/BaseFile.h"
 #include "files/Filename.h"
-#include "host_types.h"
+#include "HostSDK.h"
 
 // Token kinds: the values of sym and the results of nextsym. 8 is not used.
 enum {

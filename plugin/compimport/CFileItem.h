@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "compimport/ASCIIParser.h"
-#include "host_types.h"
+#include "HostSDK.h"
 
 class AEGP_SuiteHandler;
 struct tagProjectSettings;

@@ -24,8 +24,8 @@ A_long SquarePixelHeight(const tagProjectSettings& model) {
 A_Err CreateCameraLightComp(AEGP_SuiteHandler* handler, tagProjectSettings* model, AEGP_CompH* comp,
                             bool* added) {
     *added = false;
-    const AEGP_CompSuite15* comps = handler->CompSuite15();
-    const AEGP_LayerSuite11* layers = handler->LayerSuite11();
+    const AEGP_CompSuite7* comps = handler->CompSuite7();
+    const AEGP_LayerSuite5* layers = handler->LayerSuite5();
 
     const std::unique_ptr<A_UTF16Char[]> name(ConvertString(karvos_messages::kCameraLightComp));
     const A_Ratio square = {100, 100};
@@ -54,11 +54,11 @@ A_Err CreateCameraLightComp(AEGP_SuiteHandler* handler, tagProjectSettings* mode
     *added = true;
 
     // Scaled by the pixel aspect so that the square-pixel layers line up with the footage.
-    const AEGP_StreamSuite7* streams = handler->StreamSuite7();
+    const AEGP_StreamSuite2* streams = handler->StreamSuite2();
     AEGP_StreamRefH scale = nullptr;
     err = streams->AEGP_GetNewLayerStream(g_PluginID, layer, AEGP_LayerStream_SCALE, &scale);
     if (err != A_Err_NONE) return err;
-    AEGP_StreamValue2 value = {};
+    AEGP_StreamValue value = {};
     value.streamH = scale;
     value.val.three_d.x = static_cast<double>(model->aspect) * 100.0;
     value.val.three_d.y = value.val.three_d.x;

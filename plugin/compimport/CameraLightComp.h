@@ -4,7 +4,7 @@
 #pragma once
 
 #include "host/AEGP_SuiteHandler.h"
-#include "host_types.h"
+#include "HostSDK.h"
 
 struct tagProjectSettings;
 

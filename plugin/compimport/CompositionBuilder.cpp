@@ -23,7 +23,7 @@ PF_TransferMode TransferModeOf(int32_t blendMode) {
 
 // Only the mode changes; flags and track matte stay as the host has them.
 A_Err SetTransferMode(AEGP_SuiteHandler* handler, AEGP_LayerH layer, int32_t blendMode) {
-    const AEGP_LayerSuite11* layers = handler->LayerSuite11();
+    const AEGP_LayerSuite5* layers = handler->LayerSuite5();
     AEGP_LayerTransferMode mode = {};
     A_Err err = layers->AEGP_GetLayerTransferMode(layer, &mode);
     if (err != A_Err_NONE) return err;
@@ -35,7 +35,7 @@ A_Err SetTransferMode(AEGP_SuiteHandler* handler, AEGP_LayerH layer, int32_t ble
 // will not take the footage as a layer.
 A_Err BuildFileChild(AEGP_SuiteHandler* handler, CFileItem* file, AEGP_ItemH folder,
                      AEGP_CompH comp, tagProjectSettings* model, bool* stop) {
-    const AEGP_LayerSuite11* layers = handler->LayerSuite11();
+    const AEGP_LayerSuite5* layers = handler->LayerSuite5();
     AEGP_ItemH item = nullptr;
     A_Err err = file->CreateFootageItem(handler, folder, model, &item);
     if (err != A_Err_NONE) return err;
@@ -66,10 +66,10 @@ A_Err BuildComposition(AEGP_SuiteHandler* handler, CComposition* self, AEGP_Item
                        tagProjectSettings* model) {
     self->parentFolder = folder;
     AEGP_ItemH ownFolder = nullptr;
-    A_Err err = handler->ItemSuite13()->AEGP_CreateNewFolder(self->name, folder, &ownFolder);
+    A_Err err = handler->ItemSuite8()->AEGP_CreateNewFolder(self->name, folder, &ownFolder);
     if (err != A_Err_NONE) return err;
 
-    const AEGP_CompSuite15* comps = handler->CompSuite15();
+    const AEGP_CompSuite7* comps = handler->CompSuite7();
     const A_Ratio aspect = PixelAspectRatio(*model);
     const A_Time duration = CompositionDuration(*model);
     const A_Ratio frameRate = CompositionFrameRate(*model);
@@ -89,7 +89,7 @@ A_Err BuildComposition(AEGP_SuiteHandler* handler, CComposition* self, AEGP_Item
     }
 
     if (self->parent != nullptr) {
-        const AEGP_LayerSuite11* layers = handler->LayerSuite11();
+        const AEGP_LayerSuite5* layers = handler->LayerSuite5();
         // Asked because the host expects it before a layer is added; a nested composition is
         // added whatever it answers.
         A_Boolean valid = 0;

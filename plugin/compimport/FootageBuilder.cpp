@@ -13,7 +13,7 @@
 
 A_Err CFileItem::CreateFootageItem(AEGP_SuiteHandler* handler, AEGP_ItemH folder,
                                    tagProjectSettings* model, AEGP_ItemH* item) {
-    const AEGP_FootageSuite11* footageSuite = handler->FootageSuite11();
+    const AEGP_FootageSuite5* footageSuite = handler->FootageSuite5();
     AEGP_FootageH footage = nullptr;
     A_Err err = A_Err_NONE;
     if (FootageFileExists(name)) {
@@ -48,7 +48,7 @@ A_Err CFileItem::CreateFootageItem(AEGP_SuiteHandler* handler, AEGP_ItemH folder
 
 A_Err CFileItem::InterpretFootage(AEGP_SuiteHandler* handler, AEGP_ItemH item,
                                   tagProjectSettings* model, const char* fileName) {
-    const AEGP_FootageSuite11* footageSuite = handler->FootageSuite11();
+    const AEGP_FootageSuite5* footageSuite = handler->FootageSuite5();
     AEGP_FootageInterp interp = {};
     A_Err err = footageSuite->AEGP_GetFootageInterpretation(item, 0, &interp);
     if (err == A_Err_NONE) {

@@ -3,7 +3,7 @@
 // value × 100 over 100.
 #pragma once
 
-#include "host_types.h"
+#include "HostSDK.h"
 
 struct tagProjectSettings;
 

@@ -2,8 +2,7 @@
 // to ask whether a file can be imported at all.
 #pragma once
 
-#include "host_import_flavor.h"
-#include "host_types.h"
+#include "HostSDK.h"
 
 // Reads the document at file_pathZ into the import model and builds it in the open project.
 // 0 on success, 3 for a file that cannot be read as a composition document, 516 for a missing

@@ -7,7 +7,7 @@
 #include "host/PluginMessages.h"
 
 void ReportMessage(AEGP_SuiteHandler* handler, const char* text) {
-    handler->UtilitySuite7()->AEGP_ReportInfo(g_PluginID, text);
+    handler->UtilitySuite3()->AEGP_ReportInfo(g_PluginID, text);
 }
 
 void ReportLoadError(AEGP_SuiteHandler* handler, int64_t line) {

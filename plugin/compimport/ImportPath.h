@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "host_types.h"
+#include "HostSDK.h"
 
 // The UTF-8 form of a zero-terminated UTF-16 path. A surrogate that is not part of a pair
 // becomes U+FFFD. A null path gives an empty text.

@@ -18,7 +18,7 @@ A_Err CheckAdvAppSuite() {
     const void* suite = nullptr;
     const A_Err err = g_pBasicSuite->AcquireSuite(kPFAdvAppSuite, kPFAdvAppSuiteVersion1, &suite);
     if (err != A_Err_NONE) return err;
-    if (suite == nullptr) return A_Err_MISSING_SUITE;
+    if (suite == nullptr) return PF_Err_BAD_CALLBACK_PARAM;  // the missing-suite code
     return g_pBasicSuite->ReleaseSuite(kPFAdvAppSuite, kPFAdvAppSuiteVersion1);
 }
 
@@ -37,7 +37,7 @@ A_Err ImportSpecialPasses(AEGP_SuiteHandler* handler, AEGP_ItemH root, tagProjec
             const std::unique_ptr<A_UTF16Char[]> name(
                 ConvertString(karvos_messages::kSpecialPassesFolder));
             const A_Err err =
-                handler->ItemSuite13()->AEGP_CreateNewFolder(name.get(), root, &folder);
+                handler->ItemSuite8()->AEGP_CreateNewFolder(name.get(), root, &folder);
             if (err != A_Err_NONE) {
                 *folderErr = err;
                 return A_Err_NONE;
@@ -54,7 +54,7 @@ A_Err ImportSpecialPasses(AEGP_SuiteHandler* handler, AEGP_ItemH root, tagProjec
 }
 
 A_Err BuildInUndoGroup(AEGP_SuiteHandler* handler, tagProjectSettings* model) {
-    const AEGP_ProjSuite8* projects = handler->ProjSuite8();
+    const AEGP_ProjSuite5* projects = handler->ProjSuite5();
     AEGP_ProjectH project = nullptr;
     A_Err err = projects->AEGP_GetProjectByIndex(0, &project);
     if (err != A_Err_NONE) return err;
@@ -85,7 +85,7 @@ A_Err BuildInUndoGroup(AEGP_SuiteHandler* handler, tagProjectSettings* model) {
 A_Err BuildProject(AEGP_SuiteHandler* handler, tagProjectSettings* model) {
     A_Err err = CheckAdvAppSuite();
     if (err != A_Err_NONE) return err;
-    const AEGP_UtilitySuite7* utility = handler->UtilitySuite7();
+    const AEGP_UtilitySuite3* utility = handler->UtilitySuite3();
     err = utility->AEGP_StartUndoGroup(karvos_messages::kUndoGroupName);
     if (err != A_Err_NONE) return err;
     try {

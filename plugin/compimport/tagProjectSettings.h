@@ -7,7 +7,7 @@
 #include "compimport/ASCIIParser.h"
 #include "compimport/CCompoChild.h"
 #include "compimport/CListItem.h"
-#include "host_types.h"
+#include "HostSDK.h"
 #include "sceneobjects/CSceneObject.h"
 
 struct tagProjectSettings {

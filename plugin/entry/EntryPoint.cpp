@@ -3,23 +3,25 @@
 #include "entry/EntryPoint.h"
 
 #include <cstring>
+#include <type_traits>
 
+#include "HostSDK.h"
 #include "aeio/VelmoraModule.h"
 #include "compimport/ImportDriver.h"
 #include "host/AEGP_SuiteHandler.h"
 #include "host/PluginGlobals.h"
 #include "host/PluginMessages.h"
-#include "host_entry.h"
-#include "host_suites.h"
 
 namespace {
 
 constexpr A_long kFileTypeAEC = 0x4145435F;  // 'AEC_'
 constexpr A_long kAnyCreator = static_cast<A_long>(0xFFFFFFFF);
 constexpr AE_FIM_ImportFlags kImportFlags = 2;
+// What a flavor reference holds until the host gives one.
+constexpr AE_FIM_ImportFlavorRef kNoFlavor = static_cast<A_long>(0x80000000);
 
 A_Err RegisterImportFlavor(const AEGP_SuiteHandler& suites) {
-    AE_FIM_ImportFlavorRef flavor = AE_FIM_ImportFlavorRef_NONE;
+    AE_FIM_ImportFlavorRef flavor = kNoFlavor;
     A_Err err =
         suites.FIMSuite3()->AEGP_RegisterImportFlavor(karvos_messages::kFlavorName, &flavor);
     if (err != A_Err_NONE) {
@@ -44,7 +46,7 @@ A_Err RegisterImportFlavor(const AEGP_SuiteHandler& suites) {
 
     // A host that gave no flavor reference has nothing to attach the callbacks to; start-up
     // goes on without them.
-    if (flavor == AE_FIM_ImportFlavorRef_NONE) {
+    if (flavor == kNoFlavor) {
         return A_Err_NONE;
     }
     AE_FIM_ImportCallbacks callbacks;
@@ -68,10 +70,13 @@ A_Err RegisterInputModule(const AEGP_SuiteHandler& suites) {
     if (err != A_Err_NONE) {
         return err;
     }
-    return suites.RegisterSuite6()->AEGP_RegisterIO(g_PluginID, nullptr, &info, &functions);
+    return suites.RegisterSuite5()->AEGP_RegisterIO(g_PluginID, nullptr, &info, &functions);
 }
 
 }  // namespace
+
+// The host calls the export through its own prototype.
+static_assert(std::is_same_v<decltype(&EntryPointFunc), AEGP_PluginInitFuncPrototype*>);
 
 // Does nothing: the plug-in holds nothing between calls.
 A_Err DeathHook(AEGP_GlobalRefcon /*plugin_refconP*/, AEGP_DeathRefcon /*refconP*/) {
@@ -88,7 +93,7 @@ extern "C" __attribute__((visibility("default"))) A_Err EntryPointFunc(
     A_Err err = A_Err_NONE;
     try {
         AEGP_SuiteHandler suites(pica_basicP);
-        err = suites.RegisterSuite6()->AEGP_RegisterDeathHook(g_PluginID, DeathHook, nullptr);
+        err = suites.RegisterSuite5()->AEGP_RegisterDeathHook(g_PluginID, DeathHook, nullptr);
         if (err == A_Err_NONE) {
             AEGP_SuiteHandler registration(g_pBasicSuite);
             err = RegisterImportFlavor(registration);
@@ -96,12 +101,12 @@ extern "C" __attribute__((visibility("default"))) A_Err EntryPointFunc(
                 err = RegisterInputModule(registration);
             }
             if (err != A_Err_NONE) {
-                registration.UtilitySuite7()->AEGP_ReportInfo(
+                registration.UtilitySuite3()->AEGP_ReportInfo(
                     g_PluginID, karvos_messages::kRegisterFileTypeError);
             }
         }
         if (err != A_Err_NONE) {
-            suites.UtilitySuite7()->AEGP_ReportInfo(g_PluginID, karvos_messages::kRegisterError);
+            suites.UtilitySuite3()->AEGP_ReportInfo(g_PluginID, karvos_messages::kRegisterError);
         }
     } catch (int missingSuite) {
         err = missingSuite;

@@ -1,9 +1,7 @@
 // The plug-in's one export and the death hook it registers.
 #pragma once
 
-#include "host_entry.h"
-#include "host_types.h"
-#include "sp_basic_suite.h"
+#include "HostSDK.h"
 
 // Called once by the host: keeps the basic suite, the plug-in id and the host-version flag,
 // then registers the death hook, the import flavor with its callbacks and the AEIO module.

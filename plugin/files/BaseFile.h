@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "files/Filename.h"
-#include "host_types.h"
+#include "HostSDK.h"
 
 class BaseFile {
   public:

@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "host_types.h"
+#include "HostSDK.h"
 
 // The largest representation, terminator included.
 constexpr size_t kFileSystemPathBytes = 2000;

@@ -3,7 +3,7 @@
 // form a valid sequence, and otherwise stand for the code unit of the same value.
 #pragma once
 
-#include "host_types.h"
+#include "HostSDK.h"
 
 // A new zero-terminated UTF-16 string of at most length + 1 units, owned by the caller and
 // freed with delete[]; null for a null text.

@@ -9,22 +9,22 @@ struct SuiteName {
 
 // Indexed by AEGP_SuiteHandler::Slot.
 const SuiteName kSuiteNames[AEGP_SuiteHandler::kSlotCount] = {
-    {kAEGPCompSuite, kAEGPCompSuiteVersion15},
+    {kAEGPCompSuite, kAEGPCompSuiteVersion7},
     {kAEGPFIMSuite, kAEGPFIMSuiteVersion3},
-    {kAEGPFootageSuite, kAEGPFootageSuiteVersion11},
-    {kAEGPIOInSuite, kAEGPIOInSuiteVersion5},
-    {kAEGPIOOutSuite, kAEGPIOOutSuiteVersion7},
-    {kAEGPItemSuite, kAEGPItemSuiteVersion13},
+    {kAEGPFootageSuite, kAEGPFootageSuiteVersion5},
+    {kAEGPIOInSuite, kAEGPIOInSuiteVersion4},
+    {kAEGPIOOutSuite, kAEGPIOOutSuiteVersion4},
+    {kAEGPItemSuite, kAEGPItemSuiteVersion8},
     {kAEGPKeyframeSuite, kAEGPKeyframeSuiteVersion3},
-    {kAEGPLayerSuite, kAEGPLayerSuiteVersion11},
+    {kAEGPLayerSuite, kAEGPLayerSuiteVersion5},
     {kAEGPLightSuite, kAEGPLightSuiteVersion2},
     {kAEGPMemorySuite, kAEGPMemorySuiteVersion1},
     {kAEGPPersistentDataSuite, kAEGPPersistentDataSuiteVersion3},
-    {kAEGPProjSuite, kAEGPProjSuiteVersion8},
-    {kAEGPRegisterSuite, kAEGPRegisterSuiteVersion6},
-    {kAEGPStreamSuite, kAEGPStreamSuiteVersion7},
-    {kAEGPStreamSuite, kAEGPStreamSuiteVersion8},
-    {kAEGPUtilitySuite, kAEGPUtilitySuiteVersion7},
+    {kAEGPProjSuite, kAEGPProjSuiteVersion5},
+    {kAEGPRegisterSuite, kAEGPRegisterSuiteVersion5},
+    {kAEGPStreamSuite, kAEGPStreamSuiteVersion2},
+    {kAEGPStreamSuite, kAEGPStreamSuiteVersion3},
+    {kAEGPUtilitySuite, kAEGPUtilitySuiteVersion3},
     {kPFANSISuite, kPFANSISuiteVersion1},
     {kPFAdvAppSuite, kPFAdvAppSuiteVersion1},
 };
@@ -46,7 +46,7 @@ AEGP_SuiteHandler::~AEGP_SuiteHandler() {
     }
 }
 
-void AEGP_SuiteHandler::MissingSuiteError() const { throw int(A_Err_MISSING_SUITE); }
+void AEGP_SuiteHandler::MissingSuiteError() const { throw int(PF_Err_BAD_CALLBACK_PARAM); }
 
 const void* AEGP_SuiteHandler::Acquire(Slot slot) const {
     if (suites_[slot] == nullptr) {
@@ -65,22 +65,22 @@ const void* AEGP_SuiteHandler::Acquire(Slot slot) const {
         return static_cast<const Type*>(Acquire(k##Name)); \
     }
 
-KARVOS_SUITE_ACCESSOR(AEGP_CompSuite15, CompSuite15)
+KARVOS_SUITE_ACCESSOR(AEGP_CompSuite7, CompSuite7)
 KARVOS_SUITE_ACCESSOR(AEGP_FIMSuite3, FIMSuite3)
-KARVOS_SUITE_ACCESSOR(AEGP_FootageSuite11, FootageSuite11)
-KARVOS_SUITE_ACCESSOR(AEGP_IOInSuite5, IOInSuite5)
-KARVOS_SUITE_ACCESSOR(AEGP_IOOutSuite7, IOOutSuite7)
-KARVOS_SUITE_ACCESSOR(AEGP_ItemSuite13, ItemSuite13)
+KARVOS_SUITE_ACCESSOR(AEGP_FootageSuite5, FootageSuite5)
+KARVOS_SUITE_ACCESSOR(AEGP_IOInSuite4, IOInSuite4)
+KARVOS_SUITE_ACCESSOR(AEGP_IOOutSuite4, IOOutSuite4)
+KARVOS_SUITE_ACCESSOR(AEGP_ItemSuite8, ItemSuite8)
 KARVOS_SUITE_ACCESSOR(AEGP_KeyframeSuite3, KeyframeSuite3)
-KARVOS_SUITE_ACCESSOR(AEGP_LayerSuite11, LayerSuite11)
+KARVOS_SUITE_ACCESSOR(AEGP_LayerSuite5, LayerSuite5)
 KARVOS_SUITE_ACCESSOR(AEGP_LightSuite2, LightSuite2)
 KARVOS_SUITE_ACCESSOR(AEGP_MemorySuite1, MemorySuite1)
 KARVOS_SUITE_ACCESSOR(AEGP_PersistentDataSuite3, PersistentDataSuite3)
-KARVOS_SUITE_ACCESSOR(AEGP_ProjSuite8, ProjSuite8)
-KARVOS_SUITE_ACCESSOR(AEGP_RegisterSuite6, RegisterSuite6)
-KARVOS_SUITE_ACCESSOR(AEGP_StreamSuite7, StreamSuite7)
-KARVOS_SUITE_ACCESSOR(AEGP_StreamSuite8, StreamSuite8)
-KARVOS_SUITE_ACCESSOR(AEGP_UtilitySuite7, UtilitySuite7)
+KARVOS_SUITE_ACCESSOR(AEGP_ProjSuite5, ProjSuite5)
+KARVOS_SUITE_ACCESSOR(AEGP_RegisterSuite5, RegisterSuite5)
+KARVOS_SUITE_ACCESSOR(AEGP_StreamSuite2, StreamSuite2)
+KARVOS_SUITE_ACCESSOR(AEGP_StreamSuite3, StreamSuite3)
+KARVOS_SUITE_ACCESSOR(AEGP_UtilitySuite3, UtilitySuite3)
 KARVOS_SUITE_ACCESSOR(PF_ANSICallbacksSuite1, ANSICallbacksSuite1)
 KARVOS_SUITE_ACCESSOR(PF_AdvAppSuite1, AdvAppSuite1)
 

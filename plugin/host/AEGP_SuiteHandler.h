@@ -4,8 +4,7 @@
 // int 516 thrown by MissingSuiteError; the outermost level of the callback catches it.
 #pragma once
 
-#include "host_suites.h"
-#include "sp_basic_suite.h"
+#include "HostSDK.h"
 
 class AEGP_SuiteHandler {
   public:
@@ -18,22 +17,22 @@ class AEGP_SuiteHandler {
 
     const SPBasicSuite* BasicSuite() const { return basic_; }
 
-    const AEGP_CompSuite15* CompSuite15() const;
+    const AEGP_CompSuite7* CompSuite7() const;
     const AEGP_FIMSuite3* FIMSuite3() const;
-    const AEGP_FootageSuite11* FootageSuite11() const;
-    const AEGP_IOInSuite5* IOInSuite5() const;
-    const AEGP_IOOutSuite7* IOOutSuite7() const;
-    const AEGP_ItemSuite13* ItemSuite13() const;
+    const AEGP_FootageSuite5* FootageSuite5() const;
+    const AEGP_IOInSuite4* IOInSuite4() const;
+    const AEGP_IOOutSuite4* IOOutSuite4() const;
+    const AEGP_ItemSuite8* ItemSuite8() const;
     const AEGP_KeyframeSuite3* KeyframeSuite3() const;
-    const AEGP_LayerSuite11* LayerSuite11() const;
+    const AEGP_LayerSuite5* LayerSuite5() const;
     const AEGP_LightSuite2* LightSuite2() const;
     const AEGP_MemorySuite1* MemorySuite1() const;
     const AEGP_PersistentDataSuite3* PersistentDataSuite3() const;
-    const AEGP_ProjSuite8* ProjSuite8() const;
-    const AEGP_RegisterSuite6* RegisterSuite6() const;
-    const AEGP_StreamSuite7* StreamSuite7() const;
-    const AEGP_StreamSuite8* StreamSuite8() const;
-    const AEGP_UtilitySuite7* UtilitySuite7() const;
+    const AEGP_ProjSuite5* ProjSuite5() const;
+    const AEGP_RegisterSuite5* RegisterSuite5() const;
+    const AEGP_StreamSuite2* StreamSuite2() const;
+    const AEGP_StreamSuite3* StreamSuite3() const;
+    const AEGP_UtilitySuite3* UtilitySuite3() const;
     const PF_ANSICallbacksSuite1* ANSICallbacksSuite1() const;
     const PF_AdvAppSuite1* AdvAppSuite1() const;
 
@@ -41,22 +40,22 @@ class AEGP_SuiteHandler {
     [[noreturn]] void MissingSuiteError() const;
 
     enum Slot {
-        kCompSuite15,
+        kCompSuite7,
         kFIMSuite3,
-        kFootageSuite11,
-        kIOInSuite5,
-        kIOOutSuite7,
-        kItemSuite13,
+        kFootageSuite5,
+        kIOInSuite4,
+        kIOOutSuite4,
+        kItemSuite8,
         kKeyframeSuite3,
-        kLayerSuite11,
+        kLayerSuite5,
         kLightSuite2,
         kMemorySuite1,
         kPersistentDataSuite3,
-        kProjSuite8,
-        kRegisterSuite6,
-        kStreamSuite7,
-        kStreamSuite8,
-        kUtilitySuite7,
+        kProjSuite5,
+        kRegisterSuite5,
+        kStreamSuite2,
+        kStreamSuite3,
+        kUtilitySuite3,
         kANSICallbacksSuite1,
         kAdvAppSuite1,
         kSlotCount

@@ -2,8 +2,7 @@
 // afterwards, by every callback.
 #pragma once
 
-#include "host_types.h"
-#include "sp_basic_suite.h"
+#include "HostSDK.h"
 
 extern SPBasicSuite* g_pBasicSuite;
 extern AEGP_PluginID g_PluginID;

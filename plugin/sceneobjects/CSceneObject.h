@@ -8,7 +8,7 @@
 #include "compimport/ASCIIParser.h"
 #include "compimport/CListItem.h"
 #include "host/AEGP_SuiteHandler.h"
-#include "host_types.h"
+#include "HostSDK.h"
 #include "sceneobjects/tagKeyFrame.h"
 
 class CSceneObject : public CListItem {

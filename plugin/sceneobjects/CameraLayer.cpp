@@ -25,8 +25,8 @@ int CCamera::Add(AEGP_SuiteHandler* handler, AEGP_CompH comp, long width, long h
     if (keyCount == 0) return 1;
 
     // Acquired before the first host call (see CSceneObject::Add).
-    const AEGP_CompSuite15* comps = handler->CompSuite15();
-    const AEGP_StreamSuite7* streamSuite = handler->StreamSuite7();
+    const AEGP_CompSuite7* comps = handler->CompSuite7();
+    const AEGP_StreamSuite2* streamSuite = handler->StreamSuite2();
     const AEGP_KeyframeSuite3* keyframeSuite = handler->KeyframeSuite3();
     const A_u_long scale = HostTimeScale(fps);
     const LayerName layerName(name, karvos_messages::kUnknownCamera);
@@ -48,7 +48,7 @@ int CCamera::Add(AEGP_SuiteHandler* handler, AEGP_CompH comp, long width, long h
         anyInPass = true;
 
         layer = nullptr;
-        if (comps->AEGP_CreateCameraInComp(layerName.Text(), comp, center, &layer) != A_Err_NONE ||
+        if (comps->AEGP_CreateCameraInComp(layerName.Text(), center, comp, &layer) != A_Err_NONE ||
             layer == nullptr) {
             return result;
         }

@@ -10,7 +10,7 @@ namespace {
 // builder returns (also after a refused release, which changes nothing) is given back then.
 class MarkerHold {
   public:
-    MarkerHold(const AEGP_StreamSuite7* streams7, const AEGP_StreamSuite8* streams8)
+    MarkerHold(const AEGP_StreamSuite2* streams7, const AEGP_StreamSuite3* streams8)
         : stream(nullptr), value(), hasValue(false), streams7_(streams7), streams8_(streams8) {}
     ~MarkerHold() {
         ReleaseValue();
@@ -38,8 +38,8 @@ class MarkerHold {
     bool hasValue;
 
   private:
-    const AEGP_StreamSuite7* streams7_;
-    const AEGP_StreamSuite8* streams8_;
+    const AEGP_StreamSuite2* streams7_;
+    const AEGP_StreamSuite3* streams8_;
 };
 
 }  // namespace
@@ -50,10 +50,10 @@ int Marker2::Add(AEGP_SuiteHandler* handler, AEGP_CompH comp, long, long, float 
 
     // Acquired before the first host call, so that a missing one cannot leave the stream or
     // the value open.
-    const AEGP_CompSuite15* comps = handler->CompSuite15();
+    const AEGP_CompSuite7* comps = handler->CompSuite7();
     const AEGP_KeyframeSuite3* keyframes = handler->KeyframeSuite3();
     const PF_ANSICallbacksSuite1* ansi = handler->ANSICallbacksSuite1();
-    MarkerHold hold(handler->StreamSuite7(), handler->StreamSuite8());
+    MarkerHold hold(handler->StreamSuite2(), handler->StreamSuite3());
 
     // Marker times count from frame 0 of the composition, not from the document's first frame.
     A_Time time;
@@ -74,9 +74,11 @@ int Marker2::Add(AEGP_SuiteHandler* handler, AEGP_CompH comp, long, long, float 
         return 0;
     }
     hold.hasValue = true;
-    if (hold.value.val.markerP == nullptr) return 0;
+    // The value holds a handle to the host's marker record; the comment is its first field.
+    AEGP_MarkerValH marker = hold.value.val.markerH;
+    if (marker == nullptr || *marker == nullptr) return 0;
     // markerText holds at most 63 bytes and its NUL: it fits the 64-byte comment.
-    ansi->strcpy(hold.value.val.markerP->nameAC, markerText);
+    ansi->strcpy((*marker)->nameAC, markerText);
     int result = keyframes->AEGP_SetKeyframeValue(hold.stream, index, &hold.value) == A_Err_NONE;
     if (hold.ReleaseValue() != A_Err_NONE) result = 0;
     if (hold.ReleaseStream() != A_Err_NONE) result = 0;

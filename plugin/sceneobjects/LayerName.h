@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "files/TextConvert.h"
-#include "host_types.h"
+#include "HostSDK.h"
 
 class LayerName {
   public:

@@ -2,7 +2,7 @@
 
 #include "host/PluginGlobals.h"
 
-LayerStreamSet::LayerStreamSet(const AEGP_StreamSuite7* streams,
+LayerStreamSet::LayerStreamSet(const AEGP_StreamSuite2* streams,
                                const AEGP_KeyframeSuite3* keyframes, bool addOnCleanup)
     : streams_(streams),
       keyframes_(keyframes),
@@ -34,7 +34,7 @@ A_Err LayerStreamSet::Obtain(AEGP_LayerH layer, AEGP_LayerStream which, bool* mi
 }
 
 A_Err LayerStreamSet::SetValue(int i, const AEGP_StreamVal& val) {
-    AEGP_StreamValue2 value = {entries_[i].stream, val};
+    AEGP_StreamValue value = {entries_[i].stream, val};
     return streams_->AEGP_SetStreamValue(g_PluginID, entries_[i].stream, &value);
 }
 

@@ -4,14 +4,14 @@
 // failed to end or dispose is ended or disposed again then.
 #pragma once
 
-#include "host_suites.h"
+#include "HostSDK.h"
 
 class LayerStreamSet {
   public:
     static constexpr int kCapacity = 6;
 
     // addOnCleanup: whether batches still open when the set goes keep what was added to them.
-    LayerStreamSet(const AEGP_StreamSuite7* streams, const AEGP_KeyframeSuite3* keyframes,
+    LayerStreamSet(const AEGP_StreamSuite2* streams, const AEGP_KeyframeSuite3* keyframes,
                    bool addOnCleanup);
     ~LayerStreamSet();
     LayerStreamSet(const LayerStreamSet&) = delete;
@@ -49,7 +49,7 @@ class LayerStreamSet {
         A_long index;  // of the keyframe being written
     };
 
-    const AEGP_StreamSuite7* streams_;
+    const AEGP_StreamSuite2* streams_;
     const AEGP_KeyframeSuite3* keyframes_;
     bool addOnCleanup_;
     int count_;

@@ -49,9 +49,9 @@ int CLight::Add(AEGP_SuiteHandler* handler, AEGP_CompH comp, long width, long he
     if (pass != 0) return 1;
 
     // Acquired before the first host call (see CSceneObject::Add).
-    const AEGP_CompSuite15* comps = handler->CompSuite15();
+    const AEGP_CompSuite7* comps = handler->CompSuite7();
     const AEGP_LightSuite2* lights = handler->LightSuite2();
-    const AEGP_StreamSuite7* streamSuite = handler->StreamSuite7();
+    const AEGP_StreamSuite2* streamSuite = handler->StreamSuite2();
     const AEGP_KeyframeSuite3* keyframeSuite = handler->KeyframeSuite3();
 
     layer = nullptr;
@@ -59,7 +59,7 @@ int CLight::Add(AEGP_SuiteHandler* handler, AEGP_CompH comp, long width, long he
         const LayerName layerName(name, karvos_messages::kUnknownLight);
         const A_FloatPoint center = {static_cast<double>(width / 2),
                                      static_cast<double>(height / 2)};
-        if (comps->AEGP_CreateLightInComp(layerName.Text(), comp, center, &layer) != A_Err_NONE ||
+        if (comps->AEGP_CreateLightInComp(layerName.Text(), center, comp, &layer) != A_Err_NONE ||
             layer == nullptr) {
             return 0;
         }
@@ -72,7 +72,8 @@ int CLight::Add(AEGP_SuiteHandler* handler, AEGP_CompH comp, long width, long he
     // From here on the light counts as added: a later error ends with what was set so far.
     const bool known =
         lightType >= 0 && lightType < static_cast<int32_t>(std::size(kHostLightTypes));
-    lights->AEGP_SetLightType(layer, known ? kHostLightTypes[lightType] : AEGP_LightType_POINT);
+    lights->AEGP_SetLightType(layer, known ? kHostLightTypes[lightType]
+                                           : static_cast<AEGP_LightType>(AEGP_LightType_POINT));
 
     const bool spot = lightType == kSpot;
     const int settings = spot ? kConeAngle + 1 : kConeAngle;

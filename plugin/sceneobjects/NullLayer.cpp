@@ -23,8 +23,8 @@ int CNull::Add(AEGP_SuiteHandler* handler, AEGP_CompH comp, long width, long hei
     if (pass != 0) return 1;
 
     // Acquired before the first host call (see CSceneObject::Add).
-    const AEGP_CompSuite15* comps = handler->CompSuite15();
-    const AEGP_LayerSuite11* layers = handler->LayerSuite11();
+    const AEGP_CompSuite7* comps = handler->CompSuite7();
+    const AEGP_LayerSuite5* layers = handler->LayerSuite5();
 
     layer = nullptr;
     {
@@ -38,8 +38,11 @@ int CNull::Add(AEGP_SuiteHandler* handler, AEGP_CompH comp, long width, long hei
             solidPixel.red = hasColor ? ColorByte(color[0]) : 255;
             solidPixel.green = hasColor ? ColorByte(color[1]) : 255;
             solidPixel.blue = hasColor ? ColorByte(color[2]) : 255;
+            // The host takes the colour as four doubles from 0 to 1.
+            const AEGP_ColorVal solidColor = {solidPixel.alpha / 255.0, solidPixel.red / 255.0,
+                                              solidPixel.green / 255.0, solidPixel.blue / 255.0};
             err = comps->AEGP_CreateSolidInComp(layerName.Text(), static_cast<A_long>(sizeX),
-                                                static_cast<A_long>(sizeY), &solidPixel, comp,
+                                                static_cast<A_long>(sizeY), &solidColor, comp,
                                                 nullptr, &layer);
         }
         if (err != A_Err_NONE || layer == nullptr) return 0;

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "host_types.h"
+#include "HostSDK.h"
 
 // The scale of every time handed to the host for a document at fps frames per second. A rate
 // whose product does not fit a 32-bit time (or is no number) gives 0, which the host refuses.

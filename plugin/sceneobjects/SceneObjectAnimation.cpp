@@ -67,8 +67,8 @@ int CSceneObject::Add(AEGP_SuiteHandler* handler, AEGP_CompH, long, long, float 
                       long, int setTiming, int local, int, long inFrame, long outFrame, long, int) {
     // Every suite is acquired before the first host call, so that a missing one cannot leave a
     // stream or a batch open behind it.
-    const AEGP_LayerSuite11* layers = handler->LayerSuite11();
-    const AEGP_StreamSuite7* streamSuite = handler->StreamSuite7();
+    const AEGP_LayerSuite5* layers = handler->LayerSuite5();
+    const AEGP_StreamSuite2* streamSuite = handler->StreamSuite2();
     const AEGP_KeyframeSuite3* keyframeSuite = handler->KeyframeSuite3();
     const PF_ANSICallbacksSuite1* ansi = handler->ANSICallbacksSuite1();
     const A_u_long scale = HostTimeScale(fps);

@@ -14,7 +14,7 @@
 #include "aeio/VelmoraModule.h"
 #include "files/TestTempDir.h"
 #include "host/PluginGlobals.h"
-#include "host_suites.h"
+#include "simhost/HostApi.h"
 #include "simhost/SimHost.h"
 
 namespace fixture {
@@ -25,17 +25,17 @@ inline A_Err RegisterVelmora(SPBasicSuite* basic, A_long, A_long, AEGP_PluginID 
     g_pBasicSuite = basic;
     g_PluginID = id;
     const void* suite = nullptr;
-    if (basic->AcquireSuite(kAEGPRegisterSuite, kAEGPRegisterSuiteVersion6, &suite) != 0 ||
+    if (basic->AcquireSuite(kAEGPRegisterSuite, kAEGPRegisterSuiteVersion5, &suite) != 0 ||
         suite == nullptr) {
-        return A_Err_MISSING_SUITE;
+        return PF_Err_BAD_CALLBACK_PARAM;
     }
     AEIO_ModuleInfo info{};
     AEIO_FunctionBlock4 funcs{};
     VelmoraConstructModuleInfo(&info);
     VelmoraConstructFunctionBlock(&funcs);
     const A_Err err =
-        static_cast<const AEGP_RegisterSuite6*>(suite)->AEGP_RegisterIO(id, nullptr, &info, &funcs);
-    basic->ReleaseSuite(kAEGPRegisterSuite, kAEGPRegisterSuiteVersion6);
+        static_cast<const AEGP_RegisterSuite5*>(suite)->AEGP_RegisterIO(id, nullptr, &info, &funcs);
+    basic->ReleaseSuite(kAEGPRegisterSuite, kAEGPRegisterSuiteVersion5);
     return err;
 }
 

@@ -50,8 +50,8 @@ Argb Expected(const Texture& t, long x, long y) {
 // Calls the module's draw handler through the registered function block.
 A_Err Draw(ModuleHost& m, AEIO_InSpecH in, PF_EffectWorld* world) {
     AEIO_DrawSparseFramePB request{};
-    request.rs = {{1, 4}, {1, 4}};            // not consulted: always full size
-    request.required_region0 = {5, 5, 6, 6};  // not consulted: always the whole texture
+    request.rs = {{1, 4}, {1, 4}};           // not consulted: always full size
+    request.required_region = {5, 5, 6, 6};  // not consulted: always the whole texture
     AEIO_DrawingFlags flags = 0x5A;
     const A_Err err = m.host.Registered().io_modules.at(0).block.AEIO_DrawSparseFrame(
         m.Basic(), in, &request, world, &flags);
@@ -337,11 +337,11 @@ TEST(VelmoraFootage, HostFailuresWhileOpening) {
         {"frame rate", fail("AEGP_SetInSpecNativeFPS", 28), 28, true, true},
         {"alpha label", fail("AEGP_SetInSpecAlphaLabel", 29), 29, true, true},
         {"no Memory suite", missing(kAEGPMemorySuite, kAEGPMemorySuiteVersion1), 516, false, false},
-        {"no IO In suite", missing(kAEGPIOInSuite, kAEGPIOInSuiteVersion5), 516, false, false},
+        {"no IO In suite", missing(kAEGPIOInSuite, kAEGPIOInSuiteVersion4), 516, false, false},
         {"no Utility suite to report with",
          [](simhost::Host& h) {
              h.FailCall("AEGP_SetInSpecDepth", 24);
-             h.SuiteUnavailable(kAEGPUtilitySuite, kAEGPUtilitySuiteVersion7);
+             h.SuiteUnavailable(kAEGPUtilitySuite, kAEGPUtilitySuiteVersion3);
          },
          516, true, false},
     };

@@ -37,13 +37,13 @@ TEST(VelmoraModule, DescribesTheModule) {
     EXPECT_EQ(info.num_filetypes, 1);
     EXPECT_EQ(info.num_extensions, 1);
     EXPECT_EQ(info.num_clips, 0);
-    EXPECT_EQ(info.create_kind.mac.type, 0x564C4D20);
-    EXPECT_EQ(info.create_kind.mac.creator, 0x4B395831);  // 'K9X1'
+    EXPECT_EQ(info.create_kind.type, 0x564C4D20);
+    EXPECT_EQ(info.create_kind.creator, 0x4B395831);  // 'K9X1'
 
-    const AEIO_FileKind* extensions[] = {&info.create_ext, &info.read_kinds[1],
-                                         &info.read_kinds[2]};
-    for (const AEIO_FileKind* kind : extensions) {
-        const char expected[8] = {'.', 'v', 'l', 'm', 0, 0, 0, 0};
+    // The extension alone is four bytes; a file kind holding it has four zero bytes after it.
+    const char expected[8] = {'.', 'v', 'l', 'm', 0, 0, 0, 0};
+    EXPECT_EQ(std::memcmp(&info.create_ext, expected, 4), 0);
+    for (const AEIO_FileKind* kind : {&info.read_kinds[1], &info.read_kinds[2]}) {
         EXPECT_EQ(std::memcmp(kind, expected, 8), 0);
     }
     EXPECT_EQ(info.read_kinds[0].mac.type, 0x564C4D20);
@@ -137,16 +137,15 @@ TEST(VelmoraModule, FixedAnswersOfTheHandlers) {
     A_LRect rect{};
     A_Boolean flag = 0;
     A_long number = 0;
-    A_u_long unsignedNumber = 0;
     AEIO_Handle handle = nullptr;
     AEGP_MemHandle memH = nullptr;
     PF_EffectWorld world{};
-    AEIO_AuxChannelDesc desc{};
-    AEIO_MarkerRecord marker{};
-    AEIO_AlphaFlags alphaFlags = 0;
+    PF_ChannelDesc desc{};
+    AEIO_LabelFlags labelFlags = 0;
+    A_u_longlong size = 0;
     A_char suffix[8] = {};
     AEIO_RationalScale rs{{1, 1}, {1, 1}};
-    AEIO_DrawSparseFramePB pb{};
+    AEIO_DrawFramePB pb{};
 
     struct Case {
         const char* handler;
@@ -174,8 +173,8 @@ TEST(VelmoraModule, FixedAnswersOfTheHandlers) {
         {"AddFrame", [&] { return My_AddFrame(bd, out, 0, 1, &world, nullptr, 0, nullptr); }, 0},
         {"EndAdding", [&] { return My_EndAdding(bd, out, 0); }, 0},
         {"OutputFrame", [&] { return My_OutputFrame(bd, out, &world); }, 0},
-        {"WriteLabels", [&] { return My_WriteLabels(bd, out, &alphaFlags); }, kHost},
-        {"GetSizes", [&] { return My_GetSizes(bd, out, &unsignedNumber, &unsignedNumber); }, kHost},
+        {"WriteLabels", [&] { return My_WriteLabels(bd, out, &labelFlags); }, kHost},
+        {"GetSizes", [&] { return My_GetSizes(bd, out, &size, &size); }, kHost},
         {"Flush", [&] { return My_Flush(bd, out); }, 0},
         {"AddSoundChunk", [&] { return My_AddSoundChunk(bd, out, &t, 0, nullptr); }, 0},
         {"Idle", [&] { return My_Idle(bd, 0, &number); }, 0},
@@ -187,7 +186,7 @@ TEST(VelmoraModule, FixedAnswersOfTheHandlers) {
         {"CloseSourceFiles", [&] { return My_CloseSourceFiles(bd, in); }, 0},
         {"SetUserData", [&] { return My_SetUserData(bd, out, 0, 0, nullptr); }, 0},
         {"GetUserData", [&] { return My_GetUserData(bd, in, 0, 0, 0, &handle); }, 0},
-        {"AddMarker", [&] { return My_AddMarker(bd, out, 0, &marker, nullptr); }, 0},
+        {"AddMarker", [&] { return My_AddMarker(bd, out, 0, 0, nullptr, nullptr); }, 0},
         {"UserAudioOptionsDialog", [&] { return My_UserAudioOptionsDialog(bd, out, &flag); },
          kHost},
     };
@@ -263,8 +262,8 @@ TEST(VelmoraModule, OutputInfoAsksForThePathAndReleasesIt) {
         {"the handle cannot be freed",
          [](simhost::Host& h) { h.FailCall("AEGP_FreeMemHandle", 8); }, 8},
         {"no IO Out suite",
-         [](simhost::Host& h) { h.SuiteUnavailable(kAEGPIOOutSuite, kAEGPIOOutSuiteVersion7); },
-         A_Err_MISSING_SUITE},
+         [](simhost::Host& h) { h.SuiteUnavailable(kAEGPIOOutSuite, kAEGPIOOutSuiteVersion4); },
+         PF_Err_BAD_CALLBACK_PARAM},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -204,13 +204,13 @@ TEST(FootageBuilderTest, InterpretationKeepsWhatTheDocumentDoesNotDecide) {
         ASSERT_EQ(
             0, file->CreateFootageItem(&handler, bench.host.RootFolderHandle(), &doc.model, &item));
         // What the host had before: premultiplied, inverted, interlaced lower field first.
-        const AEGP_FootageSuite11* footage = handler.FootageSuite11();
+        const AEGP_FootageSuite5* footage = handler.FootageSuite5();
         AEGP_FootageInterp before = {};
         ASSERT_EQ(0, footage->AEGP_GetFootageInterpretation(item, 0, &before));
         before.al.flags = AEGP_AlphaPremul | AEGP_AlphaInverted;
         before.il.type = FIEL_Type_INTERLACED;
         before.il.order = FIEL_Order_LOWER_FIRST;
-        before.loop_count = 3;
+        before.loop.loops = 3;
         ASSERT_EQ(0, footage->AEGP_SetFootageInterpretation(item, 0, &before));
 
         EXPECT_EQ(0, file->InterpretFootage(&handler, item, &doc.model, file->name));
@@ -220,7 +220,7 @@ TEST(FootageBuilderTest, InterpretationKeepsWhatTheDocumentDoesNotDecide) {
         EXPECT_EQ(c.order, after.il.order);
         EXPECT_EQ(150, after.pix_aspect_ratio.num);
         EXPECT_EQ(100u, after.pix_aspect_ratio.den);
-        EXPECT_EQ(3, after.loop_count);
+        EXPECT_EQ(3, after.loop.loops);
         EXPECT_TRUE(bench.host.MessageTexts().empty());
     }
 }

@@ -50,13 +50,13 @@ class SuiteHandlerTest : public ::testing::Test {
 TEST_F(SuiteHandlerTest, AcquiresEachSuiteOnceAndReleasesEveryOneOnDestruction) {
     {
         AEGP_SuiteHandler suites(&kFakeBasic);
-        const AEGP_CompSuite15* first = suites.CompSuite15();
+        const AEGP_CompSuite7* first = suites.CompSuite7();
         for (int i = 0; i < 5; ++i) {
-            EXPECT_EQ(first, suites.CompSuite15());
+            EXPECT_EQ(first, suites.CompSuite7());
         }
-        suites.StreamSuite7();
-        suites.StreamSuite8();
-        suites.UtilitySuite7();
+        suites.StreamSuite2();
+        suites.StreamSuite3();
+        suites.UtilitySuite3();
         EXPECT_TRUE(fake.released.empty());
     }
     using Key = std::pair<std::string, A_long>;
@@ -75,21 +75,21 @@ TEST_F(SuiteHandlerTest, EveryAccessorAsksForItsOwnNameAndVersion) {
         Key key;
     };
     const Case cases[] = {
-        {[](AEGP_SuiteHandler& s) -> const void* { return s.CompSuite15(); },
+        {[](AEGP_SuiteHandler& s) -> const void* { return s.CompSuite7(); },
          {"AEGP Comp Suite", 15}},
         {[](AEGP_SuiteHandler& s) -> const void* { return s.FIMSuite3(); },
          {"AEGP File Import Manager Suite", 3}},
-        {[](AEGP_SuiteHandler& s) -> const void* { return s.FootageSuite11(); },
+        {[](AEGP_SuiteHandler& s) -> const void* { return s.FootageSuite5(); },
          {"AEGP Footage Suite", 11}},
-        {[](AEGP_SuiteHandler& s) -> const void* { return s.IOInSuite5(); },
+        {[](AEGP_SuiteHandler& s) -> const void* { return s.IOInSuite4(); },
          {"AEGP IO In Suite", 5}},
-        {[](AEGP_SuiteHandler& s) -> const void* { return s.IOOutSuite7(); },
+        {[](AEGP_SuiteHandler& s) -> const void* { return s.IOOutSuite4(); },
          {"AEGP IO Out Suite", 7}},
-        {[](AEGP_SuiteHandler& s) -> const void* { return s.ItemSuite13(); },
+        {[](AEGP_SuiteHandler& s) -> const void* { return s.ItemSuite8(); },
          {"AEGP Item Suite", 13}},
         {[](AEGP_SuiteHandler& s) -> const void* { return s.KeyframeSuite3(); },
          {"AEGP Keyframe Suite", 3}},
-        {[](AEGP_SuiteHandler& s) -> const void* { return s.LayerSuite11(); },
+        {[](AEGP_SuiteHandler& s) -> const void* { return s.LayerSuite5(); },
          {"AEGP Layer Suite", 11}},
         {[](AEGP_SuiteHandler& s) -> const void* { return s.LightSuite2(); },
          {"AEGP Light Suite", 2}},
@@ -97,15 +97,15 @@ TEST_F(SuiteHandlerTest, EveryAccessorAsksForItsOwnNameAndVersion) {
          {"AEGP Memory Suite", 1}},
         {[](AEGP_SuiteHandler& s) -> const void* { return s.PersistentDataSuite3(); },
          {"AEGP Persistent Data Suite", 3}},
-        {[](AEGP_SuiteHandler& s) -> const void* { return s.ProjSuite8(); },
+        {[](AEGP_SuiteHandler& s) -> const void* { return s.ProjSuite5(); },
          {"AEGP Proj Suite", 8}},
-        {[](AEGP_SuiteHandler& s) -> const void* { return s.RegisterSuite6(); },
+        {[](AEGP_SuiteHandler& s) -> const void* { return s.RegisterSuite5(); },
          {"AEGP Register Suite", 6}},
-        {[](AEGP_SuiteHandler& s) -> const void* { return s.StreamSuite7(); },
+        {[](AEGP_SuiteHandler& s) -> const void* { return s.StreamSuite2(); },
          {"AEGP Stream Suite", 7}},
-        {[](AEGP_SuiteHandler& s) -> const void* { return s.StreamSuite8(); },
+        {[](AEGP_SuiteHandler& s) -> const void* { return s.StreamSuite3(); },
          {"AEGP Stream Suite", 8}},
-        {[](AEGP_SuiteHandler& s) -> const void* { return s.UtilitySuite7(); },
+        {[](AEGP_SuiteHandler& s) -> const void* { return s.UtilitySuite3(); },
          {"AEGP Utility Suite", 7}},
         {[](AEGP_SuiteHandler& s) -> const void* { return s.ANSICallbacksSuite1(); },
          {"PF ANSI Suite", 1}},
@@ -138,9 +138,9 @@ TEST_F(SuiteHandlerTest, MissingSuiteThrows516AndStillReleasesWhatWasAcquired) {
         int thrown = 0;
         try {
             AEGP_SuiteHandler suites(&kFakeBasic);
-            suites.CompSuite15();
-            suites.UtilitySuite7();
-            suites.LayerSuite11();
+            suites.CompSuite7();
+            suites.UtilitySuite3();
+            suites.LayerSuite5();
             ADD_FAILURE() << "no exception for a suite " << c.what;
         } catch (int code) {
             thrown = code;

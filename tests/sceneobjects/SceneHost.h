@@ -59,7 +59,7 @@ class SceneHost {
         const A_Ratio aspect = {1, 1};
         const A_Time duration = {10100, 2500};
         const A_Ratio rate = {2500, 100};
-        const A_Err err = suites->CompSuite15()->AEGP_CreateComp(
+        const A_Err err = suites->CompSuite7()->AEGP_CreateComp(
             nullptr, reinterpret_cast<const A_UTF16Char*>(compName.c_str()), 1920, 1080, &aspect,
             &duration, &rate, &comp);
         EXPECT_EQ(A_Err_NONE, err);
@@ -79,13 +79,13 @@ class SceneHost {
         const auto* text = reinterpret_cast<const A_UTF16Char*>(name.c_str());
         object.layer = nullptr;
         if (object.usesRotation) {
-            EXPECT_EQ(A_Err_NONE, suites->CompSuite15()->AEGP_CreateNullInComp(text, comp, nullptr,
+            EXPECT_EQ(A_Err_NONE, suites->CompSuite7()->AEGP_CreateNullInComp(text, comp, nullptr,
                                                                                &object.layer));
-            suites->LayerSuite11()->AEGP_SetLayerFlag(object.layer, AEGP_LayerFlag_LAYER_IS_3D,
+            suites->LayerSuite5()->AEGP_SetLayerFlag(object.layer, AEGP_LayerFlag_LAYER_IS_3D,
                                                       true);
         } else {
-            EXPECT_EQ(A_Err_NONE, suites->CompSuite15()->AEGP_CreateCameraInComp(
-                                      text, comp, A_FloatPoint{0, 0}, &object.layer));
+            EXPECT_EQ(A_Err_NONE, suites->CompSuite7()->AEGP_CreateCameraInComp(
+                                      text, A_FloatPoint{0, 0}, comp, &object.layer));
         }
         return object.CSceneObject::Add(suites.get(), comp, a.width, a.height, a.fps, a.from, a.to,
                                         setTiming, a.local, 0, inFrame, outFrame, a.version, 0);

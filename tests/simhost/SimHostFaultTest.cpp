@@ -61,7 +61,7 @@ TEST(SimHostFaults, NullHandleWithSuccessCreatesNothing) {
 
     for (int i = 0; i < 2; ++i) {
         AEGP_LayerH camera = layer;
-        EXPECT_EQ(s.comp->AEGP_CreateCameraInComp(U16(u"C").data(), f.comp, {0, 0}, &camera), 0);
+        EXPECT_EQ(s.comp->AEGP_CreateCameraInComp(U16(u"C").data(), {0, 0}, f.comp, &camera), 0);
         EXPECT_EQ(camera, nullptr);
     }
     EXPECT_EQ(host.Layers().size(), 1u);
@@ -74,7 +74,7 @@ TEST(SimHostFaults, ANullFlavorReferenceLeavesTheFlavorWithoutKindsOrCallbacks) 
     Suites s(host.BasicSuite());
     AE_FIM_ImportFlavorRef ref = 0;
     ASSERT_EQ(s.fim->AEGP_RegisterImportFlavor("Flavor", &ref), 0);
-    EXPECT_EQ(ref, AE_FIM_ImportFlavorRef_NONE);
+    EXPECT_EQ(ref, static_cast<A_long>(0x80000000)) << "no flavor";
     AEIO_FileKind ext{};
     std::memcpy(&ext, ".abc", 4);
     EXPECT_EQ(s.fim->AEGP_RegisterImportFlavorFileTypes(ref, 0, nullptr, 1, &ext), 0);

@@ -40,10 +40,10 @@ A_Err RecordingEntry(SPBasicSuite* basic, A_long major, A_long minor, AEGP_Plugi
     g_entry.minor = minor;
     g_entry.id = id;
     const void* reg = nullptr;
-    basic->AcquireSuite(kAEGPRegisterSuite, kAEGPRegisterSuiteVersion6, &reg);
-    static_cast<const AEGP_RegisterSuite6*>(reg)->AEGP_RegisterDeathHook(
+    basic->AcquireSuite(kAEGPRegisterSuite, kAEGPRegisterSuiteVersion5, &reg);
+    static_cast<const AEGP_RegisterSuite5*>(reg)->AEGP_RegisterDeathHook(
         id, RecordingDeathHook, reinterpret_cast<AEGP_DeathRefcon>(&g_entry));
-    basic->ReleaseSuite(kAEGPRegisterSuite, kAEGPRegisterSuiteVersion6);
+    basic->ReleaseSuite(kAEGPRegisterSuite, kAEGPRegisterSuiteVersion5);
     return 23;
 }
 
@@ -163,7 +163,7 @@ TEST_F(SimHostImport, TheMessageFunctionShowsItsText) {
     AEIO_BasicData* basic = host.BasicData(0);
     EXPECT_EQ(basic->pica_basicP, host.BasicSuite());
     EXPECT_EQ(basic->aegp_plug_id, host.Options().plugin_id);
-    EXPECT_EQ(basic->msg_func(1, "Use the message func"), 0);
+    basic->msg_func(1, "Use the message func");
     ASSERT_EQ(host.Messages().size(), 1u);
     EXPECT_EQ(host.Messages()[0].text, "Use the message func");
     EXPECT_EQ(host.Messages()[0].number, 1);

@@ -132,7 +132,7 @@ TEST(SimHostJson, NumbersThatAreNotFiniteAreWrittenAsText) {
     CompFixture f(s, id);
     AEGP_LayerH layer = f.Null();
     AEGP_StreamRefH stream = f.Stream(layer, AEGP_LayerStream_POSITION);
-    AEGP_StreamValue2 value{};
+    AEGP_StreamValue value{};
     value.val.three_d = {std::numeric_limits<double>::infinity(),
                          -std::numeric_limits<double>::infinity(), std::nan("")};
     ASSERT_EQ(s.stream->AEGP_SetStreamValue(id, stream, &value), 0);

@@ -151,12 +151,13 @@ TEST(SimHostKeyframes, AMarkerIsAKeyframeOfTheCompositionsMarkerStream) {
     ASSERT_EQ(s.keyframe->AEGP_InsertKeyframe(markers, AEGP_LTimeMode_LayerTime, &at, &index), 0);
     AEGP_StreamValue value{};
     ASSERT_EQ(s.keyframe->AEGP_GetNewKeyframeValue(id, markers, index, &value), 0);
-    ASSERT_NE(value.val.markerP, nullptr);
+    ASSERT_NE(value.val.markerH, nullptr);
+    ASSERT_NE(*value.val.markerH, nullptr);
     EXPECT_EQ(value.streamH, markers);
-    EXPECT_EQ(value.val.markerP->nameAC[0], '\0');
+    EXPECT_EQ((*value.val.markerH)->nameAC[0], '\0');
     const char text[64] = "A comment of exactly sixty-three bytes, no more and no less!!!";
     static_assert(sizeof text == 64);
-    std::memcpy(value.val.markerP->nameAC, text, 64);
+    std::memcpy((*value.val.markerH)->nameAC, text, 64);
     ASSERT_EQ(s.keyframe->AEGP_SetKeyframeValue(markers, index, &value), 0);
     EXPECT_EQ(host.GetAccounting().stream_values_undisposed, 1u);
     ASSERT_EQ(s.stream->AEGP_DisposeStreamValue(&value), 0);

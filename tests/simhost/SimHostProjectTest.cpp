@@ -80,11 +80,11 @@ TEST(SimHostProject, ANewLayerBecomesTheTopLayer) {
     Suites s(host.BasicSuite());
     CompFixture f(s, host.Options().plugin_id);
     AEGP_LayerH layer = nullptr;
-    const PF_Pixel red = {255, 255, 0, 0};
+    const AEGP_ColorVal red = {1, 1, 0, 0};
     f.Null(u"first");
-    ASSERT_EQ(s.comp->AEGP_CreateCameraInComp(U16(u"second").data(), f.comp, {320, 240}, &layer),
+    ASSERT_EQ(s.comp->AEGP_CreateCameraInComp(U16(u"second").data(), {320, 240}, f.comp, &layer),
               0);
-    ASSERT_EQ(s.comp->AEGP_CreateLightInComp(U16(u"third").data(), f.comp, {320, 240}, &layer), 0);
+    ASSERT_EQ(s.comp->AEGP_CreateLightInComp(U16(u"third").data(), {320, 240}, f.comp, &layer), 0);
     ASSERT_EQ(s.comp->AEGP_CreateSolidInComp(U16(u"fourth").data(), 10, 10, &red, f.comp, nullptr,
                                              &layer),
               0);
@@ -180,7 +180,7 @@ TEST(SimHostProject, StartingValuesOfInterpretationTransferModeAndLight) {
     EXPECT_EQ(mode.track_matte, 0);
 
     AEGP_LayerH light = nullptr;
-    ASSERT_EQ(s.comp->AEGP_CreateLightInComp(U16(u"L").data(), f.comp, {0, 0}, &light), 0);
+    ASSERT_EQ(s.comp->AEGP_CreateLightInComp(U16(u"L").data(), {0, 0}, f.comp, &light), 0);
     AEGP_LightType type = AEGP_LightType_NONE;
     ASSERT_EQ(s.light->AEGP_GetLightType(light, &type), 0);
     EXPECT_EQ(type, AEGP_LightType_POINT);
@@ -196,8 +196,8 @@ TEST(SimHostProject, EachKindOfLayerHasItsOwnStreams) {
     ASSERT_EQ(s.layer->AEGP_SetLayerFlag(deep, AEGP_LayerFlag_LAYER_IS_3D, true), 0);
     AEGP_LayerH camera = nullptr;
     AEGP_LayerH light = nullptr;
-    ASSERT_EQ(s.comp->AEGP_CreateCameraInComp(U16(u"C").data(), f.comp, {0, 0}, &camera), 0);
-    ASSERT_EQ(s.comp->AEGP_CreateLightInComp(U16(u"L").data(), f.comp, {0, 0}, &light), 0);
+    ASSERT_EQ(s.comp->AEGP_CreateCameraInComp(U16(u"C").data(), {0, 0}, f.comp, &camera), 0);
+    ASSERT_EQ(s.comp->AEGP_CreateLightInComp(U16(u"L").data(), {0, 0}, f.comp, &light), 0);
 
     struct Case {
         const char* layer_name;

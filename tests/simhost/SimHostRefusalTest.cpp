@@ -25,7 +25,9 @@ TEST(SimHostRefusals, BadArgumentsAndDeadHandlesAreRefusedWith12AndLogged) {
     const A_Ratio zero_den = {1, 0};
     const A_Time second = {1, 1};
     const A_Time zero_scale = {1, 0};
-    const PF_Pixel black = {255, 0, 0, 0};
+    const AEGP_ColorVal black = {1, 0, 0, 0};
+    // Channels of the host's colour run from 0 to 1: 255 is a byte value, not a channel.
+    const AEGP_ColorVal bytes = {255, 20, 69, 102};
     const auto comp = [&](A_long w, A_long h, const A_Ratio* aspect, const A_Time* duration,
                           const A_Ratio* fps) {
         return [=](const Suites& s, const CompFixture& f, AEGP_PluginID) {
@@ -34,11 +36,11 @@ TEST(SimHostRefusals, BadArgumentsAndDeadHandlesAreRefusedWith12AndLogged) {
                                            &c);
         };
     };
-    const auto solid = [&](A_long w, A_long h) {
+    const auto solid = [&](A_long w, A_long h, const AEGP_ColorVal* color = nullptr) {
         return [=](const Suites& s, const CompFixture& f, AEGP_PluginID) {
             AEGP_LayerH l = nullptr;
-            return s.comp->AEGP_CreateSolidInComp(U16(u"s").data(), w, h, &black, f.comp, nullptr,
-                                                  &l);
+            return s.comp->AEGP_CreateSolidInComp(U16(u"s").data(), w, h, color ? color : &black,
+                                                  f.comp, nullptr, &l);
         };
     };
     const Case cases[] = {
@@ -50,6 +52,7 @@ TEST(SimHostRefusals, BadArgumentsAndDeadHandlesAreRefusedWith12AndLogged) {
         {"null frame rate", "AEGP_CreateComp", comp(10, 10, &one, &second, nullptr)},
         {"solid 0 wide", "AEGP_CreateSolidInComp", solid(0, 10)},
         {"solid 30001 high", "AEGP_CreateSolidInComp", solid(10, 30001)},
+        {"solid colour in bytes", "AEGP_CreateSolidInComp", solid(10, 10, &bytes)},
         {"null out-pointer", "AEGP_GetProjectByIndex",
          [](const Suites& s, const CompFixture&, AEGP_PluginID) {
              return s.proj->AEGP_GetProjectByIndex(0, nullptr);
@@ -104,7 +107,7 @@ TEST(SimHostRefusals, BadArgumentsAndDeadHandlesAreRefusedWith12AndLogged) {
          [](const Suites& s, const CompFixture& f, AEGP_PluginID id) {
              AEGP_StreamRefH stream = f.Stream(f.Null(), AEGP_LayerStream_ROTATION);
              s.stream->AEGP_DisposeStream(stream);
-             AEGP_StreamValue2 value{};
+             AEGP_StreamValue value{};
              return s.stream->AEGP_SetStreamValue(id, stream, &value);
          }},
         {"a batch used after it ended", "AEGP_AddKeyframes",

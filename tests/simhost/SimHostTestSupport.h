@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "host_suites.h"
+#include "simhost/HostApi.h"
 #include "simhost/SimHost.h"
 
 namespace simhost_test {
@@ -17,23 +17,23 @@ namespace simhost_test {
 // Every suite the host offers, acquired on construction and released on destruction.
 struct Suites {
     explicit Suites(const SPBasicSuite* basic) : basic_(basic) {
-        comp = Get<AEGP_CompSuite15>(kAEGPCompSuite, kAEGPCompSuiteVersion15);
+        comp = Get<AEGP_CompSuite7>(kAEGPCompSuite, kAEGPCompSuiteVersion7);
         fim = Get<AEGP_FIMSuite3>(kAEGPFIMSuite, kAEGPFIMSuiteVersion3);
-        footage = Get<AEGP_FootageSuite11>(kAEGPFootageSuite, kAEGPFootageSuiteVersion11);
-        io_in = Get<AEGP_IOInSuite5>(kAEGPIOInSuite, kAEGPIOInSuiteVersion5);
-        io_out = Get<AEGP_IOOutSuite7>(kAEGPIOOutSuite, kAEGPIOOutSuiteVersion7);
-        item = Get<AEGP_ItemSuite13>(kAEGPItemSuite, kAEGPItemSuiteVersion13);
+        footage = Get<AEGP_FootageSuite5>(kAEGPFootageSuite, kAEGPFootageSuiteVersion5);
+        io_in = Get<AEGP_IOInSuite4>(kAEGPIOInSuite, kAEGPIOInSuiteVersion4);
+        io_out = Get<AEGP_IOOutSuite4>(kAEGPIOOutSuite, kAEGPIOOutSuiteVersion4);
+        item = Get<AEGP_ItemSuite8>(kAEGPItemSuite, kAEGPItemSuiteVersion8);
         keyframe = Get<AEGP_KeyframeSuite3>(kAEGPKeyframeSuite, kAEGPKeyframeSuiteVersion3);
-        layer = Get<AEGP_LayerSuite11>(kAEGPLayerSuite, kAEGPLayerSuiteVersion11);
+        layer = Get<AEGP_LayerSuite5>(kAEGPLayerSuite, kAEGPLayerSuiteVersion5);
         light = Get<AEGP_LightSuite2>(kAEGPLightSuite, kAEGPLightSuiteVersion2);
         memory = Get<AEGP_MemorySuite1>(kAEGPMemorySuite, kAEGPMemorySuiteVersion1);
         prefs = Get<AEGP_PersistentDataSuite3>(kAEGPPersistentDataSuite,
                                                kAEGPPersistentDataSuiteVersion3);
-        proj = Get<AEGP_ProjSuite8>(kAEGPProjSuite, kAEGPProjSuiteVersion8);
-        reg = Get<AEGP_RegisterSuite6>(kAEGPRegisterSuite, kAEGPRegisterSuiteVersion6);
-        stream = Get<AEGP_StreamSuite7>(kAEGPStreamSuite, kAEGPStreamSuiteVersion7);
-        stream8 = Get<AEGP_StreamSuite8>(kAEGPStreamSuite, kAEGPStreamSuiteVersion8);
-        util = Get<AEGP_UtilitySuite7>(kAEGPUtilitySuite, kAEGPUtilitySuiteVersion7);
+        proj = Get<AEGP_ProjSuite5>(kAEGPProjSuite, kAEGPProjSuiteVersion5);
+        reg = Get<AEGP_RegisterSuite5>(kAEGPRegisterSuite, kAEGPRegisterSuiteVersion5);
+        stream = Get<AEGP_StreamSuite2>(kAEGPStreamSuite, kAEGPStreamSuiteVersion2);
+        stream8 = Get<AEGP_StreamSuite3>(kAEGPStreamSuite, kAEGPStreamSuiteVersion3);
+        util = Get<AEGP_UtilitySuite3>(kAEGPUtilitySuite, kAEGPUtilitySuiteVersion3);
         ansi = Get<PF_ANSICallbacksSuite1>(kPFANSISuite, kPFANSISuiteVersion1);
         adv = Get<PF_AdvAppSuite1>(kPFAdvAppSuite, kPFAdvAppSuiteVersion1);
     }
@@ -45,22 +45,22 @@ struct Suites {
     Suites(const Suites&) = delete;
     Suites& operator=(const Suites&) = delete;
 
-    const AEGP_CompSuite15* comp;
+    const AEGP_CompSuite7* comp;
     const AEGP_FIMSuite3* fim;
-    const AEGP_FootageSuite11* footage;
-    const AEGP_IOInSuite5* io_in;
-    const AEGP_IOOutSuite7* io_out;
-    const AEGP_ItemSuite13* item;
+    const AEGP_FootageSuite5* footage;
+    const AEGP_IOInSuite4* io_in;
+    const AEGP_IOOutSuite4* io_out;
+    const AEGP_ItemSuite8* item;
     const AEGP_KeyframeSuite3* keyframe;
-    const AEGP_LayerSuite11* layer;
+    const AEGP_LayerSuite5* layer;
     const AEGP_LightSuite2* light;
     const AEGP_MemorySuite1* memory;
     const AEGP_PersistentDataSuite3* prefs;
-    const AEGP_ProjSuite8* proj;
-    const AEGP_RegisterSuite6* reg;
-    const AEGP_StreamSuite7* stream;
-    const AEGP_StreamSuite8* stream8;
-    const AEGP_UtilitySuite7* util;
+    const AEGP_ProjSuite5* proj;
+    const AEGP_RegisterSuite5* reg;
+    const AEGP_StreamSuite2* stream;
+    const AEGP_StreamSuite3* stream8;
+    const AEGP_UtilitySuite3* util;
     const PF_ANSICallbacksSuite1* ansi;
     const PF_AdvAppSuite1* adv;
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host_types.h"
+#include "simhost/HostApi.h"
 
 namespace simhost_cli {
 

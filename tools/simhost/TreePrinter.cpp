@@ -160,7 +160,7 @@ void PrintRegistrations(std::ostream& out, const Host& host) {
         for (const std::string& ext : flavor.extensions) {
             out << " " << ext;
         }
-        for (const AEIO_FileType& type : flavor.file_types) {
+        for (const PFILE_FileKind& type : flavor.file_types) {
             out << " '" << simhost::FourCharCode(type.type) << "'";
         }
         out << (flavor.callbacks ? "" : "  (no callbacks)") << "\n";

@@ -1,5 +1,8 @@
 // A plug-in module that starts and registers nothing.
-#include "host_entry.h"
+#include "AE_GeneralPlug.h"
+#include "AE_IO.h"
+#include "AE_EffectCBSuites.h"
+#include "AE_AdvEffectSuites.h"
 
 extern "C" __attribute__((visibility("default"))) A_Err EntryPointFunc(SPBasicSuite*, A_long,
                                                                        A_long, AEGP_PluginID,

@@ -17,10 +17,15 @@
 #include <sstream>
 #include <string>
 
-#include "host_entry.h"
-#include "host_suites.h"
+#include "AE_GeneralPlug.h"
+#include "AE_IO.h"
+#include "AE_EffectCBSuites.h"
+#include "AE_AdvEffectSuites.h"
 
 namespace {
+
+// What a flavor reference holds until the host gives one.
+constexpr AE_FIM_ImportFlavorRef kNoFlavor = static_cast<A_long>(0x80000000);
 
 SPBasicSuite* g_basic = nullptr;
 AEGP_PluginID g_id = 0;
@@ -78,22 +83,22 @@ A_Err Verify(const A_UTF16Char* path, AE_FIM_Refcon, A_Boolean* importable) {
     } while (0)
 
 A_Err BuildScene(const A_UTF16Char* path) {
-    Use<AEGP_UtilitySuite7> util(kAEGPUtilitySuite, kAEGPUtilitySuiteVersion7);
+    Use<AEGP_UtilitySuite3> util(kAEGPUtilitySuite, kAEGPUtilitySuiteVersion3);
     Use<AEGP_PersistentDataSuite3> prefs(kAEGPPersistentDataSuite,
                                          kAEGPPersistentDataSuiteVersion3);
-    Use<AEGP_ProjSuite8> proj(kAEGPProjSuite, kAEGPProjSuiteVersion8);
-    Use<AEGP_ItemSuite13> items(kAEGPItemSuite, kAEGPItemSuiteVersion13);
-    Use<AEGP_CompSuite15> comps(kAEGPCompSuite, kAEGPCompSuiteVersion15);
-    Use<AEGP_FootageSuite11> footage(kAEGPFootageSuite, kAEGPFootageSuiteVersion11);
-    Use<AEGP_LayerSuite11> layers(kAEGPLayerSuite, kAEGPLayerSuiteVersion11);
+    Use<AEGP_ProjSuite5> proj(kAEGPProjSuite, kAEGPProjSuiteVersion5);
+    Use<AEGP_ItemSuite8> items(kAEGPItemSuite, kAEGPItemSuiteVersion8);
+    Use<AEGP_CompSuite7> comps(kAEGPCompSuite, kAEGPCompSuiteVersion7);
+    Use<AEGP_FootageSuite5> footage(kAEGPFootageSuite, kAEGPFootageSuiteVersion5);
+    Use<AEGP_LayerSuite5> layers(kAEGPLayerSuite, kAEGPLayerSuiteVersion5);
     Use<AEGP_LightSuite2> lights(kAEGPLightSuite, kAEGPLightSuiteVersion2);
-    Use<AEGP_StreamSuite7> streams(kAEGPStreamSuite, kAEGPStreamSuiteVersion7);
-    Use<AEGP_StreamSuite8> streams8(kAEGPStreamSuite, kAEGPStreamSuiteVersion8);
+    Use<AEGP_StreamSuite2> streams(kAEGPStreamSuite, kAEGPStreamSuiteVersion2);
+    Use<AEGP_StreamSuite3> streams8(kAEGPStreamSuite, kAEGPStreamSuiteVersion3);
     Use<AEGP_KeyframeSuite3> keys(kAEGPKeyframeSuite, kAEGPKeyframeSuiteVersion3);
     Use<PF_ANSICallbacksSuite1> ansi(kPFANSISuite, kPFANSISuiteVersion1);
     if (!util || !prefs || !proj || !items || !comps || !footage || !layers || !lights ||
         !streams || !streams8 || !keys || !ansi) {
-        return A_Err_MISSING_SUITE;
+        return PF_Err_BAD_CALLBACK_PARAM;
     }
 
     A_Err err = A_Err_NONE;
@@ -109,7 +114,7 @@ A_Err BuildScene(const A_UTF16Char* path) {
     AEGP_AddKeyframesInfoH batch = nullptr;
     AEGP_FootageInterp interp;
     AEGP_LayerTransferMode mode;
-    AEGP_StreamValue2 value;
+    AEGP_StreamValue value;
     AEGP_KeyframeIndex marker_index = 0;
     A_long index = 0;
     const unsigned char pref_bytes[2] = {1, 2};
@@ -128,7 +133,7 @@ A_Err BuildScene(const A_UTF16Char* path) {
     const A_Time offset = {100, 2500}, in_point = {0, 2500}, duration = {1000, 2500};
     const A_Time t0 = {0, 2500}, t1 = {100, 2500}, t1_again = {200, 5000}, t_half = {50, 2500};
     const A_Time marker_time = {48, 24};
-    const PF_Pixel solid_color = {255, 10, 20, 30};
+    const AEGP_ColorVal solid_color = {1.0, 10 / 255.0, 20 / 255.0, 30 / 255.0};
 
     FAKE_TRY(util->AEGP_StartUndoGroup("Fake import"));
     FAKE_TRY(prefs->AEGP_GetApplicationBlob(&blob));
@@ -182,7 +187,7 @@ A_Err BuildScene(const A_UTF16Char* path) {
     FAKE_TRY(streams->AEGP_DisposeStream(stream));
     stream = nullptr;
 
-    FAKE_TRY(comps->AEGP_CreateLightInComp(light_name, comp, A_FloatPoint{320, 240}, &light));
+    FAKE_TRY(comps->AEGP_CreateLightInComp(light_name, A_FloatPoint{320, 240}, comp, &light));
     FAKE_TRY(lights->AEGP_SetLightType(light, AEGP_LightType_SPOT));
     FAKE_TRY(streams->AEGP_GetNewLayerStream(g_id, light, AEGP_LayerStream_INTENSITY, &stream));
     value.val.one_d = HUGE_VAL;
@@ -190,7 +195,7 @@ A_Err BuildScene(const A_UTF16Char* path) {
     FAKE_TRY(streams->AEGP_DisposeStream(stream));
     stream = nullptr;
 
-    FAKE_TRY(comps->AEGP_CreateCameraInComp(camera_name, comp, A_FloatPoint{320, 240}, &camera));
+    FAKE_TRY(comps->AEGP_CreateCameraInComp(camera_name, A_FloatPoint{320, 240}, comp, &camera));
     FAKE_TRY(streams->AEGP_GetNewLayerStream(g_id, camera, AEGP_LayerStream_ZOOM, &stream));
     FAKE_TRY(keys->AEGP_StartAddKeyframes(stream, &batch));
     FAKE_TRY(keys->AEGP_AddKeyframes(batch, AEGP_LTimeMode_LayerTime, &t0, &index));
@@ -208,7 +213,7 @@ A_Err BuildScene(const A_UTF16Char* path) {
     FAKE_TRY(
         keys->AEGP_InsertKeyframe(stream, AEGP_LTimeMode_LayerTime, &marker_time, &marker_index));
     FAKE_TRY(keys->AEGP_GetNewKeyframeValue(g_id, stream, marker_index, &value));
-    ansi->strcpy(value.val.markerP->nameAC, "Scene 2");
+    ansi->strcpy((*value.val.markerH)->nameAC, "Scene 2");
     FAKE_TRY(keys->AEGP_SetKeyframeValue(stream, marker_index, &value));
     FAKE_TRY(streams->AEGP_DisposeStreamValue(&value));
     FAKE_TRY(streams8->AEGP_DisposeStream(stream));
@@ -252,10 +257,10 @@ struct Block {
 A_Err InitInSpec(AEIO_BasicData* basic, const A_UTF16Char* path, AEIO_InSpecH inH) {
     g_basic = const_cast<SPBasicSuite*>(basic->pica_basicP);
     Use<AEGP_MemorySuite1> mem(kAEGPMemorySuite, kAEGPMemorySuiteVersion1);
-    Use<AEGP_IOInSuite5> io(kAEGPIOInSuite, kAEGPIOInSuiteVersion5);
-    Use<AEGP_UtilitySuite7> util(kAEGPUtilitySuite, kAEGPUtilitySuiteVersion7);
+    Use<AEGP_IOInSuite4> io(kAEGPIOInSuite, kAEGPIOInSuiteVersion4);
+    Use<AEGP_UtilitySuite3> util(kAEGPUtilitySuite, kAEGPUtilitySuiteVersion3);
     if (!mem || !io || !util) {
-        return A_Err_MISSING_SUITE;
+        return PF_Err_BAD_CALLBACK_PARAM;
     }
     AEGP_MemHandle block = nullptr;
     if (A_Err err =
@@ -299,9 +304,9 @@ A_Err Draw(AEIO_BasicData* basic, AEIO_InSpecH inH, const AEIO_DrawSparseFramePB
            PF_EffectWorld* world, AEIO_DrawingFlags*) {
     g_basic = const_cast<SPBasicSuite*>(basic->pica_basicP);
     Use<AEGP_MemorySuite1> mem(kAEGPMemorySuite, kAEGPMemorySuiteVersion1);
-    Use<AEGP_IOInSuite5> io(kAEGPIOInSuite, kAEGPIOInSuiteVersion5);
+    Use<AEGP_IOInSuite4> io(kAEGPIOInSuite, kAEGPIOInSuiteVersion4);
     if (!mem || !io) {
-        return A_Err_MISSING_SUITE;
+        return PF_Err_BAD_CALLBACK_PARAM;
     }
     void* options = nullptr;
     if (A_Err err = io->AEGP_GetInSpecOptionsHandle(inH, &options)) {
@@ -328,9 +333,9 @@ A_Err Draw(AEIO_BasicData* basic, AEIO_InSpecH inH, const AEIO_DrawSparseFramePB
 A_Err DisposeInSpec(AEIO_BasicData* basic, AEIO_InSpecH inH) {
     g_basic = const_cast<SPBasicSuite*>(basic->pica_basicP);
     Use<AEGP_MemorySuite1> mem(kAEGPMemorySuite, kAEGPMemorySuiteVersion1);
-    Use<AEGP_IOInSuite5> io(kAEGPIOInSuite, kAEGPIOInSuiteVersion5);
+    Use<AEGP_IOInSuite4> io(kAEGPIOInSuite, kAEGPIOInSuiteVersion4);
     if (!mem || !io) {
-        return A_Err_MISSING_SUITE;
+        return PF_Err_BAD_CALLBACK_PARAM;
     }
     void* options = nullptr;
     if (A_Err err = io->AEGP_GetInSpecOptionsHandle(inH, &options)) {
@@ -340,10 +345,10 @@ A_Err DisposeInSpec(AEIO_BasicData* basic, AEIO_InSpecH inH) {
 }
 
 A_Err Register() {
-    Use<AEGP_RegisterSuite6> reg(kAEGPRegisterSuite, kAEGPRegisterSuiteVersion6);
+    Use<AEGP_RegisterSuite5> reg(kAEGPRegisterSuite, kAEGPRegisterSuiteVersion5);
     Use<AEGP_FIMSuite3> fim(kAEGPFIMSuite, kAEGPFIMSuiteVersion3);
     if (!reg || !fim) {
-        return A_Err_MISSING_SUITE;
+        return PF_Err_BAD_CALLBACK_PARAM;
     }
     if (A_Err err = reg->AEGP_RegisterDeathHook(g_id, DeathHook, nullptr)) {
         return err;
@@ -351,7 +356,7 @@ A_Err Register() {
     if (const char* forced = std::getenv("FAKE_MODULE_ENTRY_ERROR")) {
         return std::atoi(forced);
     }
-    AE_FIM_ImportFlavorRef ref = AE_FIM_ImportFlavorRef_NONE;
+    AE_FIM_ImportFlavorRef ref = kNoFlavor;
     if (A_Err err = fim->AEGP_RegisterImportFlavor("Fake Scene", &ref)) {
         return err;
     }
@@ -364,7 +369,7 @@ A_Err Register() {
         return err;
     }
     const AE_FIM_ImportCallbacks callbacks = {nullptr, Import, Verify};
-    if (ref != AE_FIM_ImportFlavorRef_NONE) {
+    if (ref != kNoFlavor) {
         if (A_Err err = fim->AEGP_RegisterImportFlavorImportCallbacks(ref, AE_FIM_ImportFlag_COMP,
                                                                       &callbacks)) {
             return err;

@@ -1,0 +1,8 @@
+// The host's interface as the simulated host offers it: our declarations in sdk/, under the host
+// SDK's header names, included in the SDK's order.
+#pragma once
+
+#include "AE_GeneralPlug.h"
+#include "AE_IO.h"
+#include "AE_EffectCBSuites.h"
+#include "AE_AdvEffectSuites.h"
