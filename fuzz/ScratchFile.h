@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "simhost/HostApi.h"
+#include "A.h"
 
 namespace fuzz {
 

@@ -137,7 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         request.rs = {{1, 1}, {1, 1}};
         request.tr = {0, 30};
         request.duration = {1, 30};
-        request.required_region0 = {0, 0, world.Width(), world.Height()};
+        request.required_region = {0, 0, world.Width(), world.Height()};
         AEIO_DrawingFlags drawing = 0;
         const A_Err drawn = block.AEIO_DrawSparseFrame(
             basic, inH, &request, (flags & 4) ? nullptr : world.World(), &drawing);
