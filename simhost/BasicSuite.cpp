@@ -90,8 +90,6 @@ A_Boolean IsEqual(const char* token1, const char* token2) {
 
 }  // namespace
 
-// Every slot in the host's order; the operations the simulated host does not offer stay
-// null, so that a call through a wrong slot stops at once.
 const SPBasicSuite kBasicSuite = [] {
     SPBasicSuite suite{};
     suite.AcquireSuite = AcquireSuite;

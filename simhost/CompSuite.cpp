@@ -258,8 +258,6 @@ A_Err GetNewCompMarkerStream(AEGP_PluginID aegp_plugin_id, AEGP_CompH parent_com
 
 }  // namespace
 
-// Every slot in the host's order; the operations the simulated host does not offer stay
-// null, so that a call through a wrong slot stops at once.
 const AEGP_CompSuite7 kCompSuite7 = [] {
     AEGP_CompSuite7 suite{};
     suite.AEGP_CreateComp = CreateComp;

@@ -207,8 +207,6 @@ A_Err SetFootageInterpretation(AEGP_ItemH itemH, A_Boolean proxyB,
 
 }  // namespace
 
-// Every slot in the host's order; the operations the simulated host does not offer stay
-// null, so that a call through a wrong slot stops at once.
 const AEGP_FootageSuite5 kFootageSuite5 = [] {
     AEGP_FootageSuite5 suite{};
     suite.AEGP_NewFootage = NewFootage;

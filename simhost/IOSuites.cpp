@@ -166,8 +166,6 @@ void AeioMessageFunc(A_Err err_number, const A_char* messageZ) {
     });
 }
 
-// Every slot in the host's order; the operations the simulated host does not offer stay
-// null, so that a call through a wrong slot stops at once.
 const AEGP_IOInSuite4 kIOInSuite4 = [] {
     AEGP_IOInSuite4 suite{};
     suite.AEGP_GetInSpecOptionsHandle = GetInSpecOptionsHandle;
@@ -181,8 +179,6 @@ const AEGP_IOInSuite4 kIOInSuite4 = [] {
     return suite;
 }();
 
-// Every slot in the host's order; the operations the simulated host does not offer stay
-// null, so that a call through a wrong slot stops at once.
 const AEGP_IOOutSuite4 kIOOutSuite4 = [] {
     AEGP_IOOutSuite4 suite{};
     suite.AEGP_GetOutSpecFilePath = GetOutSpecFilePath;

@@ -53,10 +53,12 @@ json StreamJson(const Stream& stream) {
 }
 
 json InterpJson(const AEGP_FootageInterp& interp) {
-    return {
-        {"alpha_flags", interp.al.flags},         {"conform_fps", JsonNumber(interp.conform_fpsF)},
-        {"motion_detect", interp.motion_dB != 0}, {"interlace_type", interp.il.type},
-        {"field_order", interp.il.order},         {"pixel_aspect", Ratio(interp.pix_aspect_ratio)}};
+    return {{"alpha_flags", interp.al.flags},
+            {"conform_fps", JsonNumber(interp.conform_fpsF)},
+            {"motion_detect", interp.motion_dB != 0},
+            {"interlace_type", FIEL_Type{interp.il.type}},
+            {"field_order", FIEL_Order{interp.il.order}},
+            {"pixel_aspect", Ratio(interp.pix_aspect_ratio)}};
 }
 
 json LayerJson(const Layer& layer) {
@@ -187,9 +189,14 @@ json RegisteredJson(const Registrations& reg) {
 json InSpecJson(const InSpec& in_spec) {
     json alpha = nullptr;
     if (in_spec.alpha_label) {
+        // The label is packed: its fields are read by value, never bound to a reference.
         const AEIO_AlphaLabel& a = *in_spec.alpha_label;
-        alpha = {{"version", a.version}, {"flags", a.flags}, {"red", a.red},
-                 {"green", a.green},     {"blue", a.blue},   {"alpha", a.alpha}};
+        alpha = {{"version", A_short{a.version}},
+                 {"flags", AEIO_AlphaFlags{a.flags}},
+                 {"red", a.red},
+                 {"green", a.green},
+                 {"blue", a.blue},
+                 {"alpha", a.alpha}};
     }
     return {{"depth", OptionalNumber(in_spec.depth)},
             {"width", OptionalNumber(in_spec.width)},

@@ -232,8 +232,6 @@ A_Err SetKeyframeValue(AEGP_StreamRefH streamH, AEGP_KeyframeIndex key_index,
 
 }  // namespace
 
-// Every slot in the host's order; the operations the simulated host does not offer stay
-// null, so that a call through a wrong slot stops at once.
 const AEGP_KeyframeSuite3 kKeyframeSuite3 = [] {
     AEGP_KeyframeSuite3 suite{};
     suite.AEGP_StartAddKeyframes = StartAddKeyframes;

@@ -214,8 +214,6 @@ A_Err SetLightType(AEGP_LayerH layerH, AEGP_LightType light_type) {
 
 }  // namespace
 
-// Every slot in the host's order; the operations the simulated host does not offer stay
-// null, so that a call through a wrong slot stops at once.
 const AEGP_LayerSuite5 kLayerSuite5 = [] {
     AEGP_LayerSuite5 suite{};
     suite.AEGP_IsAddLayerValid = IsAddLayerValid;
@@ -228,8 +226,6 @@ const AEGP_LayerSuite5 kLayerSuite5 = [] {
     return suite;
 }();
 
-// Every slot in the host's order; the operations the simulated host does not offer stay
-// null, so that a call through a wrong slot stops at once.
 const AEGP_LightSuite2 kLightSuite2 = [] {
     AEGP_LightSuite2 suite{};
     suite.AEGP_GetLightType = GetLightType;

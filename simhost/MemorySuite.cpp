@@ -106,8 +106,6 @@ A_Err GetMemHandleSize(AEGP_MemHandle memH, AEGP_MemSize* sizeP) {
 
 }  // namespace
 
-// Every slot in the host's order; the operations the simulated host does not offer stay
-// null, so that a call through a wrong slot stops at once.
 const AEGP_MemorySuite1 kMemorySuite1 = [] {
     AEGP_MemorySuite1 suite{};
     suite.AEGP_NewMemHandle = NewMemHandle;

@@ -65,8 +65,6 @@ A_Err CreateNewFolder(const A_UTF16Char* nameZ, AEGP_ItemH parent_folderH0,
 
 }  // namespace
 
-// Every slot in the host's order; the operations the simulated host does not offer stay
-// null, so that a call through a wrong slot stops at once.
 const AEGP_ProjSuite5 kProjSuite5 = [] {
     AEGP_ProjSuite5 suite{};
     suite.AEGP_GetProjectByIndex = GetProjectByIndex;
@@ -74,8 +72,6 @@ const AEGP_ProjSuite5 kProjSuite5 = [] {
     return suite;
 }();
 
-// Every slot in the host's order; the operations the simulated host does not offer stay
-// null, so that a call through a wrong slot stops at once.
 const AEGP_ItemSuite8 kItemSuite8 = [] {
     AEGP_ItemSuite8 suite{};
     suite.AEGP_CreateNewFolder = CreateNewFolder;

@@ -169,8 +169,6 @@ A_Err RegisterImportFlavorImportCallbacks(AE_FIM_ImportFlavorRef ref,
 
 }  // namespace
 
-// Every slot in the host's order; the operations the simulated host does not offer stay
-// null, so that a call through a wrong slot stops at once.
 const AEGP_RegisterSuite5 kRegisterSuite5 = [] {
     AEGP_RegisterSuite5 suite{};
     suite.AEGP_RegisterDeathHook = RegisterDeathHook;
@@ -178,8 +176,6 @@ const AEGP_RegisterSuite5 kRegisterSuite5 = [] {
     return suite;
 }();
 
-// Every slot in the host's order; the operations the simulated host does not offer stay
-// null, so that a call through a wrong slot stops at once.
 const AEGP_FIMSuite3 kFIMSuite3 = [] {
     AEGP_FIMSuite3 suite{};
     suite.AEGP_RegisterImportFlavor = RegisterImportFlavor;

@@ -129,8 +129,6 @@ A_Err DisposeStreamValue(AEGP_StreamValue* valueP) {
 
 }  // namespace
 
-// Every slot in the host's order; the operations the simulated host does not offer stay
-// null, so that a call through a wrong slot stops at once.
 const AEGP_StreamSuite2 kStreamSuite2 = [] {
     AEGP_StreamSuite2 suite{};
     suite.AEGP_GetNewLayerStream = GetNewLayerStream;
@@ -140,8 +138,6 @@ const AEGP_StreamSuite2 kStreamSuite2 = [] {
     return suite;
 }();
 
-// Every slot in the host's order; the operations the simulated host does not offer stay
-// null, so that a call through a wrong slot stops at once.
 const AEGP_StreamSuite3 kStreamSuite3 = [] {
     AEGP_StreamSuite3 suite{};
     suite.AEGP_GetNewLayerStream = GetNewLayerStream;

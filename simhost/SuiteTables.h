@@ -1,5 +1,7 @@
 // The function tables the simulated host hands out, one per suite and version, each defined
-// in the file of its suite.
+// in the file of its suite. Each is the host's own struct for that version with every slot in
+// the host's order; the operations the simulated host does not offer stay null, so that a call
+// through a wrong slot stops at once instead of running another operation.
 #pragma once
 
 #include <vector>

@@ -199,8 +199,6 @@ A_Err SaveProject() {
 
 }  // namespace
 
-// Every slot in the host's order; the operations the simulated host does not offer stay
-// null, so that a call through a wrong slot stops at once.
 const AEGP_UtilitySuite3 kUtilitySuite3 = [] {
     AEGP_UtilitySuite3 suite{};
     suite.AEGP_ReportInfo = ReportInfo;
@@ -209,8 +207,6 @@ const AEGP_UtilitySuite3 kUtilitySuite3 = [] {
     return suite;
 }();
 
-// Every slot in the host's order; the operations the simulated host does not offer stay
-// null, so that a call through a wrong slot stops at once.
 const AEGP_PersistentDataSuite3 kPersistentDataSuite3 = [] {
     AEGP_PersistentDataSuite3 suite{};
     suite.AEGP_GetApplicationBlob = GetApplicationBlob;
@@ -220,8 +216,6 @@ const AEGP_PersistentDataSuite3 kPersistentDataSuite3 = [] {
     return suite;
 }();
 
-// Every slot in the host's order; the operations the simulated host does not offer stay
-// null, so that a call through a wrong slot stops at once.
 const PF_ANSICallbacksSuite1 kANSICallbacksSuite1 = [] {
     PF_ANSICallbacksSuite1 suite{};
     suite.atan = Atan;
@@ -246,8 +240,6 @@ const PF_ANSICallbacksSuite1 kANSICallbacksSuite1 = [] {
     return suite;
 }();
 
-// Every slot in the host's order; the operations the simulated host does not offer stay
-// null, so that a call through a wrong slot stops at once.
 const PF_AdvAppSuite1 kAdvAppSuite1 = [] {
     PF_AdvAppSuite1 suite{};
     suite.PF_SetProjectDirty = SetProjectDirty;

@@ -17,11 +17,9 @@ typedef char A_char;
 typedef uint8_t A_u_char;
 typedef uint8_t A_Boolean;
 typedef double A_FpLong;
-typedef float A_FpShort;
 typedef A_long A_Fixed;  // 16.16 fixed point
 typedef A_u_short A_UTF16Char;
 typedef intptr_t A_intptr_t;
-typedef int64_t A_longlong;
 typedef uint64_t A_u_longlong;
 
 typedef A_long A_Err;

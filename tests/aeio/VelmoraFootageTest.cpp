@@ -111,7 +111,7 @@ TEST(VelmoraFootage, DescribesTheTextureToTheHost) {
         ASSERT_EQ(record.alpha_label.has_value(), c.label);
         if (c.label) {
             EXPECT_EQ(record.alpha_label->version, 0x0101);
-            EXPECT_EQ(record.alpha_label->flags, 1u);
+            EXPECT_EQ(AEIO_AlphaFlags{record.alpha_label->flags}, 1u);  // packed: read by value
             EXPECT_EQ(record.alpha_label->red, 0);
             EXPECT_EQ(record.alpha_label->green, 0);
             EXPECT_EQ(record.alpha_label->blue, 0);

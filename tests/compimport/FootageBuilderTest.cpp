@@ -216,8 +216,8 @@ TEST(FootageBuilderTest, InterpretationKeepsWhatTheDocumentDoesNotDecide) {
         EXPECT_EQ(0, file->InterpretFootage(&handler, item, &doc.model, file->name));
         const AEGP_FootageInterp& after = bench.host.FootageOf(bench.host.ItemOf(item)->id)->interp;
         EXPECT_EQ(AEGP_AlphaInverted, after.al.flags);
-        EXPECT_EQ(c.type, after.il.type);
-        EXPECT_EQ(c.order, after.il.order);
+        EXPECT_EQ(c.type, FIEL_Type{after.il.type});  // packed: read by value
+        EXPECT_EQ(c.order, FIEL_Order{after.il.order});
         EXPECT_EQ(150, after.pix_aspect_ratio.num);
         EXPECT_EQ(100u, after.pix_aspect_ratio.den);
         EXPECT_EQ(3, after.loop.loops);

@@ -166,8 +166,8 @@ TEST(SimHostProject, StartingValuesOfInterpretationTransferModeAndLight) {
     EXPECT_EQ(interp.al.flags, 0);
     EXPECT_EQ(interp.conform_fpsF, 0.0);
     EXPECT_FALSE(interp.motion_dB);
-    EXPECT_EQ(interp.il.type, 0);
-    EXPECT_EQ(interp.il.order, 0);
+    EXPECT_EQ(FIEL_Type{interp.il.type}, 0u);  // packed: read by value
+    EXPECT_EQ(FIEL_Order{interp.il.order}, 0u);
     EXPECT_EQ(interp.pix_aspect_ratio.num, 1);
     EXPECT_EQ(interp.pix_aspect_ratio.den, 1u);
 
