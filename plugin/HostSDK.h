@@ -4,7 +4,10 @@
 // names both declare.
 #pragma once
 
+// The SDK's order, not the alphabet's.
+// clang-format off
 #include "AE_GeneralPlug.h"
 #include "AE_IO.h"
 #include "AE_EffectCBSuites.h"
 #include "AE_AdvEffectSuites.h"
+// clang-format on

@@ -2,7 +2,10 @@
 // SDK's header names, included in the SDK's order.
 #pragma once
 
+// The SDK's order, not the alphabet's.
+// clang-format off
 #include "AE_GeneralPlug.h"
 #include "AE_IO.h"
 #include "AE_EffectCBSuites.h"
 #include "AE_AdvEffectSuites.h"
+// clang-format on

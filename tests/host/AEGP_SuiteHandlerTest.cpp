@@ -38,7 +38,9 @@ SPErr FakeRelease(const char* name, A_long version) {
 
 A_Boolean FakeIsEqual(const char* a, const char* b) { return std::string(a) == b; }
 
-const SPBasicSuite kFakeBasic = {FakeAcquire, FakeRelease, FakeIsEqual};
+// The basic suite's block operations are never used by the handler.
+const SPBasicSuite kFakeBasic = {FakeAcquire, FakeRelease, FakeIsEqual, nullptr,
+                                 nullptr,     nullptr,     nullptr};
 
 class SuiteHandlerTest : public ::testing::Test {
   protected:

@@ -17,10 +17,13 @@
 #include <sstream>
 #include <string>
 
+// The SDK's order, not the alphabet's.
+// clang-format off
 #include "AE_GeneralPlug.h"
 #include "AE_IO.h"
 #include "AE_EffectCBSuites.h"
 #include "AE_AdvEffectSuites.h"
+// clang-format on
 
 namespace {
 
