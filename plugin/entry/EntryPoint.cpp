@@ -11,6 +11,7 @@
 #include "host/AEGP_SuiteHandler.h"
 #include "host/PluginGlobals.h"
 #include "host/PluginMessages.h"
+#include "platform/Export.h"
 
 namespace {
 
@@ -83,9 +84,9 @@ A_Err DeathHook(AEGP_GlobalRefcon /*plugin_refconP*/, AEGP_DeathRefcon /*refconP
     return A_Err_NONE;
 }
 
-extern "C" __attribute__((visibility("default"))) A_Err EntryPointFunc(
-    SPBasicSuite* pica_basicP, A_long major_versionL, A_long minor_versionL,
-    AEGP_PluginID aegp_plugin_id, AEGP_GlobalRefcon* /*global_refconP*/) {
+KARVOS_EXPORT A_Err EntryPointFunc(SPBasicSuite* pica_basicP, A_long major_versionL,
+                                   A_long minor_versionL, AEGP_PluginID aegp_plugin_id,
+                                   AEGP_GlobalRefcon* /*global_refconP*/) {
     version55 = (major_versionL > 9 || (major_versionL == 9 && minor_versionL > 31)) ? 1 : 0;
     g_pBasicSuite = pica_basicP;
     g_PluginID = aegp_plugin_id;

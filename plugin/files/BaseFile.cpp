@@ -4,10 +4,7 @@
 
 #include "files/FileSystemPath.h"
 #include "files/TextConvert.h"
-
-// Positions travel through fseek and ftell, whose long is 64-bit on the platforms the
-// plug-in is built for; a narrower long would cut the size of large files.
-static_assert(sizeof(long) >= sizeof(int64_t), "file positions need a 64-bit long");
+#include "platform/FileStream.h"
 
 BaseFile::BaseFile() : stream(nullptr), status(0) {}
 
@@ -22,7 +19,7 @@ bool BaseFile::Open(const Filename& name, const A_UTF16Char* path, long, int) {
     }
     char representation[kFileSystemPathBytes];
     if (path != nullptr && ConvertPathToFileSystem(path, representation, sizeof(representation))) {
-        stream = std::fopen(representation, "rb");
+        stream = OpenFileStream(representation, "rb");
     }
     status = stream != nullptr ? 0 : 1;
     return stream != nullptr;
@@ -42,13 +39,13 @@ int64_t BaseFile::GetLength() {
     if (stream == nullptr) {
         return -1;
     }
-    const long position = std::ftell(stream);
-    if (position < 0 || std::fseek(stream, 0, SEEK_END) != 0) {
+    const int64_t position = TellFileStream(stream);
+    if (position < 0 || SeekFileStream(stream, 0, SEEK_END) != 0) {
         return -1;
     }
-    const long size = std::ftell(stream);
-    std::fseek(stream, position, SEEK_SET);
-    return size < 0 ? -1 : static_cast<int64_t>(size);
+    const int64_t size = TellFileStream(stream);
+    SeekFileStream(stream, position, SEEK_SET);
+    return size < 0 ? -1 : size;
 }
 
 int64_t BaseFile::ReadBytes(void* buffer, int64_t count, int) {

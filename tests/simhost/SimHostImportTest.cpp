@@ -2,14 +2,21 @@
 // arguments and result, flavors chosen by extension with verify before import, AEIO modules
 // with an in-spec, one padded frame and disposal, and the frame written as PNG.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "PngWriter.h"
 #include "SimHostTestSupport.h"
+
+// The frame is read back with a PNG reader of its own.
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_WINDOWS_UTF8
+#include "stb_image.h"
 
 namespace {
 
@@ -198,19 +205,19 @@ TEST(SimHostFrame, TheDrawnFrameIsWrittenAsAnRgbaPng) {
     std::string error;
     ASSERT_TRUE(simhost_cli::WriteFramePng(world, path, &error)) << error;
 
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    ASSERT_TRUE(png_image_begin_read_from_file(&image, path.c_str())) << image.message;
-    image.format = PNG_FORMAT_RGBA;
-    std::vector<unsigned char> rgba(PNG_IMAGE_SIZE(image));
-    ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr));
-    ASSERT_EQ(image.width, 4u);
-    ASSERT_EQ(image.height, 2u);
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    std::unique_ptr<stbi_uc, void (*)(void*)> rgba(
+        stbi_load(path.c_str(), &width, &height, &channels, 4), stbi_image_free);
+    ASSERT_NE(rgba, nullptr) << stbi_failure_reason();
+    EXPECT_EQ(channels, 4) << "an RGBA PNG";
+    ASSERT_EQ(width, 4);
+    ASSERT_EQ(height, 2);
     for (A_long y = 0; y < 2; ++y) {
         for (A_long x = 0; x < 4; ++x) {
             const PF_Pixel& p = world.Pixel(x, y);
-            const unsigned char* q = &rgba[(y * 4 + x) * 4];
+            const unsigned char* q = &rgba.get()[(y * 4 + x) * 4];
             EXPECT_EQ((std::vector<int>{q[0], q[1], q[2], q[3]}),
                       (std::vector<int>{p.red, p.green, p.blue, p.alpha}))
                 << x << "," << y;

@@ -14,7 +14,7 @@ foreach(fake IN ITEMS empty import)
 endforeach()
 
 # The host's tests also check the command line's PNG output.
-list(APPEND KARVOS_TEST_LIBS_simhost simhost_cli_core)
+list(APPEND KARVOS_TEST_LIBS_simhost simhost_cli_core karvos_stb)
 
 # The test programs are made after this file is read: hang the modules on them at the end.
 function(simhost_fake_module_dependencies)

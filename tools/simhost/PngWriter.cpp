@@ -1,11 +1,25 @@
 #include "PngWriter.h"
 
-#include <png.h>
-
-#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STBI_WRITE_NO_STDIO
+#include "stb_image_write.h"
+
 namespace simhost_cli {
+
+namespace {
+
+void AppendBytes(void* context, void* data, int size) {
+    auto* out = static_cast<std::vector<unsigned char>*>(context);
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    out->insert(out->end(), bytes, bytes + size);
+}
+
+}  // namespace
 
 bool WriteFramePng(const simhost::FrameWorld& frame, const std::string& path, std::string* error) {
     if (frame.Width() <= 0 || frame.Height() <= 0) {
@@ -15,6 +29,10 @@ bool WriteFramePng(const simhost::FrameWorld& frame, const std::string& path, st
     }
     const auto width = static_cast<std::size_t>(frame.Width());
     const auto height = static_cast<std::size_t>(frame.Height());
+    if (width * 4 > 0x7FFFFFFF) {
+        *error = "the frame is too wide for a PNG row (" + std::to_string(width) + " pixels)";
+        return false;
+    }
     std::vector<unsigned char> rgba(width * height * 4);
     for (std::size_t y = 0; y < height; ++y) {
         for (std::size_t x = 0; x < width; ++x) {
@@ -26,15 +44,22 @@ bool WriteFramePng(const simhost::FrameWorld& frame, const std::string& path, st
             out[3] = p.alpha;
         }
     }
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(width);
-    image.height = static_cast<png_uint_32>(height);
-    image.format = PNG_FORMAT_RGBA;
-    if (!png_image_write_to_file(&image, path.c_str(), 0, rgba.data(), 0, nullptr)) {
-        *error = "cannot write " + path + ": " + image.message;
-        png_image_free(&image);
+    std::vector<unsigned char> encoded;
+    if (!stbi_write_png_to_func(AppendBytes, &encoded, static_cast<int>(width),
+                                static_cast<int>(height), 4, rgba.data(),
+                                static_cast<int>(width * 4))) {
+        *error = "cannot write " + path + ": out of memory";
+        return false;
+    }
+    // The name is UTF-8 on every system (Windows opens it by its UTF-16 form).
+    std::ofstream out(std::filesystem::u8path(path), std::ios::binary | std::ios::trunc);
+    if (out) {
+        out.write(reinterpret_cast<const char*>(encoded.data()),
+                  static_cast<std::streamsize>(encoded.size()));
+        out.close();
+    }
+    if (!out) {
+        *error = "cannot write " + path;
         return false;
     }
     return true;

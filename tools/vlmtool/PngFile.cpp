@@ -1,181 +1,130 @@
 #include "PngFile.h"
 
-#include <png.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_NO_STDIO
+#include "stb_image.h"
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STBI_WRITE_NO_STDIO
+#include "stb_image_write.h"
 
 namespace {
 
 // Larger images are refused before anything is allocated for them.
 constexpr uint64_t kMaxSampleBytes = 1ULL << 31;
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
+// Files are named in UTF-8 on every system (Windows opens them by their UTF-16 form).
+std::filesystem::path PathOf(const std::string& utf8) { return std::filesystem::u8path(utf8); }
 
-// libpng reports through these; an error unwinds to the setjmp of the call in progress.
-void OnError(png_structp png, png_const_charp message) {
-    *static_cast<std::string*>(png_get_error_ptr(png)) = message;
-    png_longjmp(png, 1);
-}
-
-void OnWarning(png_structp, png_const_charp) {}
-
-// Everything a read changes lives here, outside the frame that calls setjmp.
-struct ReadState {
-    png_structp png = nullptr;
-    png_infop info = nullptr;
-    std::vector<png_bytep> rows;
-    std::string message;
-};
-
-bool ReadStream(std::FILE* file, ReadState* state, PngPixels* pixels) {
-    if (setjmp(png_jmpbuf(state->png))) {
+bool ReadAll(const std::string& path, std::vector<unsigned char>* bytes, std::string* error) {
+    std::ifstream in(PathOf(path), std::ios::binary);
+    if (!in) {
+        *error = "cannot open the file";
         return false;
     }
-    png_init_io(state->png, file);
-    png_set_sig_bytes(state->png, 8);
-    png_read_info(state->png, state->info);
-    const png_uint_32 width = png_get_image_width(state->png, state->info);
-    const png_uint_32 height = png_get_image_height(state->png, state->info);
-    const int depth = png_get_bit_depth(state->png, state->info);
-    const int type = png_get_color_type(state->png, state->info);
-    if (type == PNG_COLOR_TYPE_PALETTE) {
-        png_set_palette_to_rgb(state->png);
-    }
-    if (type == PNG_COLOR_TYPE_GRAY && depth < 8) {
-        png_set_expand_gray_1_2_4_to_8(state->png);
-    }
-    if (png_get_valid(state->png, state->info, PNG_INFO_tRNS)) {
-        png_set_tRNS_to_alpha(state->png);
-    }
-    if (depth == 16) {
-        png_set_strip_16(state->png);  // keeps the high byte of each sample
-        pixels->reduced16 = true;
-    }
-    png_set_interlace_handling(state->png);
-    png_read_update_info(state->png, state->info);
-
-    const int channels = png_get_channels(state->png, state->info);
-    const size_t rowBytes = png_get_rowbytes(state->png, state->info);
-    if (channels < 1 || channels > 4 || rowBytes != static_cast<size_t>(width) * channels) {
-        state->message = "unexpected sample layout";
+    bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        *error = "cannot read the file";
         return false;
     }
-    if (static_cast<uint64_t>(rowBytes) * height > kMaxSampleBytes) {
-        state->message = "image too large";
-        return false;
-    }
-    pixels->width = width;
-    pixels->height = height;
-    pixels->channels = channels;
-    pixels->samples.assign(rowBytes * height, 0);
-    state->rows.resize(height);
-    for (png_uint_32 y = 0; y < height; ++y) {
-        state->rows[y] = pixels->samples.data() + y * rowBytes;
-    }
-    png_read_image(state->png, state->rows.data());
-    png_read_end(state->png, nullptr);
     return true;
 }
 
-struct WriteState {
-    png_structp png = nullptr;
-    png_infop info = nullptr;
-    std::vector<png_bytep> rows;
-    std::string message;
-};
-
-bool WriteStream(std::FILE* file, WriteState* state, const PngPixels& pixels) {
-    if (setjmp(png_jmpbuf(state->png))) {
-        return false;
-    }
-    static const int kTypes[] = {PNG_COLOR_TYPE_GRAY, PNG_COLOR_TYPE_GRAY_ALPHA, PNG_COLOR_TYPE_RGB,
-                                 PNG_COLOR_TYPE_RGB_ALPHA};
-    png_init_io(state->png, file);
-    png_set_IHDR(state->png, state->info, static_cast<png_uint_32>(pixels.width),
-                 static_cast<png_uint_32>(pixels.height), 8, kTypes[pixels.channels - 1],
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(state->png, state->info);
-    png_write_image(state->png, state->rows.data());
-    png_write_end(state->png, nullptr);
-    return true;
+void AppendBytes(void* context, void* data, int size) {
+    auto* out = static_cast<std::vector<unsigned char>*>(context);
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    out->insert(out->end(), bytes, bytes + size);
 }
 
 }  // namespace
 
 bool ReadPng(const std::string& path, PngPixels* pixels, std::string* error) {
-    File file(std::fopen(path.c_str(), "rb"));
-    if (!file) {
-        *error = std::strerror(errno);
+    std::vector<unsigned char> bytes;
+    if (!ReadAll(path, &bytes, error)) {
         return false;
     }
-    unsigned char signature[8];
-    if (std::fread(signature, 1, sizeof(signature), file.get()) != sizeof(signature) ||
-        png_sig_cmp(signature, 0, sizeof(signature)) != 0) {
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (bytes.size() < sizeof kSignature ||
+        !std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin())) {
         *error = "not a PNG file";
         return false;
     }
-    ReadState state;
-    state.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &state.message, OnError, OnWarning);
-    state.info = state.png != nullptr ? png_create_info_struct(state.png) : nullptr;
-    bool read = false;
-    if (state.info != nullptr) {
-        *pixels = PngPixels();
-        read = ReadStream(file.get(), &state, pixels);
-    } else {
-        state.message = "out of memory";
+    if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
+        *error = "damaged PNG: file too large";
+        return false;
     }
-    png_destroy_read_struct(&state.png, &state.info, nullptr);
-    if (!read) {
-        *error = "damaged PNG: " + state.message;
+    const int length = static_cast<int>(bytes.size());
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &channels)) {
+        *error = std::string("damaged PNG: ") + stbi_failure_reason();
+        return false;
     }
-    return read;
+    if (channels < 1 || channels > 4 || width <= 0 || height <= 0) {
+        *error = "damaged PNG: unexpected sample layout";
+        return false;
+    }
+    // Transparency may add an alpha channel to what the header says.
+    if (static_cast<uint64_t>(width) * static_cast<uint64_t>(height) * 4 > kMaxSampleBytes) {
+        *error = "damaged PNG: image too large";
+        return false;
+    }
+    // Palettes become RGB (RGBA with transparency), grey of fewer than 8 bits is widened, and
+    // 16-bit samples keep their high bytes.
+    const bool sixteen = stbi_is_16_bit_from_memory(bytes.data(), length) != 0;
+    stbi_uc* decoded = stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, 0);
+    if (decoded == nullptr || channels < 1 || channels > 4) {
+        stbi_image_free(decoded);
+        *error = std::string("damaged PNG: ") + stbi_failure_reason();
+        return false;
+    }
+    *pixels = PngPixels();
+    pixels->width = width;
+    pixels->height = height;
+    pixels->channels = channels;
+    pixels->reduced16 = sixteen;
+    pixels->samples.assign(decoded, decoded + static_cast<size_t>(width) * height * channels);
+    stbi_image_free(decoded);
+    return true;
 }
 
 bool WritePng(const std::string& path, const PngPixels& pixels, std::string* error) {
     if (pixels.channels < 1 || pixels.channels > 4 || pixels.width <= 0 || pixels.height <= 0 ||
         pixels.width > 0x7FFFFFFF || pixels.height > 0x7FFFFFFF ||
-        pixels.samples.size() !=
-            static_cast<size_t>(pixels.width * pixels.height * pixels.channels)) {
+        pixels.samples.size() != static_cast<size_t>(pixels.width) *
+                                     static_cast<size_t>(pixels.height) *
+                                     static_cast<size_t>(pixels.channels) ||
+        static_cast<uint64_t>(pixels.width) * pixels.channels > 0x7FFFFFFF) {
         *error = "no pixels to write";
         return false;
     }
-    File file(std::fopen(path.c_str(), "wb"));
-    if (!file) {
-        *error = std::strerror(errno);
+    std::vector<unsigned char> encoded;
+    const int rowBytes = static_cast<int>(pixels.width * pixels.channels);
+    if (!stbi_write_png_to_func(AppendBytes, &encoded, static_cast<int>(pixels.width),
+                                static_cast<int>(pixels.height), pixels.channels,
+                                pixels.samples.data(), rowBytes)) {
+        *error = "out of memory";
         return false;
     }
-    WriteState state;
-    const size_t rowBytes = static_cast<size_t>(pixels.width) * pixels.channels;
-    state.rows.resize(static_cast<size_t>(pixels.height));
-    for (long y = 0; y < pixels.height; ++y) {
-        // libpng takes the rows without const but only reads them.
-        state.rows[y] = const_cast<png_bytep>(pixels.samples.data() + y * rowBytes);
+    std::ofstream out(PathOf(path), std::ios::binary | std::ios::trunc);
+    if (!out) {
+        *error = "cannot create the file";
+        return false;
     }
-    state.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &state.message, OnError, OnWarning);
-    state.info = state.png != nullptr ? png_create_info_struct(state.png) : nullptr;
-    bool written = false;
-    if (state.info != nullptr) {
-        written = WriteStream(file.get(), &state, pixels);
-    } else {
-        state.message = "out of memory";
+    out.write(reinterpret_cast<const char*>(encoded.data()),
+              static_cast<std::streamsize>(encoded.size()));
+    out.close();
+    if (!out) {
+        *error = "cannot write the file";
+        return false;
     }
-    png_destroy_write_struct(&state.png, &state.info);
-    if (written && (std::fflush(file.get()) != 0 || std::ferror(file.get()) != 0)) {
-        state.message = std::strerror(errno);
-        written = false;
-    }
-    if (std::fclose(file.release()) != 0 && written) {
-        state.message = std::strerror(errno);
-        written = false;
-    }
-    if (!written) {
-        *error = state.message;
-    }
-    return written;
+    return true;
 }

@@ -1,4 +1,4 @@
-// 8-bit PNG files for vlmtool, through libpng.
+// 8-bit PNG files for vlmtool, through stb's PNG reader and writer.
 #pragma once
 
 #include <cstdint>

@@ -2,39 +2,7 @@
 
 #include <cstdint>
 
-#ifdef __APPLE__
-#include <CoreFoundation/CoreFoundation.h>
-
-bool ConvertPathToFileSystem(const A_UTF16Char* path, char* out, size_t outSize) {
-    if (path == nullptr || outSize == 0) {
-        return false;
-    }
-    CFIndex units = 0;
-    while (path[units] != 0) ++units;
-    CFStringRef text = CFStringCreateWithCharactersNoCopy(
-        kCFAllocatorDefault, reinterpret_cast<const UniChar*>(path), units, kCFAllocatorNull);
-    if (text == nullptr) {
-        return false;
-    }
-    bool converted = false;
-    CFURLRef url =
-        CFURLCreateWithFileSystemPath(kCFAllocatorDefault, text, kCFURLPOSIXPathStyle, false);
-    if (url != nullptr) {
-        CFStringRef back = CFURLCopyFileSystemPath(url, kCFURLPOSIXPathStyle);
-        if (back != nullptr) {
-            converted = CFURLGetFileSystemRepresentation(url, true, reinterpret_cast<UInt8*>(out),
-                                                         static_cast<CFIndex>(outSize));
-            CFRelease(back);
-        }
-        CFRelease(url);
-    }
-    CFRelease(text);
-    return converted;
-}
-
-#else
-
-// Elsewhere the file system takes UTF-8: surrogate pairs are joined into one code point; a
+// Linux and Windows: the representation is UTF-8 (Windows opens it by its UTF-16 form): surrogate pairs are joined into one code point; a
 // surrogate without its partner names no file and fails the conversion.
 bool ConvertPathToFileSystem(const A_UTF16Char* path, char* out, size_t outSize) {
     if (path == nullptr || outSize == 0) {
@@ -78,5 +46,3 @@ bool ConvertPathToFileSystem(const A_UTF16Char* path, char* out, size_t outSize)
     out[used] = '\0';
     return true;
 }
-
-#endif

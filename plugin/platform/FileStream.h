@@ -1,0 +1,15 @@
+// Opening a file by its 8-bit name, and 64-bit positions in it: the one place where the plug-in
+// meets the system's file functions. Names are UTF-8 (on macOS the file system's own form); on
+// Windows they are opened by their UTF-16 form, so that names outside the code page work.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+// std::fopen's modes ("rb", "wb"); null when the file cannot be opened or the name is not valid
+// UTF-8 where the system needs it converted.
+std::FILE* OpenFileStream(const char* path, const char* mode);
+
+// std::fseek and std::ftell with 64-bit positions on every system (long is 32 bits on Windows).
+int SeekFileStream(std::FILE* stream, int64_t offset, int origin);
+int64_t TellFileStream(std::FILE* stream);
