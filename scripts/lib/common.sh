@@ -5,7 +5,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 JOBS="$(nproc 2>/dev/null || echo 2)"
 
 # Packages the build and the tests need.
-KARVOS_PACKAGES=(cmake make g++ pkg-config libgtest-dev libgmock-dev nlohmann-json3-dev libstb-dev)
+KARVOS_PACKAGES=(cmake make g++ pkg-config libgtest-dev libgmock-dev nlohmann-json3-dev libstb-dev python3)
 
 # ensure_packages PKG...: installs what is missing when run as root; otherwise prints the
 # apt-get line that would and fails.
