@@ -8,6 +8,14 @@ it, from the one description of the plug-in (plugin.json).
       a resource script that puts PIPL.bin into the DLL as resource "PiPL" with the
       description's id
 
+  make_plugin_resources.py DESCRIPTION mac-rsrc OUT.rsrc
+      a classic resource file (the bundle's Contents/Resources/<name>.rsrc) holding the PiPL
+      (big-endian) with the Intel and Apple Silicon entry points
+  make_plugin_resources.py DESCRIPTION info-plist OUT.plist EXECUTABLE [MINIMUM_MACOS]
+      the bundle's Contents/Info.plist
+  make_plugin_resources.py DESCRIPTION pkginfo OUT
+      the bundle's Contents/PkgInfo: the package type and signature, 8 bytes
+
 --set replaces a field of the description (a test makes plug-ins with another kind, or with
 no entry point: --set entry_point=). Exit 1 with a message on a bad description.
 """
@@ -65,6 +73,101 @@ def windows_pipl(description):
     return bytes(out)
 
 
+def mac_pipl(description):
+    """macOS: a 32-bit version 0 and the property count, then each property as vendor, key,
+    id 0, length and data, all big-endian; each property's data is followed by zero bytes up
+    to a multiple of 4 that the length does not count, and strings are not padded."""
+    properties = [
+        ("kind", struct.pack(">I", four_char_code(description["kind"], "kind"))),
+        ("name", pascal(description["name"], "name")),
+        ("catg", pascal(description["category"], "category")),
+        ("vers", struct.pack(">I", description["version"])),
+    ]
+    if description["entry_point"]:
+        entry = pascal(description["entry_point"], "entry point")
+        properties.append(("mi64", entry))  # macOS on Intel, 64-bit
+        properties.append(("ma64", entry))  # macOS on Apple Silicon
+    out = bytearray(struct.pack(">II", 0, len(properties)))
+    for key, data in properties:
+        out += struct.pack(">IIII", four_char_code(VENDOR, "vendor"), four_char_code(key, "key"),
+                           0, len(data))
+        out += padded(data)
+    return bytes(out)
+
+
+def resource_file(resources):
+    """A classic resource file: the 16-byte header (data offset, map offset, data length, map
+    length), the reserved rest of the first 256 bytes, the data area (each resource's data
+    after its 4-byte length) and the resource map (a copy of the header, the reserved handle,
+    file reference and attributes, the offsets of the type list and the name list, then the
+    type list, the reference lists and the empty name list). resources: (type, id, data)."""
+    data_offset = 256
+    data = bytearray()
+    data_offsets = []
+    for _, _, payload in resources:
+        data_offsets.append(len(data))
+        data += struct.pack(">I", len(payload)) + payload
+    types = []
+    for kind, ident, _ in resources:
+        if kind not in types:
+            types.append(kind)
+    type_list = bytearray(struct.pack(">H", (len(types) - 1) & 0xFFFF))
+    references = bytearray()
+    reference_base = 2 + 8 * len(types)  # from the start of the type list
+    for kind in types:
+        members = [i for i, r in enumerate(resources) if r[0] == kind]
+        type_list += struct.pack(">IHH", four_char_code(kind, "resource type"), len(members) - 1,
+                                 reference_base + len(references))
+        for i in members:
+            ident = resources[i][1]
+            offset = data_offsets[i]
+            # id, no name (-1), attributes 0, 3-byte data offset, reserved handle
+            references += struct.pack(">hhI", ident, -1, offset & 0xFFFFFF) + b"\0" * 4
+    map_header = 16 + 4 + 2 + 2 + 2 + 2
+    type_list_offset = map_header
+    name_list_offset = map_header + len(type_list) + len(references)
+    map_length = name_list_offset
+    header = struct.pack(">IIII", data_offset, data_offset + len(data), len(data), map_length)
+    resource_map = bytearray(header)
+    resource_map += struct.pack(">IHHHH", 0, 0, 0, type_list_offset, name_list_offset)
+    resource_map += type_list + references
+    return header + b"\0" * (data_offset - 16) + bytes(data) + bytes(resource_map)
+
+
+def info_plist(description, executable, minimum):
+    def escape(text):
+        return text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
+
+    entries = [
+        ("CFBundleDevelopmentRegion", "English"),
+        ("CFBundleExecutable", executable),
+        ("CFBundleIdentifier", description["bundle_identifier"]),
+        ("CFBundleInfoDictionaryVersion", "6.0"),
+        ("CFBundleName", description["bundle_name"]),
+        ("CFBundlePackageType", description["kind"]),
+        ("CFBundleSignature", description["bundle_signature"]),
+        ("CFBundleShortVersionString", "%d.%d" % (description["version"] >> 16,
+                                                  description["version"] & 0xFFFF)),
+    ]
+    if minimum:
+        entries.append(("LSMinimumSystemVersion", minimum))
+    lines = ['<?xml version="1.0" encoding="UTF-8"?>',
+             '<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" '
+             '"http://www.apple.com/DTDs/PropertyList-1.0.dtd">',
+             '<plist version="1.0">', "<dict>"]
+    for key, value in entries:
+        lines.append("\t<key>%s</key>" % escape(key))
+        lines.append("\t<string>%s</string>" % escape(value))
+    lines += ["</dict>", "</plist>", ""]
+    return "\n".join(lines)
+
+
+def pkginfo(description):
+    for key in ("kind", "bundle_signature"):
+        four_char_code(description[key], key)
+    return (description["kind"] + description["bundle_signature"]).encode("ascii")
+
+
 def windows_rc(description, pipl_path):
     path = pipl_path.replace("\\", "/").replace('"', '""')
     return "%d PiPL DISCARDABLE \"%s\"\n" % (description["resource_id"], path)
@@ -117,6 +220,16 @@ def main(argv):
         write(args[2], windows_pipl(description), True)
     elif what == "windows-rc" and len(args) == 4:
         write(args[2], windows_rc(description, args[3]), False)
+    elif what == "mac-rsrc" and len(args) == 3:
+        write(args[2], resource_file([("PiPL", description["resource_id"],
+                                       mac_pipl(description))]), True)
+    elif what == "info-plist" and len(args) in (4, 5):
+        for key in ("bundle_name", "bundle_identifier", "bundle_signature"):
+            if key not in description:
+                fail("no " + key)
+        write(args[2], info_plist(description, args[3], args[4] if len(args) == 5 else ""), False)
+    elif what == "pkginfo" and len(args) == 3:
+        write(args[2], pkginfo(description), True)
     else:
         sys.stderr.write(__doc__)
         return 2
