@@ -1,5 +1,6 @@
 #include "CompositionBench.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -20,13 +21,13 @@ namespace bench {
 
 namespace {
 
-const long kSizes[] = {10000, 100000, 1000000};
+const int64_t kSizes[] = {10000, 100000, 1000000};
 
 struct Document {
-    long keyLines = 0;
+    int64_t keyLines = 0;
     std::filesystem::path path;
     std::u16string path16;
-    long bytes = 0;
+    int64_t bytes = 0;
     DocumentShape shape;
 };
 
@@ -40,7 +41,7 @@ std::string Name(const Document& d, const char* what) {
 }
 
 // Reads the document into a model; the KEY lines the model holds, or -1 when reading failed.
-long Read(const Document& d) {
+int64_t Read(const Document& d) {
     ASCIIParser parser;
     if (parser.Init(Filename(d.path.c_str()), nullptr, 1, 0) != 0) {
         return -1;
@@ -49,9 +50,9 @@ long Read(const Document& d) {
     if (model.Read(parser) != 1) {
         return -1;
     }
-    long keys = 0;
+    int64_t keys = 0;
     for (CListItem* node = model.sceneObjects.head.next; node->next != nullptr; node = node->next) {
-        keys += static_cast<long>(static_cast<CSceneObject*>(node)->keyCount);
+        keys += static_cast<int64_t>(static_cast<CSceneObject*>(node)->keyCount);
     }
     return keys;
 }
@@ -86,7 +87,7 @@ std::string CheckImport(const Document& d) {
     if (!bench.host.Messages().empty()) {
         return "the import reported \"" + bench.host.MessageTexts().front() + "\"";
     }
-    if (static_cast<long>(bench.host.Layers().size()) != d.shape.Layers()) {
+    if (static_cast<int64_t>(bench.host.Layers().size()) != d.shape.Layers()) {
         return "the import made " + std::to_string(bench.host.Layers().size()) +
                " layers instead of " + std::to_string(d.shape.Layers());
     }
@@ -96,12 +97,12 @@ std::string CheckImport(const Document& d) {
     return "";
 }
 
-long ReadBytes(const Document& d, std::vector<char>* buffer) {
+int64_t ReadBytes(const Document& d, std::vector<char>* buffer) {
     std::FILE* file = std::fopen(d.path.c_str(), "rb");
     if (file == nullptr) {
         return -1;
     }
-    const long n = static_cast<long>(std::fread(buffer->data(), 1, buffer->size(), file));
+    const int64_t n = static_cast<int64_t>(std::fread(buffer->data(), 1, buffer->size(), file));
     std::fclose(file);
     return n;
 }
@@ -149,7 +150,7 @@ void Register(const Document* d) {
 bool RegisterCompositionBenchmarks(const std::filesystem::path& dir) {
     std::vector<Document>& documents = Documents();
     documents.reserve(std::size(kSizes));
-    for (long size : kSizes) {
+    for (int64_t size : kSizes) {
         Document d;
         d.keyLines = size;
         d.path = dir / ("keys" + std::to_string(size) + ".aec");
@@ -158,7 +159,7 @@ bool RegisterCompositionBenchmarks(const std::filesystem::path& dir) {
             return false;
         }
         d.path16 = simhost::Utf8ToUtf16(d.path.string());
-        d.bytes = static_cast<long>(std::filesystem::file_size(d.path));
+        d.bytes = static_cast<int64_t>(std::filesystem::file_size(d.path));
         if (Read(d) != size) {
             std::cerr << d.path << " does not read whole\n";
             return false;

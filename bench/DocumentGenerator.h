@@ -5,25 +5,26 @@
 // times as large has ten times as many objects of the same kind.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 
 namespace bench {
 
-constexpr long kKeysPerObject = 2000;
-constexpr long kKeysPerCycle = 5 * kKeysPerObject;
+constexpr int64_t kKeysPerObject = 2000;
+constexpr int64_t kKeysPerCycle = 5 * kKeysPerObject;
 
 struct DocumentShape {
-    long keyLines = 0;
-    long cameras = 0;
-    long lights = 0;
-    long nulls = 0;  // null layers and solids
-    long markers = 0;
+    int64_t keyLines = 0;
+    int64_t cameras = 0;
+    int64_t lights = 0;
+    int64_t nulls = 0;  // null layers and solids
+    int64_t markers = 0;
     // Layers an import makes: one per camera segment, light, null and solid.
-    long Layers() const { return 3 * cameras + lights + nulls; }
+    int64_t Layers() const { return 3 * cameras + lights + nulls; }
 };
 
 // Writes a document of keyLines KEY lines (a multiple of kKeysPerCycle) to path; false when
 // the file could not be written.
-bool WriteDocument(const std::filesystem::path& path, long keyLines, DocumentShape* shape);
+bool WriteDocument(const std::filesystem::path& path, int64_t keyLines, DocumentShape* shape);
 
 }  // namespace bench

@@ -17,7 +17,7 @@ namespace bench {
 
 namespace {
 
-constexpr long kWorldBytes = kTextureSize * kTextureSize * 4;
+constexpr int64_t kWorldBytes = kTextureSize * kTextureSize * 4;
 
 // The texture opened as footage in a host of its own; the host lives for one benchmark run,
 // since only one simulated host may exist at a time.
@@ -85,7 +85,7 @@ bool RegisterDrawBenchmarks() {
     // ARGB bytes written, 32 bytes out for every 64 in. What stands between the draw and
     // memcpy's time is this much more memory.
     benchmark::RegisterBenchmark("draw/loads-and-stores", [](benchmark::State& state) {
-        const long pixels = kTextureSize * kTextureSize;
+        const int64_t pixels = kTextureSize * kTextureSize;
         std::vector<std::uint64_t> colour(pixels * 3 / 4, 0x0102030405060708ull);
         std::vector<std::uint64_t> alpha(pixels / 4, 0x1112131415161718ull);
         simhost::FrameWorld world(kTextureSize, kTextureSize, 0);
@@ -93,7 +93,7 @@ bool RegisterDrawBenchmarks() {
         for (auto _ : state) {
             const std::uint64_t* c = colour.data();
             const std::uint64_t* a = alpha.data();
-            for (long i = 0; i < pixels / 8; ++i, c += 6, a += 2, out += 4) {
+            for (int64_t i = 0; i < pixels / 8; ++i, c += 6, a += 2, out += 4) {
                 std::uint64_t words[8];
                 std::memcpy(words, c, 48);
                 std::memcpy(words + 6, a, 16);

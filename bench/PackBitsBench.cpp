@@ -1,5 +1,6 @@
 #include "PackBitsBench.h"
 
+#include <cstdint>
 #include <cstring>
 #include <iostream>
 #include <memory>
@@ -15,9 +16,9 @@ namespace bench {
 namespace {
 
 // The rows of a 4096-pixel texture, 256 planes: 1 MiB of plane bytes per kind.
-constexpr long kPlaneWidth = 4096;
-constexpr long kPlaneCount = 256;
-constexpr long kPlaneBytes = kPlaneWidth * kPlaneCount;
+constexpr int64_t kPlaneWidth = 4096;
+constexpr int64_t kPlaneCount = 256;
+constexpr int64_t kPlaneBytes = kPlaneWidth * kPlaneCount;
 
 const PlaneKind kKinds[] = {PlaneKind::kPhotographic, PlaneKind::kFlat, PlaneKind::kNoise};
 
@@ -27,7 +28,7 @@ struct PlaneSet {
     // Each plane compressed on its own by the plug-in's encoder, one after the other: a valid
     // TIFF PackBits strip as well, since TIFF packs every row on its own.
     std::vector<std::uint8_t> packed;
-    std::vector<long> offsets;               // kPlaneCount + 1 offsets into packed
+    std::vector<int64_t> offsets;            // kPlaneCount + 1 offsets into packed
     std::unique_ptr<MemoryTiff> packedTiff;  // one strip: the bytes of packed
     std::unique_ptr<MemoryTiff> rawTiff;     // one uncompressed strip of raw
     TIFF* packedReader = nullptr;
@@ -90,15 +91,15 @@ bool Prepare(PlaneSet* set) {
     set->raw = MakePlanes(set->kind, kPlaneWidth, kPlaneCount);
     std::vector<std::uint8_t> scratch(2 * kPlaneWidth);
     set->offsets.push_back(0);
-    for (long i = 0; i < kPlaneCount; ++i) {
-        const long n = VLMImageFilter::PackBitsEncode(set->raw.data() + i * kPlaneWidth,
-                                                      kPlaneWidth, scratch.data(), 2 * kPlaneWidth);
+    for (int64_t i = 0; i < kPlaneCount; ++i) {
+        const int64_t n = VLMImageFilter::PackBitsEncode(
+            set->raw.data() + i * kPlaneWidth, kPlaneWidth, scratch.data(), 2 * kPlaneWidth);
         if (n <= 0) {
             std::cerr << "PackBitsEncode gave no output\n";
             return false;
         }
         set->packed.insert(set->packed.end(), scratch.begin(), scratch.begin() + n);
-        set->offsets.push_back(static_cast<long>(set->packed.size()));
+        set->offsets.push_back(static_cast<int64_t>(set->packed.size()));
     }
     set->packedTiff = StripTiff(set->packed, COMPRESSION_PACKBITS);
     set->rawTiff = StripTiff(set->raw, COMPRESSION_NONE);
@@ -115,7 +116,7 @@ bool Prepare(PlaneSet* set) {
 
     // Every path must give the planes back before its speed means anything.
     std::vector<std::uint8_t> out(kPlaneBytes);
-    for (long i = 0; i < kPlaneCount; ++i) {
+    for (int64_t i = 0; i < kPlaneCount; ++i) {
         if (!VLMImageFilter::PackBitsDecode(set->packed.data() + set->offsets[i],
                                             set->offsets[i + 1] - set->offsets[i],
                                             out.data() + i * kPlaneWidth, kPlaneWidth)) {
@@ -163,7 +164,7 @@ void Register(PlaneSet* set) {
             std::vector<std::uint8_t> out(kPlaneBytes);
             for (auto _ : state) {
                 bool ok = true;
-                for (long i = 0; i < kPlaneCount; ++i) {
+                for (int64_t i = 0; i < kPlaneCount; ++i) {
                     ok &= VLMImageFilter::PackBitsDecode(set->packed.data() + set->offsets[i],
                                                          set->offsets[i + 1] - set->offsets[i],
                                                          out.data() + i * kPlaneWidth, kPlaneWidth);
@@ -192,8 +193,8 @@ void Register(PlaneSet* set) {
         Name(set->kind, "encode/ours").c_str(), [set](benchmark::State& state) {
             std::vector<std::uint8_t> out(2 * kPlaneBytes);
             for (auto _ : state) {
-                long total = 0;
-                for (long i = 0; i < kPlaneCount; ++i) {
+                int64_t total = 0;
+                for (int64_t i = 0; i < kPlaneCount; ++i) {
                     total += VLMImageFilter::PackBitsEncode(set->raw.data() + i * kPlaneWidth,
                                                             kPlaneWidth, out.data() + total,
                                                             2 * kPlaneWidth);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace bench {
 
@@ -42,22 +43,22 @@ const char* PlaneKindName(PlaneKind kind) {
     return "?";
 }
 
-SyntheticPicture::SyntheticPicture(long width)
+SyntheticPicture::SyntheticPicture(int64_t width)
     : width_(width), diagonalSin_(width), diagonalCos_(width), busy_(width) {
     for (int k = 0; k < 3; ++k) {
         broad_[k].resize(width);
-        for (long x = 0; x < width; ++x) {
+        for (int64_t x = 0; x < width; ++x) {
             broad_[k][x] = std::sin(x * 0.0021 + k * 0.7);
         }
     }
-    for (long x = 0; x < width; ++x) {
+    for (int64_t x = 0; x < width; ++x) {
         diagonalSin_[x] = std::sin(x * 0.0063);
         diagonalCos_[x] = std::cos(x * 0.0063);
         busy_[x] = std::sin(x * 0.0047);
     }
 }
 
-void SyntheticPicture::Row(long y, int k, std::uint8_t* out, long step) const {
+void SyntheticPicture::Row(int64_t y, int k, std::uint8_t* out, int64_t step) const {
     // Broad shading: sky-like gradients and large soft shapes, as
     // 110 + 70 sin(0.0021 x + 0.7 k) cos(0.0017 y - 0.4 k) + 35 sin(0.0063 (x + 1.3 y) + 2 k).
     const double vertical = 70 * std::cos(y * 0.0017 - k * 0.4);
@@ -65,7 +66,7 @@ void SyntheticPicture::Row(long y, int k, std::uint8_t* out, long step) const {
     const double phaseSin = 35 * std::sin(phase);
     const double phaseCos = 35 * std::cos(phase);
     const double busyRow = std::sin(y * 0.0039 + 1.0);
-    for (long x = 0; x < width_; ++x) {
+    for (int64_t x = 0; x < width_; ++x) {
         double v =
             110 + vertical * broad_[k][x] + diagonalSin_[x] * phaseCos + diagonalCos_[x] * phaseSin;
         // Busy regions carry grain of a few levels, as a photograph's texture and sensor noise
@@ -82,19 +83,19 @@ void SyntheticPicture::Row(long y, int k, std::uint8_t* out, long step) const {
     }
 }
 
-void SyntheticPicture::MatteRow(long y, long height, std::uint8_t* out) const {
+void SyntheticPicture::MatteRow(int64_t y, int64_t height, std::uint8_t* out) const {
     const double dy = (y - height * 0.5) / (height * 0.36);
     const double slope = width_ * 0.42 / 40.0 * 255.0;
-    for (long x = 0; x < width_; ++x) {
+    for (int64_t x = 0; x < width_; ++x) {
         const double dx = (x - width_ * 0.5) / (width_ * 0.42);
         out[x] = Clamp((1.0 - std::sqrt(dx * dx + dy * dy)) * slope + 128.0);
     }
 }
 
-std::vector<std::uint8_t> MakePlanes(PlaneKind kind, long width, long count) {
+std::vector<std::uint8_t> MakePlanes(PlaneKind kind, int64_t width, int64_t count) {
     std::vector<std::uint8_t> planes(static_cast<size_t>(width * count));
     const SyntheticPicture picture(width);
-    for (long row = 0; row < count; ++row) {
+    for (int64_t row = 0; row < count; ++row) {
         std::uint8_t* plane = planes.data() + row * width;
         switch (kind) {
             case PlaneKind::kPhotographic:
@@ -105,7 +106,7 @@ std::vector<std::uint8_t> MakePlanes(PlaneKind kind, long width, long count) {
                 std::fill(plane, plane + width, static_cast<std::uint8_t>(row * 37));
                 break;
             case PlaneKind::kNoise:
-                for (long x = 0; x < width; ++x) {
+                for (int64_t x = 0; x < width; ++x) {
                     plane[x] = static_cast<std::uint8_t>(
                         Hash(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(row), 99));
                 }

@@ -2,6 +2,7 @@
 
 #include <tiffio.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,8 +22,8 @@ namespace bench {
 
 namespace {
 
-constexpr long kW = kTextureSize;
-constexpr long kH = kTextureSize;
+constexpr int64_t kW = kTextureSize;
+constexpr int64_t kH = kTextureSize;
 // 16 rows of RGBA per strip: 256 KiB strips, large enough that libtiff's per-strip work is small.
 constexpr std::uint32_t kRowsPerStrip = 16;
 
@@ -40,8 +41,8 @@ Picture& ThePicture() {
 struct Files {
     std::filesystem::path texture;
     std::filesystem::path tiff;
-    long textureBytes = 0;
-    long tiffBytes = 0;
+    int64_t textureBytes = 0;
+    int64_t tiffBytes = 0;
 };
 
 Files& TheFiles() {
@@ -54,7 +55,7 @@ void MakePicture() {
     p.rgb.resize(kW * kH * 3);
     p.alpha.resize(kW * kH);
     const SyntheticPicture picture(kW);
-    for (long y = 0; y < kH; ++y) {
+    for (int64_t y = 0; y < kH; ++y) {
         for (int k = 0; k < 3; ++k) {
             picture.Row(y, k, p.rgb.data() + y * kW * 3 + k, 3);
         }
@@ -65,14 +66,14 @@ void MakePicture() {
 // Serves the picture to the texture writer.
 class PictureSource : public VLMImage {
   public:
-    long GetBw() override { return kW; }
-    long GetBh() override { return kH; }
-    long GetColorMode() override { return kVLMModeRGB; }
-    void GetPixelCount(long x, long y, long count, unsigned char* data) override {
+    int64_t GetBw() override { return kW; }
+    int64_t GetBh() override { return kH; }
+    int64_t GetColorMode() override { return kVLMModeRGB; }
+    void GetPixelCount(int64_t x, int64_t y, int64_t count, unsigned char* data) override {
         std::memcpy(data, ThePicture().rgb.data() + (y * kW + x) * 3, count * 3);
     }
-    long GetAlphaCount() override { return 1; }
-    void GetAlphaPixel(long, long x, long y, long count, unsigned char* data) override {
+    int64_t GetAlphaCount() override { return 1; }
+    void GetAlphaPixel(int64_t, int64_t x, int64_t y, int64_t count, unsigned char* data) override {
         std::memcpy(data, ThePicture().alpha.data() + y * kW + x, count);
     }
 };
@@ -86,10 +87,10 @@ bool WriteTiff(const std::filesystem::path& path) {
     std::vector<std::uint8_t> strip(kW * 4 * kRowsPerStrip);
     const Picture& p = ThePicture();
     bool ok = true;
-    for (long s = 0; s * kRowsPerStrip < kH && ok; ++s) {
-        for (long r = 0; r < static_cast<long>(kRowsPerStrip); ++r) {
-            const long y = s * kRowsPerStrip + r;
-            for (long x = 0; x < kW; ++x) {
+    for (int64_t s = 0; s * kRowsPerStrip < kH && ok; ++s) {
+        for (int64_t r = 0; r < static_cast<int64_t>(kRowsPerStrip); ++r) {
+            const int64_t y = s * kRowsPerStrip + r;
+            for (int64_t x = 0; x < kW; ++x) {
                 std::uint8_t* px = strip.data() + (r * kW + x) * 4;
                 std::memcpy(px, p.rgb.data() + (y * kW + x) * 3, 3);
                 px[3] = p.alpha[y * kW + x];
@@ -141,13 +142,13 @@ bool LoadTiffIntoBitmap(BaseBitmap* bitmap) {
     const std::uint32_t strips = TIFFNumberOfStrips(tif);
     std::vector<std::uint8_t> strip(static_cast<size_t>(stripSize));
     bool ok = bitmap->Init(kW, kH, 24) == 0 && bitmap->AddChannel(1, 0) == 1;
-    const long stripPixels = static_cast<long>(stripSize / 4);
+    const int64_t stripPixels = static_cast<int64_t>(stripSize / 4);
     for (std::uint32_t s = 0; s < strips && ok; ++s) {
         ok = TIFFReadEncodedStrip(tif, s, strip.data(), stripSize) == stripSize;
         unsigned short* __restrict colour = bitmap->pixels + 3 * s * stripPixels;
         unsigned short* __restrict alpha = bitmap->alpha + s * stripPixels;
         const std::uint8_t* __restrict in = strip.data();
-        for (long i = 0; i < stripPixels && ok; ++i) {
+        for (int64_t i = 0; i < stripPixels && ok; ++i) {
             colour[3 * i] = static_cast<unsigned short>(in[4 * i] << 8);
             colour[3 * i + 1] = static_cast<unsigned short>(in[4 * i + 1] << 8);
             colour[3 * i + 2] = static_cast<unsigned short>(in[4 * i + 2] << 8);
@@ -158,12 +159,12 @@ bool LoadTiffIntoBitmap(BaseBitmap* bitmap) {
     return ok;
 }
 
-long ReadBytes(const std::filesystem::path& path, std::uint8_t* buffer, long capacity) {
+int64_t ReadBytes(const std::filesystem::path& path, std::uint8_t* buffer, int64_t capacity) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) {
         return -1;
     }
-    const long n = static_cast<long>(std::fread(buffer, 1, capacity, file));
+    const int64_t n = static_cast<int64_t>(std::fread(buffer, 1, capacity, file));
     std::fclose(file);
     return n;
 }
@@ -175,7 +176,7 @@ bool BitmapShowsPicture(const BaseBitmap& bitmap, const char* who) {
         std::cerr << who << " loaded the wrong size or no alpha channel\n";
         return false;
     }
-    for (long i = 0; i < kW * kH; ++i) {
+    for (int64_t i = 0; i < kW * kH; ++i) {
         for (int k = 0; k < 3; ++k) {
             if (bitmap.pixels[i * 3 + k] != p.rgb[i * 3 + k] << 8) {
                 std::cerr << who << " delivered a wrong colour at pixel " << i << "\n";
@@ -207,7 +208,7 @@ bool Check() {
         std::cerr << "libtiff could not read the benchmark TIFF\n";
         return false;
     }
-    for (long i = 0; i < kW * kH; ++i) {
+    for (int64_t i = 0; i < kW * kH; ++i) {
         if (std::memcmp(tiff.get() + i * 4, p.rgb.data() + i * 3, 3) != 0 ||
             tiff.get()[i * 4 + 3] != p.alpha[i]) {
             std::cerr << "libtiff delivered a wrong pixel " << i << "\n";
@@ -221,11 +222,11 @@ bool Check() {
 
 const std::filesystem::path& TexturePath() { return TheFiles().texture; }
 
-bool WorldShowsTexture(const unsigned char* world, long rowbytes) {
+bool WorldShowsTexture(const unsigned char* world, int64_t rowbytes) {
     const Picture& p = ThePicture();
-    for (long y = 0; y < kH; ++y) {
+    for (int64_t y = 0; y < kH; ++y) {
         const unsigned char* row = world + y * rowbytes;
-        for (long x = 0; x < kW; ++x) {
+        for (int64_t x = 0; x < kW; ++x) {
             const unsigned char* px = row + 4 * x;
             if (px[0] != p.alpha[y * kW + x] ||
                 std::memcmp(px + 1, p.rgb.data() + (y * kW + x) * 3, 3) != 0) {
@@ -253,8 +254,8 @@ bool RegisterTextureBenchmarks(const std::filesystem::path& dir) {
         std::cerr << "libtiff could not write the benchmark TIFF\n";
         return false;
     }
-    files.textureBytes = static_cast<long>(std::filesystem::file_size(files.texture));
-    files.tiffBytes = static_cast<long>(std::filesystem::file_size(files.tiff));
+    files.textureBytes = static_cast<int64_t>(std::filesystem::file_size(files.texture));
+    files.tiffBytes = static_cast<int64_t>(std::filesystem::file_size(files.tiff));
     if (!Check()) {
         return false;
     }
@@ -311,7 +312,7 @@ bool RegisterTextureBenchmarks(const std::filesystem::path& dir) {
         }
     })->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("texture/load/file-bytes", [](benchmark::State& state) {
-        const long size = TheFiles().textureBytes;
+        const int64_t size = TheFiles().textureBytes;
         std::vector<std::uint8_t> buffer(size + 1);
         for (auto _ : state) {
             ReturnFreedMemory(state);

@@ -3,13 +3,14 @@
 // PackBits-compressed RGBA TIFF, and against reading the texture file's bytes alone.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 
 #include "Results.h"
 
 namespace bench {
 
-constexpr long kTextureSize = 4096;
+constexpr int64_t kTextureSize = 4096;
 
 // Writes the texture and the TIFF into dir, checks that both read back as the picture, and
 // registers the benchmarks; false, with the reason printed, when something fails.
@@ -19,6 +20,6 @@ void ReportTexture(const Results& results, Table* table);
 // The texture file written (for the drawing benchmark).
 const std::filesystem::path& TexturePath();
 // Whether the drawn ARGB world (rows of rowbytes bytes) shows the picture with its matte.
-bool WorldShowsTexture(const unsigned char* world, long rowbytes);
+bool WorldShowsTexture(const unsigned char* world, int64_t rowbytes);
 
 }  // namespace bench

@@ -1,6 +1,7 @@
 #include "ContainerModel.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -65,10 +66,10 @@ void Put64(std::uint8_t* p, std::int64_t value) {
 }
 
 template <class Pred>
-long PickIndex(const ContainerModel& model, std::mt19937_64& random, Pred pred) {
-    std::vector<long> candidates;
+int64_t PickIndex(const ContainerModel& model, std::mt19937_64& random, Pred pred) {
+    std::vector<int64_t> candidates;
     for (std::size_t i = 0; i < model.values.size(); ++i) {
-        if (pred(model.values[i])) candidates.push_back(static_cast<long>(i));
+        if (pred(model.values[i])) candidates.push_back(static_cast<int64_t>(i));
     }
     if (candidates.empty()) return -1;
     return candidates[random() % candidates.size()];
@@ -77,7 +78,7 @@ long PickIndex(const ContainerModel& model, std::mt19937_64& random, Pred pred) 
 // One past the end record that closes the chunk starting at index start (or the end of the
 // values when it is not closed).
 std::size_t ChunkEnd(const ContainerModel& model, std::size_t start) {
-    long depth = 0;
+    int64_t depth = 0;
     for (std::size_t i = start; i < model.values.size(); ++i) {
         if (model.values[i].tag == kChunkStart) ++depth;
         if (model.values[i].tag == kChunkEnd && --depth == 0) return i + 1;
@@ -111,7 +112,7 @@ ContainerModel ContainerModel::Parse(const std::uint8_t* data, std::size_t size)
     std::size_t at = headerBytes;
     while (at < size) {
         const std::uint8_t tag = data[at];
-        const long fixed = ::FixedPayload(tag);
+        const int64_t fixed = ::FixedPayload(tag);
         std::size_t payload;
         if (fixed >= 0) {
             payload = static_cast<std::size_t>(fixed);
@@ -146,7 +147,7 @@ bool MutateStructure(ContainerModel& model, std::mt19937_64& random, ByteMutator
     auto& values = model.values;
     switch (random() % 11) {
         case 0: {  // a Long (a size, a position, a channel count, a colour mode)
-            const long i = PickIndex(model, random, [](const ContainerValue& v) {
+            const int64_t i = PickIndex(model, random, [](const ContainerValue& v) {
                 return v.tag == kLong && v.payload.size() == 8;
             });
             if (i < 0) return false;
@@ -154,7 +155,7 @@ bool MutateStructure(ContainerModel& model, std::mt19937_64& random, ByteMutator
             return true;
         }
         case 1: {  // a chunk's id
-            const long i = PickIndex(model, random, [](const ContainerValue& v) {
+            const int64_t i = PickIndex(model, random, [](const ContainerValue& v) {
                 return v.tag == kChunkStart && v.payload.size() == 16;
             });
             if (i < 0) return false;
@@ -164,7 +165,7 @@ bool MutateStructure(ContainerModel& model, std::mt19937_64& random, ByteMutator
             return true;
         }
         case 2: {  // a chunk's version
-            const long i = PickIndex(model, random, [](const ContainerValue& v) {
+            const int64_t i = PickIndex(model, random, [](const ContainerValue& v) {
                 return v.tag == kChunkStart && v.payload.size() == 16;
             });
             if (i < 0) return false;
@@ -175,7 +176,7 @@ bool MutateStructure(ContainerModel& model, std::mt19937_64& random, ByteMutator
             return true;
         }
         case 3: {  // a count that no longer matches its bytes
-            const long i = PickIndex(model, random, [](const ContainerValue& v) {
+            const int64_t i = PickIndex(model, random, [](const ContainerValue& v) {
                 return v.tag >= kMemory && v.payload.size() >= 8;
             });
             if (i < 0) return false;
@@ -186,7 +187,7 @@ bool MutateStructure(ContainerModel& model, std::mt19937_64& random, ByteMutator
             return true;
         }
         case 4: {  // a plane or a string: its bytes, with a count to match
-            const long i = PickIndex(model, random, [](const ContainerValue& v) {
+            const int64_t i = PickIndex(model, random, [](const ContainerValue& v) {
                 return (v.tag == kMemory || v.tag == kString) && v.payload.size() >= 8;
             });
             if (i < 0) return false;
@@ -204,7 +205,7 @@ bool MutateStructure(ContainerModel& model, std::mt19937_64& random, ByteMutator
             return true;
         }
         case 5: {  // a plane's encoding
-            const long i = PickIndex(model, random, [](const ContainerValue& v) {
+            const int64_t i = PickIndex(model, random, [](const ContainerValue& v) {
                 return v.tag == kUChar && v.payload.size() == 1;
             });
             if (i < 0) return false;
@@ -244,7 +245,7 @@ bool MutateStructure(ContainerModel& model, std::mt19937_64& random, ByteMutator
                                          kLong,       16,        19,  20,      21, 23,
                                          26,          kMemory,   129, kString, 0,  64};
             v.tag = tags[random() % std::size(tags)];
-            const long fixed = ::FixedPayload(v.tag);
+            const int64_t fixed = ::FixedPayload(v.tag);
             if (fixed >= 0) {
                 v.payload.resize(static_cast<std::size_t>(fixed));
             } else if (v.payload.size() < 8) {

@@ -10,6 +10,7 @@
 // Every buffer is exactly as large as the call is told, so the sanitizer sees any access
 // beyond it.
 #include <algorithm>
+#include <cinttypes>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -20,23 +21,24 @@
 
 namespace {
 
-bool ReferenceDecode(const unsigned char* source, long count, unsigned char* destination,
-                     long length) {
-    long in = 0;
-    long out = 0;
+bool ReferenceDecode(const unsigned char* source, int64_t count, unsigned char* destination,
+                     int64_t length) {
+    int64_t in = 0;
+    int64_t out = 0;
     while (out < length) {
         if (in >= count) return false;
         const unsigned header = source[in++];
         if (header == 128) continue;
         if (header < 128) {
-            const long n = std::min({static_cast<long>(header) + 1, count - in, length - out});
+            const int64_t n =
+                std::min({static_cast<int64_t>(header) + 1, count - in, length - out});
             std::memcpy(destination + out, source + in, static_cast<std::size_t>(n));
             in += n;
             out += n;
         } else {
             if (in >= count) return false;
             const unsigned char value = source[in++];
-            const long n = std::min(257 - static_cast<long>(header), length - out);
+            const int64_t n = std::min(257 - static_cast<int64_t>(header), length - out);
             std::memset(destination + out, value, static_cast<std::size_t>(n));
             out += n;
         }
@@ -56,8 +58,8 @@ std::unique_ptr<unsigned char[]> Block(std::size_t n, const unsigned char* copyF
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return -1;
-    const long length = data[0] | (data[1] << 8);
-    const long count = static_cast<long>(size - 2);
+    const int64_t length = data[0] | (data[1] << 8);
+    const int64_t count = static_cast<int64_t>(size - 2);
     const auto source = Block(static_cast<std::size_t>(count), data + 2);
 
     // 1. Decoding anything into any length.
@@ -65,41 +67,44 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto expected = Block(static_cast<std::size_t>(length));
     const bool ok = VLMImageFilter::PackBitsDecode(source.get(), count, decoded.get(), length);
     const bool expectedOk = ReferenceDecode(source.get(), count, expected.get(), length);
-    FUZZ_CHECK(ok == expectedOk, "decoding %ld bytes into %ld: %d, the rules say %d", count, length,
+    FUZZ_CHECK(ok == expectedOk,
+               "decoding %" PRId64 " bytes into %" PRId64 ": %d, the rules say %d", count, length,
                ok, expectedOk);
     FUZZ_CHECK(std::memcmp(decoded.get(), expected.get(), static_cast<std::size_t>(length)) == 0,
-               "decoding %ld bytes into %ld produced other bytes", count, length);
+               "decoding %" PRId64 " bytes into %" PRId64 " produced other bytes", count, length);
 
     // 2. Round trip at the writers' capacity.
-    const long room = 2 * count;
+    const int64_t room = 2 * count;
     auto packed = Block(static_cast<std::size_t>(room));
-    const long packedBytes =
+    const int64_t packedBytes =
         VLMImageFilter::PackBitsEncode(source.get(), count, packed.get(), room);
     FUZZ_CHECK(count == 0 ? packedBytes == 0 : packedBytes > 0 && packedBytes <= room,
-               "%ld bytes encoded into %ld with room for %ld", count, packedBytes, room);
+               "%" PRId64 " bytes encoded into %" PRId64 " with room for %" PRId64, count,
+               packedBytes, room);
     if (count > 0) {
         auto unpacked = Block(static_cast<std::size_t>(count));
         FUZZ_CHECK(VLMImageFilter::PackBitsDecode(packed.get(), packedBytes, unpacked.get(), count),
-                   "the encoding of %ld bytes does not decode", count);
+                   "the encoding of %" PRId64 " bytes does not decode", count);
         FUZZ_CHECK(std::memcmp(unpacked.get(), source.get(), static_cast<std::size_t>(count)) == 0,
-                   "the encoding of %ld bytes decodes to other bytes", count);
+                   "the encoding of %" PRId64 " bytes decodes to other bytes", count);
     }
 
     // 3. Any capacity.
-    const long capacity = length;
+    const int64_t capacity = length;
     auto tight = Block(static_cast<std::size_t>(capacity));
-    const long tightBytes =
+    const int64_t tightBytes =
         VLMImageFilter::PackBitsEncode(source.get(), count, tight.get(), capacity);
     if (tightBytes != 0) {
         FUZZ_CHECK(
             tightBytes == packedBytes && tightBytes <= capacity &&
                 std::memcmp(tight.get(), packed.get(), static_cast<std::size_t>(tightBytes)) == 0,
-            "capacity %ld gave %ld bytes, not the %ld of the full encoding", capacity, tightBytes,
-            packedBytes);
+            "capacity %" PRId64 " gave %" PRId64 " bytes, not the %" PRId64 " of the full encoding",
+            capacity, tightBytes, packedBytes);
     } else {
         FUZZ_CHECK(count == 0 || capacity <= packedBytes,
-                   "%ld bytes did not fit a capacity of %ld though they encode into %ld", count,
-                   capacity, packedBytes);
+                   "%" PRId64 " bytes did not fit a capacity of %" PRId64
+                   " though they encode into %" PRId64,
+                   count, capacity, packedBytes);
     }
     return 0;
 }

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -27,7 +28,7 @@ void RemoveDirectoriesOfEndedProcesses(const std::string& base) {
     for (const auto& entry : std::filesystem::directory_iterator(base, error)) {
         const std::string name = entry.path().filename().string();
         if (name.rfind(kPrefix, 0) != 0) continue;
-        const long pid = std::strtol(name.c_str() + sizeof(kPrefix) - 1, nullptr, 10);
+        const int64_t pid = std::strtoll(name.c_str() + sizeof(kPrefix) - 1, nullptr, 10);
         if (pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
             std::filesystem::remove_all(entry.path(), error);
         }

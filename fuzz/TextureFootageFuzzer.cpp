@@ -72,9 +72,9 @@ tagVelmoraHeader* AttachedBlock(const simhost::Host& host, AEIO_InSpecH inH) {
 
 void CheckDrawn(const simhost::FrameWorld& world, const BaseBitmap& bitmap) {
     FUZZ_CHECK(world.PaddingIntact(), "drawing wrote outside the world's pixels");
-    const A_long columns = static_cast<A_long>(std::min<long>(world.Width(), bitmap.width));
-    const A_long rows = static_cast<A_long>(std::min<long>(world.Height(), bitmap.height));
-    const long channel = bitmap.GetChannelNum(0);
+    const A_long columns = static_cast<A_long>(std::min<int64_t>(world.Width(), bitmap.width));
+    const A_long rows = static_cast<A_long>(std::min<int64_t>(world.Height(), bitmap.height));
+    const int64_t channel = bitmap.GetChannelNum(0);
     for (A_long y = 0; y < world.Height(); ++y) {
         for (A_long x = 0; x < world.Width(); ++x) {
             const PF_Pixel& p = world.Pixel(x, y);
@@ -125,12 +125,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    "%s: the in-spec's size is not the texture's", context.c_str());
     }
     if ((flags & 16) == 0) {
-        auto side = [&](std::uint8_t chosen, long own) {
+        auto side = [&](std::uint8_t chosen, int64_t own) {
             return chosen != 0 ? A_long(chosen)
-                               : A_long(std::clamp<long>(own, 0, kLargestOwnWorld));
+                               : A_long(std::clamp<int64_t>(own, 0, kLargestOwnWorld));
         };
-        const long ownWidth = header != nullptr ? header->bitmap.width : 0;
-        const long ownHeight = header != nullptr ? header->bitmap.height : 0;
+        const int64_t ownWidth = header != nullptr ? header->bitmap.width : 0;
+        const int64_t ownHeight = header != nullptr ? header->bitmap.height : 0;
         simhost::FrameWorld world(side(data[1], ownWidth), side(data[2], ownHeight), 16,
                                   (flags & 8) != 0);
         AEIO_DrawSparseFramePB request{};

@@ -1,5 +1,7 @@
 #include "TextureLoadCheck.h"
 
+#include <cinttypes>
+#include <cstdint>
 #include <cstring>
 
 #include "Finding.h"
@@ -14,7 +16,7 @@ namespace fuzz {
 namespace {
 
 // Bitmaps up to this many pixels are written back and compared.
-constexpr long kRoundTripPixels = 1 << 16;
+constexpr int64_t kRoundTripPixels = 1 << 16;
 
 const ScratchFile& Input() {
     static const ScratchFile file("input.vlm");
@@ -34,14 +36,16 @@ class CheckingImage : public ExampleVLMImage {
   public:
     using ExampleVLMImage::ExampleVLMImage;
 
-    int SetPixelCount(long x, long y, long count, unsigned char* data, long step) override {
+    int SetPixelCount(int64_t x, int64_t y, int64_t count, unsigned char* data,
+                      int64_t step) override {
         if (count > 0 && step > 0) {
             g_sink = data[0];
             g_sink = data[count * step - 1];
         }
         return ExampleVLMImage::SetPixelCount(x, y, count, data, step);
     }
-    int SetAlphaPixel(long channel, long x, long y, long count, unsigned char* data) override {
+    int SetAlphaPixel(int64_t channel, int64_t x, int64_t y, int64_t count,
+                      unsigned char* data) override {
         if (count > 0) {
             g_sink = data[0];
             g_sink = data[count - 1];
@@ -50,29 +54,31 @@ class CheckingImage : public ExampleVLMImage {
     }
 };
 
-bool KnownReadError(long code) {
+bool KnownReadError(int64_t code) {
     return code == kHyperOk || code == kHyperShort || code == kHyperNoMemory ||
            code == kHyperWrongValue || code == kHyperNotAChunk;
 }
 
 void CheckSameBitmap(const BaseBitmap& a, const BaseBitmap& b) {
-    FUZZ_CHECK(a.width == b.width && a.height == b.height, "read back as %ld x %ld from %ld x %ld",
-               b.width, b.height, a.width, a.height);
-    FUZZ_CHECK(a.GetChannelCount() == b.GetChannelCount(), "alpha channels %ld, read back %ld",
-               a.GetChannelCount(), b.GetChannelCount());
-    for (long y = 0; y < a.height; ++y) {
-        for (long x = 0; x < a.width; ++x) {
+    FUZZ_CHECK(a.width == b.width && a.height == b.height,
+               "read back as %" PRId64 " x %" PRId64 " from %" PRId64 " x %" PRId64, b.width,
+               b.height, a.width, a.height);
+    FUZZ_CHECK(a.GetChannelCount() == b.GetChannelCount(),
+               "alpha channels %" PRId64 ", read back %" PRId64, a.GetChannelCount(),
+               b.GetChannelCount());
+    for (int64_t y = 0; y < a.height; ++y) {
+        for (int64_t x = 0; x < a.width; ++x) {
             unsigned short ar = 0, ag = 0, ab = 0, br = 0, bg = 0, bb = 0;
             a.GetPixel(x, y, &ar, &ag, &ab);
             b.GetPixel(x, y, &br, &bg, &bb);
             // The file carries the 8-bit sample, the value's high byte.
             FUZZ_CHECK((ar >> 8) == (br >> 8) && (ag >> 8) == (bg >> 8) && (ab >> 8) == (bb >> 8),
-                       "pixel (%ld, %ld) read back differently", x, y);
+                       "pixel (%" PRId64 ", %" PRId64 ") read back differently", x, y);
             unsigned short aa = 0, ba = 0;
             if (a.GetAlphaPixel(1, x, y, &aa) == 0) {
                 b.GetAlphaPixel(1, x, y, &ba);
-                FUZZ_CHECK((aa & 0xFF) == (ba & 0xFF), "alpha (%ld, %ld) read back differently", x,
-                           y);
+                FUZZ_CHECK((aa & 0xFF) == (ba & 0xFF),
+                           "alpha (%" PRId64 ", %" PRId64 ") read back differently", x, y);
             }
         }
     }
@@ -83,15 +89,15 @@ void RoundTrip(BaseBitmap& bitmap) {
     {
         VLMImageFilter writer;
         FUZZ_CHECK(writer.SaveImage(Copy().Path().c_str(), &source) != 0,
-                   "a %ld x %ld bitmap was not written (error %ld)", bitmap.width, bitmap.height,
-                   writer.container.GetError());
+                   "a %" PRId64 " x %" PRId64 " bitmap was not written (error %" PRId64 ")",
+                   bitmap.width, bitmap.height, writer.container.GetError());
     }
     BaseBitmap again;
     CheckingImage destination(&again);
     VLMImageFilter reader;
     FUZZ_CHECK(reader.LoadImage(Copy().Path().c_str(), &destination) != 0,
-               "a written %ld x %ld bitmap did not load (error %ld)", bitmap.width, bitmap.height,
-               reader.container.GetError());
+               "a written %" PRId64 " x %" PRId64 " bitmap did not load (error %" PRId64 ")",
+               bitmap.width, bitmap.height, reader.container.GetError());
     CheckSameBitmap(bitmap, again);
 }
 
@@ -104,10 +110,10 @@ void LoadTexture(const std::uint8_t* data, std::size_t size) {
     {
         VLMImageFilter filter;
         const int loaded = filter.LoadImage(Input().Path().c_str(), &image);
-        const long error = filter.container.GetError();
-        FUZZ_CHECK((loaded != 0) == (error == kHyperOk), "LoadImage gave %d with error code %ld",
-                   loaded, error);
-        FUZZ_CHECK(KnownReadError(error), "error code %ld", error);
+        const int64_t error = filter.container.GetError();
+        FUZZ_CHECK((loaded != 0) == (error == kHyperOk),
+                   "LoadImage gave %d with error code %" PRId64, loaded, error);
+        FUZZ_CHECK(KnownReadError(error), "error code %" PRId64, error);
     }
     if (bitmap.pixels != nullptr && bitmap.width > 0 && bitmap.height > 0 &&
         bitmap.width <= kRoundTripPixels / bitmap.height) {

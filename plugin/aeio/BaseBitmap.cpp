@@ -11,9 +11,9 @@ namespace {
 // ReleaseValues. Zero-filled memory comes from calloc: a texture's buffers are large enough
 // to come fresh from the system, already zero, where clearing them would touch every page of
 // the buffers once more before the pixels are written.
-unsigned short* AllocateValues(long count) {
-    if (count < 0 || static_cast<unsigned long>(count) >
-                         static_cast<unsigned long>(std::numeric_limits<std::ptrdiff_t>::max()) /
+unsigned short* AllocateValues(int64_t count) {
+    if (count < 0 || static_cast<uint64_t>(count) >
+                         static_cast<uint64_t>(std::numeric_limits<std::ptrdiff_t>::max()) /
                              sizeof(unsigned short)) {
         return nullptr;
     }
@@ -24,8 +24,8 @@ unsigned short* AllocateValues(long count) {
 
 void ReleaseValues(unsigned short* values) { std::free(values); }
 
-// a * b when it fits in a long and neither is negative.
-bool MultiplyNonNegative(long a, long b, long* product) {
+// a * b when it fits in 64 bits and neither is negative.
+bool MultiplyNonNegative(int64_t a, int64_t b, int64_t* product) {
     if (a < 0 || b < 0) {
         return false;
     }
@@ -50,19 +50,28 @@ void BaseBitmap::Destroy() {
     channelCount = 0;
 }
 
-long BaseBitmap::Init(long newWidth, long newHeight, long newDepth) {
-    Destroy();
+bool BaseBitmap::ValueCount(int64_t width, int64_t height, int64_t depth, int64_t* values) {
     // Every index into either buffer is below width * height * 3, so refusing sizes whose
     // product does not fit keeps all index arithmetic in range.
-    long pixelCount = 0;
-    long values = 0;
-    long bits = 0;
-    if (!MultiplyNonNegative(newWidth, newHeight, &pixelCount) ||
-        !MultiplyNonNegative(pixelCount, 3, &values) ||
-        !MultiplyNonNegative(pixelCount, newDepth, &bits)) {
+    int64_t pixelCount = 0;
+    int64_t indices = 0;
+    int64_t bits = 0;
+    if (!MultiplyNonNegative(width, height, &pixelCount) ||
+        !MultiplyNonNegative(pixelCount, 3, &indices) ||
+        !MultiplyNonNegative(pixelCount, depth, &bits)) {
+        return false;
+    }
+    *values = bits / 8;
+    return true;
+}
+
+int64_t BaseBitmap::Init(int64_t newWidth, int64_t newHeight, int64_t newDepth) {
+    Destroy();
+    int64_t values = 0;
+    if (!ValueCount(newWidth, newHeight, newDepth, &values)) {
         return 2;
     }
-    unsigned short* buffer = AllocateValues(bits / 8);
+    unsigned short* buffer = AllocateValues(values);
     if (buffer == nullptr) {
         return 2;
     }
@@ -74,8 +83,8 @@ long BaseBitmap::Init(long newWidth, long newHeight, long newDepth) {
     return 0;
 }
 
-long BaseBitmap::GetPixel(long x, long y, unsigned short* red, unsigned short* green,
-                          unsigned short* blue) const {
+int64_t BaseBitmap::GetPixel(int64_t x, int64_t y, unsigned short* red, unsigned short* green,
+                             unsigned short* blue) const {
     if (!Inside(x, y) || !HoldsColour()) {
         return 1;
     }
@@ -86,8 +95,8 @@ long BaseBitmap::GetPixel(long x, long y, unsigned short* red, unsigned short* g
     return 0;
 }
 
-long BaseBitmap::SetPixel(long x, long y, unsigned short red, unsigned short green,
-                          unsigned short blue) {
+int64_t BaseBitmap::SetPixel(int64_t x, int64_t y, unsigned short red, unsigned short green,
+                             unsigned short blue) {
     if (!Inside(x, y) || !HoldsColour()) {
         return 1;
     }
@@ -98,7 +107,8 @@ long BaseBitmap::SetPixel(long x, long y, unsigned short red, unsigned short gre
     return 0;
 }
 
-long BaseBitmap::GetAlphaPixel(long channel, long x, long y, unsigned short* value) const {
+int64_t BaseBitmap::GetAlphaPixel(int64_t channel, int64_t x, int64_t y,
+                                  unsigned short* value) const {
     if (channel != 1 || alpha == nullptr || !Inside(x, y)) {
         return 1;
     }
@@ -106,7 +116,7 @@ long BaseBitmap::GetAlphaPixel(long channel, long x, long y, unsigned short* val
     return 0;
 }
 
-long BaseBitmap::SetAlphaPixel(long channel, long x, long y, unsigned short value) {
+int64_t BaseBitmap::SetAlphaPixel(int64_t channel, int64_t x, int64_t y, unsigned short value) {
     if (channel != 1 || alpha == nullptr || !Inside(x, y)) {
         return 1;
     }
@@ -114,9 +124,9 @@ long BaseBitmap::SetAlphaPixel(long channel, long x, long y, unsigned short valu
     return 0;
 }
 
-long BaseBitmap::GetChannelNum(long index) const { return index == 0 ? channelCount : 0; }
+int64_t BaseBitmap::GetChannelNum(int64_t index) const { return index == 0 ? channelCount : 0; }
 
-long BaseBitmap::AddChannel(long, int) {
+int64_t BaseBitmap::AddChannel(int64_t, int) {
     if (alpha != nullptr) {
         return 0;
     }
@@ -133,6 +143,6 @@ const unsigned short* BaseBitmap::GetPixelBuffer() const {
     return HoldsColour() ? pixels : nullptr;
 }
 
-const unsigned short* BaseBitmap::GetAlphaBuffer(long channel) const {
+const unsigned short* BaseBitmap::GetAlphaBuffer(int64_t channel) const {
     return channel == 1 ? alpha : nullptr;
 }

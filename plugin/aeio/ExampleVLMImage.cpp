@@ -2,15 +2,15 @@
 
 namespace {
 
-constexpr long kGrey = 2;
-constexpr long kRgb = 4;
+constexpr int64_t kGrey = 2;
+constexpr int64_t kRgb = 4;
 
 // The largest texture the footage importer takes on. A side above the host's largest frame
 // could never be shown, and the decoded texture (three 16-bit colour values and one 16-bit
 // alpha value per pixel) is kept within 1 GiB of the host's memory: a file declares its size
 // in a few bytes, however few pixels it then holds.
-constexpr long kMaxSide = 30000;
-constexpr long kMaxPixels = 1L << 27;
+constexpr int64_t kMaxSide = 30000;
+constexpr int64_t kMaxPixels = int64_t{1} << 27;
 
 unsigned short ColourValue(unsigned char sample) {
     return static_cast<unsigned short>(sample << 8);
@@ -20,7 +20,7 @@ unsigned char ColourSample(unsigned short value) { return static_cast<unsigned c
 
 // The pixels i in [*begin, *end) of a run of count pixels from column x that lie in columns
 // 0 to width - 1. Positions come from the file unchecked, so nothing here may overflow.
-void ClipRun(long x, long count, long width, long* begin, long* end) {
+void ClipRun(int64_t x, int64_t count, int64_t width, int64_t* begin, int64_t* end) {
     *begin = 0;
     *end = 0;
     if (count <= 0 || width <= 0 || x >= width) {
@@ -42,7 +42,7 @@ void ClipRun(long x, long count, long width, long* begin, long* end) {
 ExampleVLMImage::ExampleVLMImage(BaseBitmap* bitmap)
     : bitmap_(bitmap), colorMode_(0), alphaChannel_(0) {}
 
-int ExampleVLMImage::Init(long width, long height, long mode) {
+int ExampleVLMImage::Init(int64_t width, int64_t height, int64_t mode) {
     colorMode_ = mode;
     if (bitmap_ == nullptr) {
         return 1;
@@ -55,7 +55,7 @@ int ExampleVLMImage::Init(long width, long height, long mode) {
     return bitmap_->Init(width, height, 24) == 0 ? 1 : 0;
 }
 
-int ExampleVLMImage::InitAlphaChannel(long index, long, long) {
+int ExampleVLMImage::InitAlphaChannel(int64_t index, int64_t, int64_t) {
     if (bitmap_ == nullptr) {
         return 0;
     }
@@ -65,12 +65,13 @@ int ExampleVLMImage::InitAlphaChannel(long index, long, long) {
     return alphaChannel_ > 0 ? 1 : 0;
 }
 
-int ExampleVLMImage::SetPixelCount(long x, long y, long count, unsigned char* data, long step) {
+int ExampleVLMImage::SetPixelCount(int64_t x, int64_t y, int64_t count, unsigned char* data,
+                                   int64_t step) {
     if (bitmap_ == nullptr) {
         return 1;
     }
-    long begin;
-    long end;
+    int64_t begin;
+    int64_t end;
     ClipRun(x, count, bitmap_->width, &begin, &end);
     // The row is written in place: what BaseBitmap::SetPixel would store for each pixel,
     // without a call and a bounds check per pixel. Rows outside the bitmap, and a bitmap
@@ -80,9 +81,9 @@ int ExampleVLMImage::SetPixelCount(long x, long y, long count, unsigned char* da
     }
     unsigned short* __restrict out = bitmap_->pixels + 3 * (x + begin + y * bitmap_->width);
     const unsigned char* __restrict in = data + begin * step;
-    const long n = end - begin;
+    const int64_t n = end - begin;
     if (colorMode_ == kGrey) {
-        for (long i = 0; i < n; ++i) {
+        for (int64_t i = 0; i < n; ++i) {
             const unsigned short grey = ColourValue(in[i * step]);
             out[3 * i] = grey;
             out[3 * i + 1] = grey;
@@ -91,11 +92,11 @@ int ExampleVLMImage::SetPixelCount(long x, long y, long count, unsigned char* da
     } else if (colorMode_ == kRgb) {
         if (step == 3) {
             // Interleaved red, green, blue bytes: the row's values in the same order.
-            for (long j = 0; j < 3 * n; ++j) {
+            for (int64_t j = 0; j < 3 * n; ++j) {
                 out[j] = ColourValue(in[j]);
             }
         } else {
-            for (long i = 0; i < n; ++i) {
+            for (int64_t i = 0; i < n; ++i) {
                 out[3 * i] = ColourValue(in[i * step]);
                 out[3 * i + 1] = ColourValue(in[i * step + 1]);
                 out[3 * i + 2] = ColourValue(in[i * step + 2]);
@@ -105,12 +106,13 @@ int ExampleVLMImage::SetPixelCount(long x, long y, long count, unsigned char* da
     return 1;
 }
 
-int ExampleVLMImage::SetAlphaPixel(long, long x, long y, long count, unsigned char* data) {
+int ExampleVLMImage::SetAlphaPixel(int64_t, int64_t x, int64_t y, int64_t count,
+                                   unsigned char* data) {
     if (bitmap_ == nullptr || alphaChannel_ <= 0) {
         return 0;
     }
-    long begin;
-    long end;
+    int64_t begin;
+    int64_t end;
     ClipRun(x, count, bitmap_->width, &begin, &end);
     // In place, as BaseBitmap::SetAlphaPixel stores: only channel 1 exists.
     const unsigned short* channel = bitmap_->GetAlphaBuffer(alphaChannel_);
@@ -119,26 +121,26 @@ int ExampleVLMImage::SetAlphaPixel(long, long x, long y, long count, unsigned ch
     }
     unsigned short* __restrict out = bitmap_->alpha + x + begin + y * bitmap_->width;
     const unsigned char* __restrict in = data + begin;
-    for (long i = 0; i < end - begin; ++i) {
+    for (int64_t i = 0; i < end - begin; ++i) {
         out[i] = in[i];
     }
     return 1;
 }
 
-long ExampleVLMImage::GetBw() { return bitmap_ != nullptr ? bitmap_->width : 0; }
+int64_t ExampleVLMImage::GetBw() { return bitmap_ != nullptr ? bitmap_->width : 0; }
 
-long ExampleVLMImage::GetBh() { return bitmap_ != nullptr ? bitmap_->height : 0; }
+int64_t ExampleVLMImage::GetBh() { return bitmap_ != nullptr ? bitmap_->height : 0; }
 
-long ExampleVLMImage::GetColorMode() { return bitmap_ != nullptr ? kRgb : 0; }
+int64_t ExampleVLMImage::GetColorMode() { return bitmap_ != nullptr ? kRgb : 0; }
 
-void ExampleVLMImage::GetPixelCount(long x, long y, long count, unsigned char* data) {
+void ExampleVLMImage::GetPixelCount(int64_t x, int64_t y, int64_t count, unsigned char* data) {
     if (bitmap_ == nullptr) {
         return;
     }
-    long begin;
-    long end;
+    int64_t begin;
+    int64_t end;
     ClipRun(x, count, bitmap_->width, &begin, &end);
-    for (long i = 0; i < count; ++i) {
+    for (int64_t i = 0; i < count; ++i) {
         unsigned short red = 0;
         unsigned short green = 0;
         unsigned short blue = 0;
@@ -151,19 +153,20 @@ void ExampleVLMImage::GetPixelCount(long x, long y, long count, unsigned char* d
     }
 }
 
-long ExampleVLMImage::GetAlphaCount() {
+int64_t ExampleVLMImage::GetAlphaCount() {
     return bitmap_ != nullptr ? bitmap_->GetChannelCount() : 0;
 }
 
-void ExampleVLMImage::GetAlphaPixel(long index, long x, long y, long count, unsigned char* data) {
+void ExampleVLMImage::GetAlphaPixel(int64_t index, int64_t x, int64_t y, int64_t count,
+                                    unsigned char* data) {
     if (bitmap_ == nullptr) {
         return;
     }
-    const long channel = bitmap_->GetChannelNum(index);
-    long begin;
-    long end;
+    const int64_t channel = bitmap_->GetChannelNum(index);
+    int64_t begin;
+    int64_t end;
     ClipRun(x, count, bitmap_->width, &begin, &end);
-    for (long i = 0; i < count; ++i) {
+    for (int64_t i = 0; i < count; ++i) {
         unsigned short value = 0;
         if (i >= begin && i < end) {
             bitmap_->GetAlphaPixel(channel, x + i, y, &value);

@@ -5,6 +5,8 @@
 // on this. Only one alpha channel reaches the bitmap: the first one a file announces.
 #pragma once
 
+#include <cstdint>
+
 #include "aeio/BaseBitmap.h"
 #include "texture/VLMImage.h"
 
@@ -17,26 +19,29 @@ class ExampleVLMImage : public VLMImage {
     // A texture with a side above 30000 pixels or more than 2^27 pixels in all is refused
     // (0, the bitmap left empty): the host could not show it, or it would take more than
     // 1 GiB once decoded.
-    int Init(long width, long height, long mode) override;
+    int Init(int64_t width, int64_t height, int64_t mode) override;
     // Asks the bitmap for its alpha channel; 1 when this call got it, 0 when it was taken.
-    int InitAlphaChannel(long index, long width, long height) override;
+    int InitAlphaChannel(int64_t index, int64_t width, int64_t height) override;
     // Stores count pixels of row y from column x; pixel i's bytes start at data + i * step.
-    int SetPixelCount(long x, long y, long count, unsigned char* data, long step) override;
+    int SetPixelCount(int64_t x, int64_t y, int64_t count, unsigned char* data,
+                      int64_t step) override;
     // Stores count alpha bytes of row y from column x in the channel the last
     // InitAlphaChannel got; 0 when there is none.
-    int SetAlphaPixel(long index, long x, long y, long count, unsigned char* data) override;
-    long GetBw() override;
-    long GetBh() override;
+    int SetAlphaPixel(int64_t index, int64_t x, int64_t y, int64_t count,
+                      unsigned char* data) override;
+    int64_t GetBw() override;
+    int64_t GetBh() override;
     // 4 (RGB) with a bitmap, 0 without.
-    long GetColorMode() override;
+    int64_t GetColorMode() override;
     // Red, green and blue samples of count pixels; 0 for pixels outside the bitmap.
-    void GetPixelCount(long x, long y, long count, unsigned char* data) override;
-    long GetAlphaCount() override;
+    void GetPixelCount(int64_t x, int64_t y, int64_t count, unsigned char* data) override;
+    int64_t GetAlphaCount() override;
     // Alpha samples of count pixels of the channel at index; 0 where there is none.
-    void GetAlphaPixel(long index, long x, long y, long count, unsigned char* data) override;
+    void GetAlphaPixel(int64_t index, int64_t x, int64_t y, int64_t count,
+                       unsigned char* data) override;
 
   private:
     BaseBitmap* bitmap_;
-    long colorMode_;
-    long alphaChannel_;
+    int64_t colorMode_;
+    int64_t alphaChannel_;
 };

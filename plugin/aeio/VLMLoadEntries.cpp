@@ -11,7 +11,7 @@ constexpr int64_t kVlmProbeMark = 0x42464600;
 
 }  // namespace
 
-long VLMIdentify(Filename*, unsigned char* probe, long size) {
+int64_t VLMIdentify(Filename*, unsigned char* probe, int64_t size) {
     if (probe == nullptr || size < 8) {
         return 0;
     }
@@ -21,6 +21,6 @@ long VLMIdentify(Filename*, unsigned char* probe, long size) {
     return mark == kVlmProbeMark ? 1 : 0;
 }
 
-long VLMLoad(const Filename&, BaseBitmap*, long) { return 1; }
+int64_t VLMLoad(const Filename&, BaseBitmap*, int64_t) { return 1; }
 
-long VLMSave(const Filename&, BaseBitmap*, int) { return 1; }
+int64_t VLMSave(const Filename&, BaseBitmap*, int) { return 1; }

@@ -102,14 +102,14 @@ class PendingBlock {
 
 // The byte size of the decoded colour components: three 16-bit values per pixel. The host
 // takes 32 bits; a texture too large for them reports the largest size there is.
-AEIO_FileSize DecodedSize(long width, long height) {
+AEIO_FileSize DecodedSize(int64_t width, int64_t height) {
     if (width <= 0 || height <= 0) {
         return 0;
     }
-    unsigned long size = 0;
-    if (__builtin_mul_overflow(static_cast<unsigned long>(width),
-                               static_cast<unsigned long>(height), &size) ||
-        __builtin_mul_overflow(size, 6UL, &size) || size > UINT32_MAX) {
+    uint64_t size = 0;
+    if (__builtin_mul_overflow(static_cast<uint64_t>(width), static_cast<uint64_t>(height),
+                               &size) ||
+        __builtin_mul_overflow(size, uint64_t{6}, &size) || size > UINT32_MAX) {
         return UINT32_MAX;
     }
     return static_cast<AEIO_FileSize>(size);
@@ -143,9 +143,9 @@ A_Err OpenTexture(const AEGP_SuiteHandler& suites, AEIO_BasicData* basic_dataP,
     if (err != A_Err_NONE) {
         return err;
     }
-    const long width = block->width;
-    const long height = block->height;
-    const long depth = block->depth;
+    const int64_t width = block->width;
+    const int64_t height = block->height;
+    const int64_t depth = block->depth;
     err = pending.Unlock();
     if (err != A_Err_NONE) {
         return err;
@@ -207,15 +207,15 @@ KARVOS_LOOP_BODY void PutPixel(unsigned char* __restrict dst, unsigned short alp
 
 KARVOS_LOOP_BODY void CopyRowPlain(const unsigned short* __restrict src,
                                    const unsigned short* __restrict alpha,
-                                   unsigned char* __restrict dst, long columns) {
-    for (long x = 0; x < columns; ++x) {
+                                   unsigned char* __restrict dst, int64_t columns) {
+    for (int64_t x = 0; x < columns; ++x) {
         PutPixel(dst + 4 * x, alpha[x], src[3 * x], src[3 * x + 1], src[3 * x + 2]);
     }
 }
 
 KARVOS_LOOP_BODY void CopyOpaqueRowPlain(const unsigned short* __restrict src,
-                                         unsigned char* __restrict dst, long columns) {
-    for (long x = 0; x < columns; ++x) {
+                                         unsigned char* __restrict dst, int64_t columns) {
+    for (int64_t x = 0; x < columns; ++x) {
         PutPixel(dst + 4 * x, 0xFFu, src[3 * x], src[3 * x + 1], src[3 * x + 2]);
     }
 }
@@ -224,18 +224,18 @@ KARVOS_LOOP_BODY void CopyOpaqueRowPlain(const unsigned short* __restrict src,
 // The same loops with byte shuffles, twice as fast: the copy then moves bytes about as fast as
 // memory takes them.
 KARVOS_SSSE3_TARGET void CopyRowSsse3(const unsigned short* src, const unsigned short* alpha,
-                                      unsigned char* dst, long columns) {
+                                      unsigned char* dst, int64_t columns) {
     CopyRowPlain(src, alpha, dst, columns);
 }
 
 KARVOS_SSSE3_TARGET void CopyOpaqueRowSsse3(const unsigned short* src, unsigned char* dst,
-                                            long columns) {
+                                            int64_t columns) {
     CopyOpaqueRowPlain(src, dst, columns);
 }
 #endif
 
 void CopyRow(const unsigned short* src, const unsigned short* alpha, unsigned char* dst,
-             long columns) {
+             int64_t columns) {
 #if KARVOS_HAVE_SSSE3_FORMS
     if (ProcessorHasSsse3()) {
         CopyRowSsse3(src, alpha, dst, columns);
@@ -245,7 +245,7 @@ void CopyRow(const unsigned short* src, const unsigned short* alpha, unsigned ch
     CopyRowPlain(src, alpha, dst, columns);
 }
 
-void CopyOpaqueRow(const unsigned short* src, unsigned char* dst, long columns) {
+void CopyOpaqueRow(const unsigned short* src, unsigned char* dst, int64_t columns) {
 #if KARVOS_HAVE_SSSE3_FORMS
     if (ProcessorHasSsse3()) {
         CopyOpaqueRowSsse3(src, dst, columns);
@@ -259,8 +259,8 @@ void CopyOpaqueRow(const unsigned short* src, unsigned char* dst, long columns) 
 // colour from the high byte of each component, alpha from the low byte of the alpha channel
 // (opaque without one). Pixels of the world outside the copied rectangle keep their values.
 A_Err CopyTexture(const BaseBitmap& bitmap, const PF_EffectWorld& world) {
-    const long columns = std::min<long>(world.width, bitmap.width);
-    const long rows = std::min<long>(world.height, bitmap.height);
+    const int64_t columns = std::min<int64_t>(world.width, bitmap.width);
+    const int64_t rows = std::min<int64_t>(world.height, bitmap.height);
     const unsigned short* colour = bitmap.GetPixelBuffer();
     if (columns <= 0 || rows <= 0 || colour == nullptr) {
         return A_Err_NONE;
@@ -271,7 +271,7 @@ A_Err CopyTexture(const BaseBitmap& bitmap, const PF_EffectWorld& world) {
     const unsigned short* alpha = bitmap.GetAlphaBuffer(bitmap.GetChannelNum(0));
     unsigned char* const origin = reinterpret_cast<unsigned char*>(world.data);
     const std::ptrdiff_t rowbytes = world.rowbytes;
-    for (long y = 0; y < rows; ++y) {
+    for (int64_t y = 0; y < rows; ++y) {
         const unsigned short* src = colour + 3 * y * bitmap.width;
         unsigned char* dst = origin + static_cast<std::ptrdiff_t>(y) * rowbytes;
         if (alpha != nullptr) {

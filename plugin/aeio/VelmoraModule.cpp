@@ -30,7 +30,7 @@ void SetVlmExtension(AEIO_FileExt* ext) {
 
 }  // namespace
 
-long VelmoraConstructModuleInfo(AEIO_ModuleInfo* info) {
+int64_t VelmoraConstructModuleInfo(AEIO_ModuleInfo* info) {
     info->sig = kVelmoraType;
     std::memcpy(info->name, kModuleName, sizeof(kModuleName));
     info->flags = kModuleFlags;
@@ -53,7 +53,7 @@ long VelmoraConstructModuleInfo(AEIO_ModuleInfo* info) {
     return 0;
 }
 
-long VelmoraConstructFunctionBlock(AEIO_FunctionBlock4* funcs) {
+int64_t VelmoraConstructFunctionBlock(AEIO_FunctionBlock4* funcs) {
     std::memset(funcs, 0, sizeof(*funcs));
     funcs->AEIO_InitInSpecFromFile = InitInSpecFromFile;
     funcs->AEIO_InitInSpecInteractive = My_InitInSpecInteractive;

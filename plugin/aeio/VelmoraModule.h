@@ -3,11 +3,13 @@
 // block with these two and registers both with the host.
 #pragma once
 
+#include <cstdint>
+
 #include "HostSDK.h"
 
 // Fills the members of a zero-filled module description; returns 0.
-long VelmoraConstructModuleInfo(AEIO_ModuleInfo* info);
+int64_t VelmoraConstructModuleInfo(AEIO_ModuleInfo* info);
 
 // Clears the whole function block and fills its first 46 slots with the module's handlers;
 // returns 0.
-long VelmoraConstructFunctionBlock(AEIO_FunctionBlock4* funcs);
+int64_t VelmoraConstructFunctionBlock(AEIO_FunctionBlock4* funcs);

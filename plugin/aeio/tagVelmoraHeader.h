@@ -3,11 +3,13 @@
 // runs on it, and the zero fill is the bitmap's empty state.
 #pragma once
 
+#include <cstdint>
+
 #include "aeio/BaseBitmap.h"
 
 struct tagVelmoraHeader {
-    long width;
-    long height;
-    long depth;  // 32 with an alpha channel, 24 without
+    int64_t width;
+    int64_t height;
+    int64_t depth;  // 32 with an alpha channel, 24 without
     BaseBitmap bitmap;
 };

@@ -50,7 +50,7 @@ int CComposition::Depth() const {
     return depth;
 }
 
-int CComposition::ReadComposition(ASCIIParser& parser, long version) {
+int CComposition::ReadComposition(ASCIIParser& parser, int64_t version) {
     if (Depth() > kMaxDepth) return 0;
     if (!ReadKeyword(parser, kBlendWords, blendMode)) return 0;
     if (parser.nextsym(0) != SYM_STRING) return 0;

@@ -28,7 +28,7 @@ class CComposition {
 
     // Reads the block after its word "COMPOSITION"; the caller has created and appended this
     // composition. 1 when read, 0 at the first error.
-    int ReadComposition(ASCIIParser& parser, long version);
+    int ReadComposition(ASCIIParser& parser, int64_t version);
 
     // Builds this composition in a folder of its own inside folder, then its children from the
     // last to the first, so that the layers come out in document order. 0 on success (also when

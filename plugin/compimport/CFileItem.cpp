@@ -36,7 +36,7 @@ CFileItem::~CFileItem() {
 
 // The words between the blend word and the numbers: "LINEAR"/"NONE" from version 4,
 // "PREMUL"/"STRAIGHT" always, "RGB"/"GREY", "MLF"/"NMLF", "PARENT"/"NOPARENT" from version 6.
-int CFileItem::ReadStyleWords(ASCIIParser& parser, long version) {
+int CFileItem::ReadStyleWords(ASCIIParser& parser, int64_t version) {
     if (version >= 4 && !ReadKeyword(parser, kLinearWords, linear)) return 0;
     if (!ReadKeyword(parser, kAlphaWords, straightAlpha)) return 0;
     if (version >= 6) {
@@ -49,7 +49,7 @@ int CFileItem::ReadStyleWords(ASCIIParser& parser, long version) {
 
 // A multi-layer file (version 6) names the file to take the layer from, and its parent when
 // it has one; the parent's name is optional in practice and not checked.
-int CFileItem::ReadExtraNames(ASCIIParser& parser, long version) {
+int CFileItem::ReadExtraNames(ASCIIParser& parser, int64_t version) {
     if (version < 6 || notMultiLayerFile != 0) {
         return 1;
     }
@@ -60,7 +60,7 @@ int CFileItem::ReadExtraNames(ASCIIParser& parser, long version) {
     return 1;
 }
 
-int CFileItem::Read(ASCIIParser& parser, long version) {
+int CFileItem::Read(ASCIIParser& parser, int64_t version) {
     if (!ReadKeyword(parser, kBlendWords, blendMode)) return 0;
     if (!ReadStyleWords(parser, version)) return 0;
     if (version >= 6) {
@@ -71,7 +71,7 @@ int CFileItem::Read(ASCIIParser& parser, long version) {
     return ReadFilename(parser, &name, 0);
 }
 
-int CFileItem::ReadSpecialPass(ASCIIParser& parser, long version) {
+int CFileItem::ReadSpecialPass(ASCIIParser& parser, int64_t version) {
     if (!ReadStyleWords(parser, version)) return 0;
     if (!ReadExtraNames(parser, version)) return 0;
     ReadFilename(parser, &name, 0);

@@ -20,12 +20,12 @@ class CFileItem {
 
     // An entry inside a composition block, after its "FILE" or "FSEQ": the words, numbers and
     // names the document version calls for. 1 when read, 0 at the first error.
-    int Read(ASCIIParser& parser, long version);
+    int Read(ASCIIParser& parser, int64_t version);
 
     // A special pass, after its "<->": the words and extra names (no blend word, no numbers),
     // then the main name. A main name that cannot be read at all leaves name null; the result
     // is 0 only for a word or an extra name that does not fit.
-    int ReadSpecialPass(ASCIIParser& parser, long version);
+    int ReadSpecialPass(ASCIIParser& parser, int64_t version);
 
     // Creates the footage item of this entry in folder and hands it back in *item: the file
     // when it exists, else a placeholder named after it with the frame size and length of the
@@ -53,6 +53,6 @@ class CFileItem {
     int64_t reservedNumber;     // second number
 
   private:
-    int ReadStyleWords(ASCIIParser& parser, long version);
-    int ReadExtraNames(ASCIIParser& parser, long version);
+    int ReadStyleWords(ASCIIParser& parser, int64_t version);
+    int ReadExtraNames(ASCIIParser& parser, int64_t version);
 };

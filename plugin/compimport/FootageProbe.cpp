@@ -2,7 +2,9 @@
 
 #include <cctype>
 #include <cstring>
+#include <string>
 
+#include "compimport/DocumentPaths.h"
 #include "files/BaseFile.h"
 #include "files/Filename.h"
 
@@ -21,10 +23,9 @@ int FootageFileExists(const char* name) {
 }
 
 void PlaceholderName(const char* name, char* out) {
-    const char* base = name != nullptr ? name : "";
-    for (const char* p = base; *p != '\0'; ++p) {
-        if (*p == '/' || *p == ':' || *p == '\\') base = p + 1;
-    }
+    const std::string written = name != nullptr ? name : "";
+    const size_t start = WrittenNameStart(written);
+    const char* base = written.c_str() + (start == std::string::npos ? 0 : start);
     size_t length = std::strlen(base);
     if (length > kPlaceholderNameBytes) length = kPlaceholderNameBytes;
     std::memcpy(out, base, length);

@@ -1,5 +1,5 @@
 // The host times and ratios an import derives from the document's settings. The host's records
-// are 32-bit: a document frame n becomes n × 100 over the scale (long)(fps × 100), ratios are
+// are 32-bit: a document frame n becomes n × 100 over the scale (int32_t)(fps × 100), ratios are
 // value × 100 over 100.
 #pragma once
 

@@ -3,8 +3,10 @@
 #include <cstring>
 #include <string>
 
+#include "compimport/DocumentPaths.h"
 #include "files/BaseFile.h"
 #include "files/Filename.h"
+#include "files/TextConvert.h"
 
 namespace {
 
@@ -16,9 +18,6 @@ void Store(char** dest, const std::string& text) {
     delete[] * dest;
     *dest = copy;
 }
-
-// Position of the last "/", ":" or "\", or npos.
-size_t LastSeparator(const std::string& path) { return path.find_last_of("/:\\"); }
 
 bool CanOpen(const std::string& path) {
     BaseFile file;
@@ -65,11 +64,13 @@ int ReadFilename(ASCIIParser& parser, char** dest, int mode) {
     Store(dest, name);
     if (CanOpen(name)) return 1;
 
-    // A document moved away from where it was rendered still finds the files beside it.
+    // A document moved away from where it was rendered still finds the files beside it,
+    // whichever system wrote the name.
     const std::string document = parser.filename.text != nullptr ? parser.filename.text : "";
-    const size_t directoryEnd = LastSeparator(document);
-    const size_t baseStart = LastSeparator(name);
-    if (directoryEnd == std::string::npos || baseStart == std::string::npos) return 0;
-    Store(dest, document.substr(0, directoryEnd + 1) + name.substr(baseStart + 1));
+    const size_t directoryLength = DirectoryLength(document, kHostPathStyle);
+    const size_t baseStart = WrittenNameStart(name);
+    if (directoryLength == std::string::npos || baseStart == std::string::npos) return 0;
+    // The name is decoded for escapes when its file is opened; the host's directory holds none.
+    Store(dest, KeepBackslashes(document.substr(0, directoryLength)) + name.substr(baseStart));
     return 1;
 }

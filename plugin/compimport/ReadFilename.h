@@ -9,7 +9,8 @@ enum { kMainName = 0, kExtraName = 1 };
 // Reads a quoted name into *dest (a new zero-terminated copy, escapes kept as written; an old
 // string there is released). An extra name (mode kExtraName) ends at its closing quote; a main
 // name (kMainName) runs to the line end and ends at the last quote before it. A main name whose
-// file cannot be opened is moved next to the document. 1 on success; 0 when no name could be
-// read (*dest untouched) or when a missing main file could not be moved (*dest keeps the name
-// as written).
+// file cannot be opened is moved next to the document: its file name (see WrittenNameStart) is
+// put behind the document's directory as the host's path writes it (see KeepBackslashes). 1 on
+// success; 0 when no name could be read (*dest untouched) or when a missing main file could not be
+// moved, the name or the document's path having no directory (*dest keeps the name as written).
 int ReadFilename(ASCIIParser& parser, char** dest, int mode);

@@ -15,11 +15,9 @@ void OfferObjects(AEGP_SuiteHandler* handler, tagProjectSettings* model, AEGP_Co
         for (CSceneObject* object = model->sceneObjects.Last(); object != nullptr;
              object = model->sceneObjects.Prev(object)) {
             if (!allKinds && object->isMarker != 1) continue;
-            const int built =
-                object->Add(handler, target, static_cast<long>(model->resolutionX),
-                            static_cast<long>(model->resolutionY), model->fps,
-                            static_cast<long>(model->from), static_cast<long>(model->to), setTiming,
-                            model->local, 0, 0, 0, static_cast<long>(model->version), pass);
+            const int built = object->Add(handler, target, model->resolutionX, model->resolutionY,
+                                          model->fps, model->from, model->to, setTiming,
+                                          model->local, 0, 0, 0, model->version, pass);
             if (built == 0) return;
         }
     }

@@ -163,7 +163,7 @@ int tagProjectSettings::ReadTopLevelComposition(ASCIIParser& parser) {
     CCompoChild* node = new CCompoChild();
     CComposition* composition = node->CreateComposition();
     compositions.Append(node);
-    return composition->ReadComposition(parser, static_cast<long>(version));
+    return composition->ReadComposition(parser, version);
 }
 
 // "FILE" or "FSEQ" is current; "<->" follows, written together or apart.
@@ -178,7 +178,7 @@ int tagProjectSettings::ReadSpecialPass(ASCIIParser& parser, bool sequence) {
     CFileItem* file = node->CreateFile();
     files.Append(node);
     file->isSequence = sequence ? 1 : 0;
-    return file->ReadSpecialPass(parser, static_cast<long>(version));
+    return file->ReadSpecialPass(parser, version);
 }
 
 // An object keyword is current. The section, and the document, end at the first token after
@@ -188,7 +188,7 @@ int tagProjectSettings::ReadObjects(ASCIIParser& parser) {
         CSceneObject* object = CreateSceneObject(parser.symtext);
         if (object == nullptr) return 1;
         sceneObjects.Append(object);
-        if (!object->Load(parser, static_cast<long>(version))) return 0;
+        if (!object->Load(parser, version)) return 0;
         if (parser.nextsym(0) != SYM_IDENT) return 1;
     }
 }

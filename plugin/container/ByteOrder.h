@@ -3,8 +3,10 @@
 // little-endian, the order of the machines the plug-in runs on, so both leave the data as it is.
 #pragma once
 
+#include <cstdint>
+
 // count consecutive 64-bit values, in place.
-void LMotor(void* data, long count);
+void LMotor(void* data, int64_t count);
 
 // count consecutive 16-bit values, in place.
-void WMotor(void* data, long count);
+void WMotor(void* data, int64_t count);

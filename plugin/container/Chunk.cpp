@@ -1,6 +1,6 @@
 #include "container/Chunk.h"
 
-bool Chunk::HandleSubChunk(PrivateHyperFile*, long, long) { return false; }
+bool Chunk::HandleSubChunk(PrivateHyperFile*, int64_t, int64_t) { return false; }
 
 void Chunk::Write(PrivateHyperFile*) {}
 
@@ -20,8 +20,8 @@ bool Chunk::ReadChunk(PrivateHyperFile* file) {
             file->SetError(kHyperNotAChunk);
             return false;
         }
-        long id = 0;
-        long version = 0;
+        int64_t id = 0;
+        int64_t version = 0;
         if (!file->ReadChunkStart(&id, &version)) {
             return false;
         }
@@ -34,7 +34,7 @@ bool Chunk::ReadChunk(PrivateHyperFile* file) {
     }
 }
 
-void Chunk::WriteObject(PrivateHyperFile* file, long id) {
+void Chunk::WriteObject(PrivateHyperFile* file, int64_t id) {
     file->WriteChunkStart(id, 0);
     Write(file);
     if (file->GetError() == kHyperOk) {

@@ -3,6 +3,8 @@
 // sub-chunks they do not know.
 #pragma once
 
+#include <cstdint>
+
 #include "container/PrivateHyperFile.h"
 
 class Chunk {
@@ -10,7 +12,7 @@ class Chunk {
     // Handles one sub-chunk whose start record has just been read. A handler that answers true
     // has consumed the sub-chunk through its end record; one that answers false has not
     // consumed the end record, and ReadChunk skips to it. The base handles nothing.
-    virtual bool HandleSubChunk(PrivateHyperFile* file, long id, long version);
+    virtual bool HandleSubChunk(PrivateHyperFile* file, int64_t id, int64_t version);
     // Writes this object's content. The base writes nothing.
     virtual void Write(PrivateHyperFile* file);
 
@@ -22,5 +24,5 @@ class Chunk {
 
     // Writes a chunk start with id and version 0, this object's content and, unless the error
     // code is set, the chunk end.
-    void WriteObject(PrivateHyperFile* file, long id);
+    void WriteObject(PrivateHyperFile* file, int64_t id);
 };

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
-void* MemAlloc(long size) {
-    if (size < 0) {
+void* MemAlloc(int64_t size) {
+    if (size < 0 || static_cast<uint64_t>(size) > SIZE_MAX) {
         return nullptr;
     }
     // malloc(0) may answer null, which callers would take for a failure.
@@ -13,7 +13,7 @@ void* MemAlloc(long size) {
 
 void MemFree(void* block) { std::free(block); }
 
-void MemCopy(const void* source, void* destination, long count) {
+void MemCopy(const void* source, void* destination, int64_t count) {
     if (count > 0) {
         std::memcpy(destination, source, static_cast<size_t>(count));
     }

@@ -2,8 +2,11 @@
 
 #include <new>
 
-static_assert(sizeof(long) == 8 && sizeof(short) == 2 && sizeof(float) == 4 && sizeof(double) == 8,
-              "the container's scalar widths are those of an LP64 machine");
+#include "platform/FileStream.h"
+
+// Words, Reals and LReals travel as the raw bytes of these types, Longs as those of int64_t.
+static_assert(sizeof(short) == 2 && sizeof(float) == 4 && sizeof(double) == 8,
+              "a Word is 2 bytes wide, a Real 4 and an LReal 8");
 
 namespace {
 
@@ -22,7 +25,7 @@ PrivateFile::~PrivateFile() {
 
 bool PrivateFile::Open(const char* path, int write) {
     Close();
-    stream_ = path != nullptr ? std::fopen(path, write != 0 ? "wb" : "rb") : nullptr;
+    stream_ = OpenFileStream(path, write != 0 ? "wb" : "rb");
     error_ = stream_ != nullptr ? 0 : 1;
     if (stream_ != nullptr) {
         buffer_.reset(new (std::nothrow) char[kStreamBufferBytes]);
@@ -44,7 +47,7 @@ bool PrivateFile::Close() {
     return true;
 }
 
-bool PrivateFile::ReadBytes(void* buffer, long count) {
+bool PrivateFile::ReadBytes(void* buffer, int64_t count) {
     if (!Healthy()) {
         return false;
     }
@@ -59,7 +62,7 @@ bool PrivateFile::ReadBytes(void* buffer, long count) {
     return true;
 }
 
-bool PrivateFile::WriteBytes(const void* data, long count) {
+bool PrivateFile::WriteBytes(const void* data, int64_t count) {
     if (!Healthy()) {
         return false;
     }
@@ -84,35 +87,35 @@ bool PrivateFile::Flush() {
     return true;
 }
 
-long PrivateFile::GetLength() {
+int64_t PrivateFile::GetLength() {
     if (!Healthy()) {
         return 0;
     }
-    const long position = std::ftell(stream_);
-    if (position < 0 || std::fseek(stream_, 0, SEEK_END) != 0) {
+    const int64_t position = TellFileStream(stream_);
+    if (position < 0 || SeekFileStream(stream_, 0, SEEK_END) != 0) {
         return 0;
     }
-    const long size = std::ftell(stream_);
-    std::fseek(stream_, position, SEEK_SET);
+    const int64_t size = TellFileStream(stream_);
+    SeekFileStream(stream_, position, SEEK_SET);
     return size < 0 ? 0 : size;
 }
 
-long PrivateFile::GetPosition() {
+int64_t PrivateFile::GetPosition() {
     if (!Healthy()) {
         return 0;
     }
-    const long position = std::ftell(stream_);
+    const int64_t position = TellFileStream(stream_);
     return position < 0 ? 0 : position;
 }
 
-long PrivateFile::GetError() const { return stream_ != nullptr ? error_ : 0; }
+int64_t PrivateFile::GetError() const { return stream_ != nullptr ? error_ : 0; }
 
 bool PrivateFile::ReadChar(char* value) { return ReadBytes(value, sizeof(*value)); }
 bool PrivateFile::ReadUChar(unsigned char* value) { return ReadBytes(value, sizeof(*value)); }
 bool PrivateFile::ReadWord(short* value) { return ReadBytes(value, sizeof(*value)); }
 bool PrivateFile::ReadUWord(unsigned short* value) { return ReadBytes(value, sizeof(*value)); }
-bool PrivateFile::ReadLong(long* value) { return ReadBytes(value, sizeof(*value)); }
-bool PrivateFile::ReadULong(unsigned long* value) { return ReadBytes(value, sizeof(*value)); }
+bool PrivateFile::ReadLong(int64_t* value) { return ReadBytes(value, sizeof(*value)); }
+bool PrivateFile::ReadULong(uint64_t* value) { return ReadBytes(value, sizeof(*value)); }
 bool PrivateFile::ReadReal(float* value) { return ReadBytes(value, sizeof(*value)); }
 bool PrivateFile::ReadLReal(double* value) { return ReadBytes(value, sizeof(*value)); }
 
@@ -120,7 +123,7 @@ bool PrivateFile::WriteChar(char value) { return WriteBytes(&value, sizeof(value
 bool PrivateFile::WriteUChar(unsigned char value) { return WriteBytes(&value, sizeof(value)); }
 bool PrivateFile::WriteWord(short value) { return WriteBytes(&value, sizeof(value)); }
 bool PrivateFile::WriteUWord(unsigned short value) { return WriteBytes(&value, sizeof(value)); }
-bool PrivateFile::WriteLong(long value) { return WriteBytes(&value, sizeof(value)); }
-bool PrivateFile::WriteULong(unsigned long value) { return WriteBytes(&value, sizeof(value)); }
+bool PrivateFile::WriteLong(int64_t value) { return WriteBytes(&value, sizeof(value)); }
+bool PrivateFile::WriteULong(uint64_t value) { return WriteBytes(&value, sizeof(value)); }
 bool PrivateFile::WriteReal(float value) { return WriteBytes(&value, sizeof(value)); }
 bool PrivateFile::WriteLReal(double value) { return WriteBytes(&value, sizeof(value)); }

@@ -3,6 +3,7 @@
 // LReal 8 bytes. Sizes and positions are 64-bit.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 
@@ -25,25 +26,25 @@ class PrivateFile {
     // Transfer count bytes as one unit. False, changing nothing, while no file is open or the
     // flag is set; a transfer that falls short (or a negative count) sets the flag. Zero bytes
     // succeed without touching the file.
-    bool ReadBytes(void* buffer, long count);
-    bool WriteBytes(const void* data, long count);
+    bool ReadBytes(void* buffer, int64_t count);
+    bool WriteBytes(const void* data, int64_t count);
 
     // Pushes buffered output to the file; a failure sets the flag. False as the transfers are.
     bool Flush();
 
     // 0 while closed or failed; otherwise the size in bytes (the position is kept).
-    long GetLength();
+    int64_t GetLength();
     // 0 while closed or failed; otherwise the byte offset from the start.
-    long GetPosition();
+    int64_t GetPosition();
     // The flag while a file is open, 0 when none is.
-    long GetError() const;
+    int64_t GetError() const;
 
     bool ReadChar(char* value);
     bool ReadUChar(unsigned char* value);
     bool ReadWord(short* value);
     bool ReadUWord(unsigned short* value);
-    bool ReadLong(long* value);
-    bool ReadULong(unsigned long* value);
+    bool ReadLong(int64_t* value);
+    bool ReadULong(uint64_t* value);
     bool ReadReal(float* value);
     bool ReadLReal(double* value);
 
@@ -51,8 +52,8 @@ class PrivateFile {
     bool WriteUChar(unsigned char value);
     bool WriteWord(short value);
     bool WriteUWord(unsigned short value);
-    bool WriteLong(long value);
-    bool WriteULong(unsigned long value);
+    bool WriteLong(int64_t value);
+    bool WriteULong(uint64_t value);
     bool WriteReal(float value);
     bool WriteLReal(double value);
 
@@ -63,5 +64,5 @@ class PrivateFile {
     // The stream's buffer while a file is open (null when it could not be had, and the stream
     // then keeps its own): it outlives the stream, which is closed first.
     std::unique_ptr<char[]> buffer_;
-    long error_;
+    int64_t error_;
 };

@@ -4,7 +4,7 @@
 
 #include "container/MemAlloc.h"
 
-long FixedPayload(unsigned char tag) {
+int64_t FixedPayload(unsigned char tag) {
     switch (tag) {
         case kTagChunkStart:
             return 16;
@@ -42,7 +42,7 @@ PrivateHyperFile::PrivateHyperFile()
 
 PrivateHyperFile::~PrivateHyperFile() { file_.Close(); }
 
-bool PrivateHyperFile::Open(long ident, const char* path, long mode, long, int write) {
+bool PrivateHyperFile::Open(int64_t ident, const char* path, int64_t mode, int64_t, int write) {
     length_ = 0;
     mode_ = mode;
     if (!file_.Open(path, write)) {
@@ -58,8 +58,8 @@ bool PrivateHyperFile::Open(long ident, const char* path, long mode, long, int w
         return true;
     }
     length_ = file_.GetLength();
-    long magic = 0;
-    long identification = 0;
+    int64_t magic = 0;
+    int64_t identification = 0;
     if (length_ == 0 || !file_.ReadLong(&magic) || !file_.ReadLong(&identification) ||
         magic != kHyperMagic || identification != ident) {
         error_ = kHyperWrongValue;
@@ -78,8 +78,8 @@ bool PrivateHyperFile::Short() {
     return false;
 }
 
-long PrivateHyperFile::BytesLeft() {
-    const long left = length_ - file_.GetPosition();
+int64_t PrivateHyperFile::BytesLeft() {
+    const int64_t left = length_ - file_.GetPosition();
     return left > 0 ? left : 0;
 }
 
@@ -90,7 +90,7 @@ bool PrivateHyperFile::Flush() {
     return file_.Flush() || Short();
 }
 
-bool PrivateHyperFile::WriteValue(unsigned char tag, const void* payload, long size) {
+bool PrivateHyperFile::WriteValue(unsigned char tag, const void* payload, int64_t size) {
     if (error_ != kHyperOk) {
         return false;
     }
@@ -100,7 +100,7 @@ bool PrivateHyperFile::WriteValue(unsigned char tag, const void* payload, long s
     return true;
 }
 
-bool PrivateHyperFile::ReadValue(unsigned char tag, void* payload, long size) {
+bool PrivateHyperFile::ReadValue(unsigned char tag, void* payload, int64_t size) {
     if (!CheckIt(tag)) {
         return false;
     }
@@ -117,8 +117,8 @@ bool PrivateHyperFile::WriteChar(char value) { return WriteValue(kTagChar, &valu
 bool PrivateHyperFile::WriteUChar(unsigned char value) { return WriteValue(kTagUChar, &value, 1); }
 bool PrivateHyperFile::WriteWord(short value) { return WriteValue(kTagWord, &value, 2); }
 bool PrivateHyperFile::WriteUWord(unsigned short value) { return WriteValue(kTagUWord, &value, 2); }
-bool PrivateHyperFile::WriteLong(long value) { return WriteValue(kTagLong, &value, 8); }
-bool PrivateHyperFile::WriteULong(unsigned long value) { return WriteValue(kTagULong, &value, 8); }
+bool PrivateHyperFile::WriteLong(int64_t value) { return WriteValue(kTagLong, &value, 8); }
+bool PrivateHyperFile::WriteULong(uint64_t value) { return WriteValue(kTagULong, &value, 8); }
 bool PrivateHyperFile::WriteReal(float value) { return WriteValue(kTagReal, &value, 4); }
 bool PrivateHyperFile::WriteLReal(double value) { return WriteValue(kTagLReal, &value, 8); }
 
@@ -127,7 +127,7 @@ bool PrivateHyperFile::WriteBool(int value) {
     return WriteValue(kTagBool, &byte, 1);
 }
 
-bool PrivateHyperFile::WriteMemory(const void* data, long count) {
+bool PrivateHyperFile::WriteMemory(const void* data, int64_t count) {
     if (error_ != kHyperOk) {
         return false;
     }
@@ -146,7 +146,7 @@ bool PrivateHyperFile::WriteString(const PrivateString& string) {
     if (error_ != kHyperOk) {
         return false;
     }
-    const long units = string.GetLength();
+    const int64_t units = string.GetLength();
     auto* copy = static_cast<unsigned short*>(MemAlloc((units + 1) * 2));
     if (copy == nullptr) {
         error_ = kHyperNoMemory;
@@ -163,8 +163,8 @@ bool PrivateHyperFile::ReadChar(char* value) { return ReadValue(kTagChar, value,
 bool PrivateHyperFile::ReadUChar(unsigned char* value) { return ReadValue(kTagUChar, value, 1); }
 bool PrivateHyperFile::ReadWord(short* value) { return ReadValue(kTagWord, value, 2); }
 bool PrivateHyperFile::ReadUWord(unsigned short* value) { return ReadValue(kTagUWord, value, 2); }
-bool PrivateHyperFile::ReadLong(long* value) { return ReadValue(kTagLong, value, 8); }
-bool PrivateHyperFile::ReadULong(unsigned long* value) { return ReadValue(kTagULong, value, 8); }
+bool PrivateHyperFile::ReadLong(int64_t* value) { return ReadValue(kTagLong, value, 8); }
+bool PrivateHyperFile::ReadULong(uint64_t* value) { return ReadValue(kTagULong, value, 8); }
 bool PrivateHyperFile::ReadReal(float* value) { return ReadValue(kTagReal, value, 4); }
 bool PrivateHyperFile::ReadLReal(double* value) { return ReadValue(kTagLReal, value, 8); }
 
@@ -177,7 +177,7 @@ bool PrivateHyperFile::ReadBool(int* value) {
     return true;
 }
 
-bool PrivateHyperFile::ReadCount(long* count) {
+bool PrivateHyperFile::ReadCount(int64_t* count) {
     if (!file_.ReadLong(count)) {
         return Short();
     }
@@ -189,13 +189,13 @@ bool PrivateHyperFile::ReadCount(long* count) {
     return true;
 }
 
-bool PrivateHyperFile::ReadMemory(void** data, long* count) {
+bool PrivateHyperFile::ReadMemory(void** data, int64_t* count) {
     if (error_ != kHyperOk) {
         return false;
     }
     *count = 0;
     *data = nullptr;
-    long n = 0;
+    int64_t n = 0;
     if (!CheckIt(kTagMemory) || !ReadCount(&n)) {
         return false;
     }
@@ -216,7 +216,7 @@ bool PrivateHyperFile::ReadMemory(void** data, long* count) {
 }
 
 bool PrivateHyperFile::ReadString(PrivateString* string) {
-    long n = 0;
+    int64_t n = 0;
     if (!CheckIt(kTagString) || !ReadCount(&n)) {
         return false;
     }
@@ -261,10 +261,10 @@ bool PrivateHyperFile::CheckIt(unsigned char expected) {
     return true;
 }
 
-bool PrivateHyperFile::ReadDummy(long count) {
+bool PrivateHyperFile::ReadDummy(int64_t count) {
     unsigned char sink[4096];
     while (count > 0) {
-        const long step = count < static_cast<long>(sizeof(sink)) ? count : sizeof(sink);
+        const int64_t step = count < static_cast<int64_t>(sizeof(sink)) ? count : sizeof(sink);
         if (!file_.ReadBytes(sink, step)) {
             return false;
         }
@@ -277,7 +277,7 @@ bool PrivateHyperFile::SkipValue(unsigned char tag) {
     if (error_ != kHyperOk) {
         return false;
     }
-    long size = FixedPayload(tag);
+    int64_t size = FixedPayload(tag);
     if (size < 0 && !ReadCount(&size)) {
         return false;
     }
@@ -287,18 +287,18 @@ bool PrivateHyperFile::SkipValue(unsigned char tag) {
     return error_ == kHyperOk;
 }
 
-bool PrivateHyperFile::WriteChunkStart(long id, long version) {
-    const long record[2] = {id, version};
+bool PrivateHyperFile::WriteChunkStart(int64_t id, int64_t version) {
+    const int64_t record[2] = {id, version};
     return WriteValue(kTagChunkStart, record, sizeof(record));
 }
 
 bool PrivateHyperFile::WriteChunkEnd() { return WriteValue(kTagChunkEnd, nullptr, 0); }
 
-bool PrivateHyperFile::ReadChunkStart(long* id, long* version) {
+bool PrivateHyperFile::ReadChunkStart(int64_t* id, int64_t* version) {
     if (error_ != kHyperOk) {
         return false;
     }
-    long record[2];
+    int64_t record[2];
     if (!file_.ReadBytes(record, sizeof(record))) {
         return Short();
     }
@@ -319,7 +319,7 @@ bool PrivateHyperFile::ReadChunkEnd() {
 }
 
 bool PrivateHyperFile::SkipToEndChunk() {
-    long depth = 0;
+    int64_t depth = 0;
     for (;;) {
         if (error_ != kHyperOk) {
             return false;

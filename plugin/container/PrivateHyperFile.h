@@ -4,6 +4,8 @@
 // long run of transfers can be judged once at the end.
 #pragma once
 
+#include <cstdint>
+
 #include "container/PrivateFile.h"
 #include "container/PrivateString.h"
 
@@ -26,23 +28,23 @@ constexpr unsigned char kTagString = 130;  // 8-byte byte count, then the UTF-16
 // Payload bytes behind a tag of a fixed-size value (16 for a chunk start, 0 for tags without
 // payload); -1 for the Memory-like tags 128 to 255, whose payload is an 8-byte count and that
 // many bytes.
-long FixedPayload(unsigned char tag);
+int64_t FixedPayload(unsigned char tag);
 
 // Error codes.
-constexpr long kHyperOk = 0;
-constexpr long kHyperShort = 1;             // a transfer of the byte file fell short (its flag)
-constexpr long kHyperEndWhileWriting = -4;  // a chunk end was read while open for writing
-constexpr long kHyperNoMemory = -7;         // also: texture data the reader cannot accept
+constexpr int64_t kHyperOk = 0;
+constexpr int64_t kHyperShort = 1;             // a transfer of the byte file fell short (its flag)
+constexpr int64_t kHyperEndWhileWriting = -4;  // a chunk end was read while open for writing
+constexpr int64_t kHyperNoMemory = -7;         // also: texture data the reader cannot accept
 // The header did not match, or a value had another type than the one asked for.
-constexpr long kHyperWrongValue = -100;
-constexpr long kHyperNotAChunk = -103;  // another tag where a chunk start or end was expected
+constexpr int64_t kHyperWrongValue = -100;
+constexpr int64_t kHyperNotAChunk = -103;  // another tag where a chunk start or end was expected
 
 // The container's magic number, 'AK9X'.
-constexpr long kHyperMagic = 0x414B3958;
+constexpr int64_t kHyperMagic = 0x414B3958;
 
 // Modes of Open.
-constexpr long kHyperRead = 1;
-constexpr long kHyperWrite = 2;
+constexpr int64_t kHyperRead = 1;
+constexpr int64_t kHyperWrite = 2;
 
 class PrivateHyperFile {
   public:
@@ -55,13 +57,13 @@ class PrivateHyperFile {
     // Reading: mode 1 and write 0; writing: mode 2 and write 1 (writes the header). The
     // reserved argument is ignored. A file that does not open leaves the error code at 0; a
     // header that cannot be written, or read and matched, sets -100 and closes the file.
-    bool Open(long ident, const char* path, long mode, long reserved, int write);
+    bool Open(int64_t ident, const char* path, int64_t mode, int64_t reserved, int write);
     bool Close();
 
-    long GetLength() const { return length_; }
-    long GetPosition() { return file_.GetPosition(); }
-    long GetError() const { return error_; }
-    void SetError(long code) { error_ = code; }
+    int64_t GetLength() const { return length_; }
+    int64_t GetPosition() { return file_.GetPosition(); }
+    int64_t GetError() const { return error_; }
+    void SetError(int64_t code) { error_ = code; }
     void* GetPrivateData() const { return privateData_; }
     void SetPrivateData(void* data) { privateData_ = data; }
 
@@ -72,13 +74,13 @@ class PrivateHyperFile {
     bool WriteUChar(unsigned char value);
     bool WriteWord(short value);
     bool WriteUWord(unsigned short value);
-    bool WriteLong(long value);
-    bool WriteULong(unsigned long value);
+    bool WriteLong(int64_t value);
+    bool WriteULong(uint64_t value);
     bool WriteReal(float value);
     bool WriteLReal(double value);
     bool WriteBool(int value);  // stores 1 for any nonzero value
     bool WriteString(const PrivateString& string);
-    bool WriteMemory(const void* data, long count);
+    bool WriteMemory(const void* data, int64_t count);
 
     // Each reads a tag, checks it and reads the payload; the destination is written only on
     // success.
@@ -86,8 +88,8 @@ class PrivateHyperFile {
     bool ReadUChar(unsigned char* value);
     bool ReadWord(short* value);
     bool ReadUWord(unsigned short* value);
-    bool ReadLong(long* value);
-    bool ReadULong(unsigned long* value);
+    bool ReadLong(int64_t* value);
+    bool ReadULong(uint64_t* value);
     bool ReadReal(float* value);
     bool ReadLReal(double* value);
     bool ReadBool(int* value);  // 1 for any nonzero byte
@@ -96,7 +98,7 @@ class PrivateHyperFile {
     // failure (the block pointer is stored as soon as it exists). Count 0 gives a null block.
     // A count that is negative or larger than the rest of the file fails with 1 before
     // anything is allocated.
-    bool ReadMemory(void** data, long* count);
+    bool ReadMemory(void** data, int64_t* count);
 
     // Reads one tag byte; it does not test the error code first.
     bool ReadValueHeader(unsigned char* tag);
@@ -106,12 +108,12 @@ class PrivateHyperFile {
     bool SkipValue(unsigned char tag);
     // Reads and discards count raw bytes; it does not test the error code first and a short
     // read leaves it as it is.
-    bool ReadDummy(long count);
+    bool ReadDummy(int64_t count);
 
-    bool WriteChunkStart(long id, long version);
+    bool WriteChunkStart(int64_t id, int64_t version);
     bool WriteChunkEnd();
     // Reads id and version of a chunk start whose tag has already been read.
-    bool ReadChunkStart(long* id, long* version);
+    bool ReadChunkStart(int64_t* id, int64_t* version);
     // Completes a chunk end whose tag has already been read (-4 while writing).
     bool ReadChunkEnd();
     // Consumes the rest of the current chunk, its end record included.
@@ -120,15 +122,15 @@ class PrivateHyperFile {
   private:
     // Records that a byte-file transfer fell short.
     bool Short();
-    bool WriteValue(unsigned char tag, const void* payload, long size);
-    bool ReadValue(unsigned char tag, void* payload, long size);
+    bool WriteValue(unsigned char tag, const void* payload, int64_t size);
+    bool ReadValue(unsigned char tag, void* payload, int64_t size);
     // Reads the count of a Memory-like value and checks that the rest of the file can hold it.
-    bool ReadCount(long* count);
-    long BytesLeft();
+    bool ReadCount(int64_t* count);
+    int64_t BytesLeft();
 
     PrivateFile file_;
-    long error_;
-    long mode_;
-    long length_;
+    int64_t error_;
+    int64_t mode_;
+    int64_t length_;
     void* privateData_;
 };

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr long kMaxUnits = std::numeric_limits<long>::max() / sizeof(unsigned short);
+constexpr int64_t kMaxUnits = std::numeric_limits<int64_t>::max() / sizeof(unsigned short);
 
 }  // namespace
 
@@ -42,7 +42,7 @@ void PrivateString::Release() {
     length_ = 0;
 }
 
-bool PrivateString::Init(long count) {
+bool PrivateString::Init(int64_t count) {
     Release();
     if (count < 0 || count > kMaxUnits) {
         return false;
@@ -56,36 +56,36 @@ bool PrivateString::Init(long count) {
 }
 
 bool PrivateString::Set(const char* text) {
-    const long count = text != nullptr ? static_cast<long>(std::strlen(text)) : 0;
+    const int64_t count = text != nullptr ? static_cast<int64_t>(std::strlen(text)) : 0;
     if (!Init(count)) {
         return false;
     }
-    for (long i = 0; i < count; ++i) {
+    for (int64_t i = 0; i < count; ++i) {
         units_[i] = static_cast<unsigned char>(text[i]);
     }
     return true;
 }
 
-PrivateString::PChar PrivateString::operator[](long index) {
+PrivateString::PChar PrivateString::operator[](int64_t index) {
     return PChar(this, index >= 0 && index < length_ ? index : -1);
 }
 
-const PrivateString::PChar PrivateString::operator[](long index) const {
+const PrivateString::PChar PrivateString::operator[](int64_t index) const {
     // The proxy is const, so it can be read but not stored through.
     return PChar(const_cast<PrivateString*>(this), index >= 0 && index < length_ ? index : -1);
 }
 
-void GetUcBlock(const PrivateString& string, unsigned short* out, long count) {
-    const long n = count < string.length_ ? count : string.length_;
+void GetUcBlock(const PrivateString& string, unsigned short* out, int64_t count) {
+    const int64_t n = count < string.length_ ? count : string.length_;
     if (n > 0) {
-        MemCopy(string.units_, out, n * static_cast<long>(sizeof(unsigned short)));
+        MemCopy(string.units_, out, n * static_cast<int64_t>(sizeof(unsigned short)));
     }
 }
 
-void SetUcBlock(PrivateString& string, const unsigned short* units, long count) {
+void SetUcBlock(PrivateString& string, const unsigned short* units, int64_t count) {
     string.Release();
     if (count <= 0 || units == nullptr || !string.Init(count)) {
         return;
     }
-    MemCopy(units, string.units_, count * static_cast<long>(sizeof(unsigned short)));
+    MemCopy(units, string.units_, count * static_cast<int64_t>(sizeof(unsigned short)));
 }

@@ -10,7 +10,7 @@ BaseFile::BaseFile() : stream(nullptr), status(0) {}
 
 BaseFile::~BaseFile() { Close(); }
 
-bool BaseFile::Open(const Filename& name, const A_UTF16Char* path, long, int) {
+bool BaseFile::Open(const Filename& name, const A_UTF16Char* path, int64_t, int) {
     Close();  // never leak a stream that is still open
     std::unique_ptr<A_UTF16Char[]> derived;
     if (path == nullptr) {

@@ -19,7 +19,7 @@ class BaseFile {
     // Opens the file for reading. path is name in UTF-16 and may be null; it is then made from
     // name. The last two arguments are accepted and ignored. Sets status (0 opened, 1 not) and
     // returns whether a stream is open.
-    bool Open(const Filename& name, const A_UTF16Char* path, long, int);
+    bool Open(const Filename& name, const A_UTF16Char* path, int64_t, int);
 
     // True when nothing was open or the stream closed without error. Afterwards closed, status 0.
     bool Close();
@@ -34,7 +34,7 @@ class BaseFile {
     // Null while closed.
     std::FILE* stream;
     // 1 after an Open that failed, else 0.
-    long status;
+    int32_t status;
 };
 
 // A new closed file on the heap.

@@ -6,7 +6,7 @@ Filename::Filename() : text(nullptr), length(0) {}
 
 Filename::Filename(const char* path) : text(nullptr), length(0) {
     if (path != nullptr) {
-        Assign(path, static_cast<long>(std::strlen(path)));
+        Assign(path, static_cast<int64_t>(std::strlen(path)));
     }
 }
 
@@ -32,7 +32,7 @@ Filename& Filename::operator=(const Filename& other) {
     return *this;
 }
 
-void Filename::Assign(const char* source, long sourceLength) {
+void Filename::Assign(const char* source, int64_t sourceLength) {
     // Allocate before releasing, so that a failed allocation leaves this one as it was.
     char* copy = new char[sourceLength + 2];
     std::memcpy(copy, source, static_cast<size_t>(sourceLength));

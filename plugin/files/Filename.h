@@ -1,6 +1,8 @@
 // An owned 8-bit path, as the composition import hands paths around.
 #pragma once
 
+#include <cstdint>
+
 class Filename {
   public:
     // Empty: no text, length 0.
@@ -16,8 +18,8 @@ class Filename {
     // Zero-terminated path, stored in length + 2 bytes; null when empty.
     char* text;
     // Bytes before the terminator.
-    long length;
+    int64_t length;
 
   private:
-    void Assign(const char* source, long sourceLength);
+    void Assign(const char* source, int64_t sourceLength);
 };

@@ -115,3 +115,17 @@ void ConvertStringChar(const char* text, char* dest) {
     }
     dest[out] = '\0';
 }
+
+std::string KeepBackslashes(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        uint16_t unit;
+        if (ScanEscape(reinterpret_cast<const unsigned char*>(text.c_str() + i), &unit) != 0) {
+            out += "\\u005c";
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}

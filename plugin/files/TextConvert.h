@@ -3,6 +3,8 @@
 // form a valid sequence, and otherwise stand for the code unit of the same value.
 #pragma once
 
+#include <string>
+
 #include "HostSDK.h"
 
 // A new zero-terminated UTF-16 string of at most length + 1 units, owned by the caller and
@@ -16,3 +18,10 @@ A_UTF16Char* ConvertStringUWord(const char* text);
 // other byte is copied as it stands. dest holds at least length + 1 bytes and is zero-terminated;
 // a null text writes nothing.
 void ConvertStringChar(const char* text, char* dest);
+
+// text written so that the conversions above give back every character of it as it stands: each
+// backslash that would begin an escape becomes the escape of a backslash, "\u005c". For text
+// that holds no escapes of its own, such as a path the host handed over, which is then joined to
+// a name from a document: C:\shots\ufo\plate.png would otherwise read as "C:\shots", U+000F,
+// "late.png".
+std::string KeepBackslashes(const std::string& text);

@@ -7,7 +7,7 @@ CCamera::CCamera() {}
 
 CCamera::~CCamera() {}
 
-int CCamera::Load(ASCIIParser& parser, long version) {
+int CCamera::Load(ASCIIParser& parser, int64_t version) {
     usesRotation = 0;
     if (!LoadHeader(parser, true)) return 0;
     for (;;) {
@@ -26,7 +26,7 @@ int CCamera::Load(ASCIIParser& parser, long version) {
 }
 
 // frame x y z r1 r2 r3 fov [distance] [segment]; the segment tag from version 3.
-int CCamera::LoadKey(ASCIIParser& parser, long version) {
+int CCamera::LoadKey(ASCIIParser& parser, int64_t version) {
     tagKeyFrame* key = nullptr;
     if (!LoadAndAddKeyframe(parser, &key, 0)) return 0;
     if (!ReadReal(parser, key->angle)) return 0;

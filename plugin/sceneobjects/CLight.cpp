@@ -21,7 +21,7 @@ CLight::CLight()
 
 CLight::~CLight() {}
 
-int CLight::Load(ASCIIParser& parser, long version) {
+int CLight::Load(ASCIIParser& parser, int64_t version) {
     usesRotation = 0;
     if (!LoadHeader(parser, true)) return 0;
     for (;;) {
@@ -57,7 +57,7 @@ int CLight::Load(ASCIIParser& parser, long version) {
 }
 
 // frame x y z r1 r2 r3, and from version 2: shadow darkness, cone angle, intensity, r, g, b.
-int CLight::LoadKey(ASCIIParser& parser, long version) {
+int CLight::LoadKey(ASCIIParser& parser, int64_t version) {
     tagKeyFrame* key = nullptr;
     if (!LoadAndAddKeyframe(parser, &key, 0)) return 0;
     if (version < 2) return 1;

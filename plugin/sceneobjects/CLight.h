@@ -10,13 +10,13 @@ class CLight : public CSceneObject {
     CLight();
     ~CLight() override;
 
-    int Add(AEGP_SuiteHandler* handler, AEGP_CompH comp, long width, long height, float fps,
-            long from, long to, int setTiming, int local, int reserved, long inFrame, long outFrame,
-            long version, int pass) override;
+    int Add(AEGP_SuiteHandler* handler, AEGP_CompH comp, int64_t width, int64_t height, float fps,
+            int64_t from, int64_t to, int setTiming, int local, int reserved, int64_t inFrame,
+            int64_t outFrame, int64_t version, int pass) override;
 
     // Entries "SHOWFROM", "SHOWTO", "TYPE", "SHADOW", "COLOR", "INTENSITY", "SHADOWDENSITY",
     // "ANGLE" and "KEY"; any other word fails.
-    int Load(ASCIIParser& parser, long version) override;
+    int Load(ASCIIParser& parser, int64_t version) override;
 
     int32_t lightType;    // 0 "OMNI", 1 "SPOT", 2 "PAR", 3 "PSPOT", 4 "TUBE", 5 "AREA"
     int32_t shadowType;   // 0 "NONE", 1 "SOFT", 2 "HARD", 3 "AREA"
@@ -26,5 +26,5 @@ class CLight : public CSceneObject {
     float coneAngle;  // degrees
 
   private:
-    int LoadKey(ASCIIParser& parser, long version);
+    int LoadKey(ASCIIParser& parser, int64_t version);
 };

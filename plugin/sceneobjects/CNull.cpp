@@ -6,7 +6,7 @@ CNull::CNull() {}
 
 CNull::~CNull() {}
 
-int CNull::Load(ASCIIParser& parser, long) {
+int CNull::Load(ASCIIParser& parser, int64_t) {
     usesRotation = 1;
     if (!LoadHeader(parser, true)) return 0;
     for (;;) {

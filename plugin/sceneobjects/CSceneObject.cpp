@@ -33,7 +33,7 @@ CSceneObject::~CSceneObject() {
     delete[] name;
 }
 
-int CSceneObject::Load(ASCIIParser&, long) { return 0; }
+int CSceneObject::Load(ASCIIParser&, int64_t) { return 0; }
 
 tagKeyFrame* CSceneObject::AddKeyframe() {
     if (keyCount == keyCapacity) {

@@ -19,13 +19,13 @@ class CSceneObject : public CListItem {
 
     // Builds the object in comp: nonzero when built or when this pass has nothing to do, 0
     // when building failed. Here, the transform shared by the kinds.
-    virtual int Add(AEGP_SuiteHandler* handler, AEGP_CompH comp, long width, long height, float fps,
-                    long from, long to, int setTiming, int local, int reserved, long inFrame,
-                    long outFrame, long version, int pass);
+    virtual int Add(AEGP_SuiteHandler* handler, AEGP_CompH comp, int64_t width, int64_t height,
+                    float fps, int64_t from, int64_t to, int setTiming, int local, int reserved,
+                    int64_t inFrame, int64_t outFrame, int64_t version, int pass);
 
     // Reads the object's block; its keyword is current. On 1 the block's last token is current.
     // Here nothing is read and the result is 0.
-    virtual int Load(ASCIIParser& parser, long version);
+    virtual int Load(ASCIIParser& parser, int64_t version);
 
     // Appends a keyframe with the defaults; the key array grows geometrically.
     tagKeyFrame* AddKeyframe();

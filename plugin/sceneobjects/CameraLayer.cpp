@@ -1,6 +1,7 @@
 // A camera's layers: one camera layer per segment of its keyframes, each carrying the whole
 // animation of the camera and a zoom track computed from the field of view.
 #include <cmath>
+#include <cstdint>
 
 #include "host/PluginMessages.h"
 #include "sceneobjects/CCamera.h"
@@ -13,14 +14,15 @@ namespace {
 constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180;
 
 // The distance at which a horizontal field of view of angle degrees spans width pixels.
-double Zoom(long width, float angle) {
+double Zoom(int64_t width, float angle) {
     return (width * 0.5) / std::tan(angle * kRadiansPerDegree * 0.5);
 }
 
 }  // namespace
 
-int CCamera::Add(AEGP_SuiteHandler* handler, AEGP_CompH comp, long width, long height, float fps,
-                 long from, long to, int, int local, int, long, long, long version, int pass) {
+int CCamera::Add(AEGP_SuiteHandler* handler, AEGP_CompH comp, int64_t width, int64_t height,
+                 float fps, int64_t from, int64_t to, int, int local, int, int64_t, int64_t,
+                 int64_t version, int pass) {
     // A camera without keyframes has no segment and builds nothing.
     if (keyCount == 0) return 1;
 
@@ -40,8 +42,8 @@ int CCamera::Add(AEGP_SuiteHandler* handler, AEGP_CompH comp, long width, long h
         const int64_t tag = keys[first]->segment;
         int64_t end = first + 1;
         while (end < keyCount && keys[end]->segment == tag) ++end;
-        const long firstFrame = static_cast<long>(keys[first]->frame);
-        const long lastFrame = end == keyCount ? to : static_cast<long>(keys[end - 1]->frame);
+        const int64_t firstFrame = keys[first]->frame;
+        const int64_t lastFrame = end == keyCount ? to : keys[end - 1]->frame;
         first = end;
         // Tag 0 is built in the first pass, every other tag in the second.
         if ((tag == 0) != (pass == 0)) continue;

@@ -1,5 +1,7 @@
 // A marker: a keyframe on the composition's marker stream at the marker's frame, whose comment
 // is the marker's text.
+#include <cstdint>
+
 #include "host/PluginGlobals.h"
 #include "sceneobjects/Marker2.h"
 #include "sceneobjects/ObjectTimes.h"
@@ -44,8 +46,8 @@ class MarkerHold {
 
 }  // namespace
 
-int Marker2::Add(AEGP_SuiteHandler* handler, AEGP_CompH comp, long, long, float fps, long, long,
-                 int, int, int, long, long, long, int pass) {
+int Marker2::Add(AEGP_SuiteHandler* handler, AEGP_CompH comp, int64_t, int64_t, float fps, int64_t,
+                 int64_t, int, int, int, int64_t, int64_t, int64_t, int pass) {
     if (pass != 0) return 1;
 
     // Acquired before the first host call, so that a missing one cannot leave the stream or

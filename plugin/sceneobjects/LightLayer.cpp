@@ -1,6 +1,7 @@
 // A light's layer: the shared transform, the host light type, colour, intensity, shadow
 // darkness and (spot lights only) cone angle, constant or keyframed by document version, and
 // shadow casting.
+#include <cstdint>
 #include <iterator>
 
 #include "host/PluginMessages.h"
@@ -44,8 +45,9 @@ AEGP_StreamVal Degrees(float angle) {
 
 }  // namespace
 
-int CLight::Add(AEGP_SuiteHandler* handler, AEGP_CompH comp, long width, long height, float fps,
-                long from, long to, int, int local, int, long, long, long version, int pass) {
+int CLight::Add(AEGP_SuiteHandler* handler, AEGP_CompH comp, int64_t width, int64_t height,
+                float fps, int64_t from, int64_t to, int, int local, int, int64_t, int64_t,
+                int64_t version, int pass) {
     if (pass != 0) return 1;
 
     // Acquired before the first host call (see CSceneObject::Add).
@@ -64,8 +66,8 @@ int CLight::Add(AEGP_SuiteHandler* handler, AEGP_CompH comp, long width, long he
             return 0;
         }
     }
-    if (!CSceneObject::Add(handler, comp, width, height, fps, from, to, 1, local, 0,
-                           static_cast<long>(showFrom), static_cast<long>(showTo), version, 0)) {
+    if (!CSceneObject::Add(handler, comp, width, height, fps, from, to, 1, local, 0, showFrom,
+                           showTo, version, 0)) {
         return 0;
     }
 

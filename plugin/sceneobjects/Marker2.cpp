@@ -8,7 +8,7 @@ Marker2::Marker2() : markerFrame(0), markerText() {}
 
 Marker2::~Marker2() {}
 
-int Marker2::Load(ASCIIParser& parser, long) {
+int Marker2::Load(ASCIIParser& parser, int64_t) {
     usesRotation = 1;
     if (!LoadHeader(parser, false)) return 0;
     std::strncpy(markerText, parser.symtext, kTextBytes - 1);

@@ -13,12 +13,12 @@ class Marker2 : public CSceneObject {
     Marker2();
     ~Marker2() override;
 
-    int Add(AEGP_SuiteHandler* handler, AEGP_CompH comp, long width, long height, float fps,
-            long from, long to, int setTiming, int local, int reserved, long inFrame, long outFrame,
-            long version, int pass) override;
+    int Add(AEGP_SuiteHandler* handler, AEGP_CompH comp, int64_t width, int64_t height, float fps,
+            int64_t from, int64_t to, int setTiming, int local, int reserved, int64_t inFrame,
+            int64_t outFrame, int64_t version, int pass) override;
 
     // A quoted text and a frame number; no braces. 1 exactly when the frame was read.
-    int Load(ASCIIParser& parser, long version) override;
+    int Load(ASCIIParser& parser, int64_t version) override;
 
     int64_t markerFrame;
     // The text as written, cut to 63 bytes; name keeps the whole text.

@@ -1,6 +1,7 @@
 // A null's layer: a null layer or a solid of the block's size and colour, made 3D and animated
 // by the shared transform.
 #include <cmath>
+#include <cstdint>
 
 #include "host/PluginMessages.h"
 #include "sceneobjects/CNull.h"
@@ -18,8 +19,9 @@ A_u_char ColorByte(double component) {
 
 }  // namespace
 
-int CNull::Add(AEGP_SuiteHandler* handler, AEGP_CompH comp, long width, long height, float fps,
-               long from, long to, int, int local, int, long, long, long version, int pass) {
+int CNull::Add(AEGP_SuiteHandler* handler, AEGP_CompH comp, int64_t width, int64_t height,
+               float fps, int64_t from, int64_t to, int, int local, int, int64_t, int64_t,
+               int64_t version, int pass) {
     if (pass != 0) return 1;
 
     // Acquired before the first host call (see CSceneObject::Add).
@@ -49,9 +51,8 @@ int CNull::Add(AEGP_SuiteHandler* handler, AEGP_CompH comp, long width, long hei
     }
     layers->AEGP_SetLayerFlag(layer, AEGP_LayerFlag_LAYER_IS_3D, true);  // not checked
 
-    return CSceneObject::Add(handler, comp, width, height, fps, from, to, 1, local, 1,
-                             static_cast<long>(showFrom), static_cast<long>(showTo), version,
-                             0) != 0
+    return CSceneObject::Add(handler, comp, width, height, fps, from, to, 1, local, 1, showFrom,
+                             showTo, version, 0) != 0
                ? 1
                : 0;
 }

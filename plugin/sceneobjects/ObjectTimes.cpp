@@ -6,7 +6,7 @@ A_u_long HostTimeScale(float fps) {
     const float product = fps * 100;
     // Written so that a NaN fails too.
     if (!(product >= 0) || !(product < 2147483648.0f)) return 0;
-    return static_cast<A_u_long>(static_cast<long>(product));
+    return static_cast<A_u_long>(static_cast<int32_t>(product));
 }
 
 bool HostFrameTime(int64_t frames, A_u_long scale, A_Time& time) {

@@ -1,5 +1,5 @@
 // Host times of the scene objects: a number of document frames becomes the value frames x 100
-// over the scale (long)(fps x 100), the product taken in single precision and truncated.
+// over the scale (int32_t)(fps x 100), the product taken in single precision and truncated.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,6 @@
 // The transform every camera, light, null and solid shares: the layer's timing, then its
 // position and rotation keyframes from the KEY lines.
+
 #include "sceneobjects/CSceneObject.h"
 #include "sceneobjects/LayerStreamSet.h"
 #include "sceneobjects/ObjectTimes.h"
@@ -63,8 +64,9 @@ AEGP_StreamVal AnchorPoint(int64_t anchor, int64_t w, int64_t h) {
 
 }  // namespace
 
-int CSceneObject::Add(AEGP_SuiteHandler* handler, AEGP_CompH, long, long, float fps, long from,
-                      long, int setTiming, int local, int, long inFrame, long outFrame, long, int) {
+int CSceneObject::Add(AEGP_SuiteHandler* handler, AEGP_CompH, int64_t, int64_t, float fps,
+                      int64_t from, int64_t, int setTiming, int local, int, int64_t inFrame,
+                      int64_t outFrame, int64_t, int) {
     // Every suite is acquired before the first host call, so that a missing one cannot leave a
     // stream or a batch open behind it.
     const AEGP_LayerSuite5* layers = handler->LayerSuite5();

@@ -8,7 +8,7 @@
 namespace {
 
 // Groups may nest; each level recurses, so a file must not be able to exhaust the stack.
-constexpr long kMaxGroupDepth = 64;
+constexpr int64_t kMaxGroupDepth = 64;
 
 VLMImage* ImageOf(PrivateHyperFile* file) {
     auto* filter = static_cast<VLMImageFilter*>(file->GetPrivateData());
@@ -19,7 +19,7 @@ VLMImage* ImageOf(PrivateHyperFile* file) {
 
 VLMAlpha::VLMAlpha() : channel_(0), colorMode_(0), groupDepth_(0) { layer_.SetOwner(this); }
 
-bool VLMAlpha::HandleSubChunk(PrivateHyperFile* file, long id, long) {
+bool VLMAlpha::HandleSubChunk(PrivateHyperFile* file, int64_t id, int64_t) {
     if (ImageOf(file) == nullptr) {
         return false;
     }
@@ -39,7 +39,7 @@ bool VLMAlpha::HandleSubChunk(PrivateHyperFile* file, long id, long) {
     return read;
 }
 
-int VLMAlpha::Init(PrivateHyperFile* file, long width, long height, long mode) {
+int VLMAlpha::Init(PrivateHyperFile* file, int64_t width, int64_t height, int64_t mode) {
     VLMImage* image = ImageOf(file);
     if (image == nullptr) {
         return 0;
@@ -48,13 +48,13 @@ int VLMAlpha::Init(PrivateHyperFile* file, long width, long height, long mode) {
     return image->InitAlphaChannel(channel_, width, height);
 }
 
-int VLMAlpha::SetPixelCount(PrivateHyperFile* file, long x, long y, long count, unsigned char* data,
-                            long step) {
+int VLMAlpha::SetPixelCount(PrivateHyperFile* file, int64_t x, int64_t y, int64_t count,
+                            unsigned char* data, int64_t step) {
     VLMImage* image = ImageOf(file);
     if (image == nullptr) {
         return 0;
     }
-    long size = 0;
+    int64_t size = 0;
     switch (colorMode_) {
         case kVLMModeGrey:
             size = 1;
@@ -76,17 +76,17 @@ int VLMAlpha::SetPixelCount(PrivateHyperFile* file, long x, long y, long count, 
         // beyond it.
         std::memset(data, 0, static_cast<size_t>(count));
     } else if (size == 2) {
-        for (long i = 0; i < count; ++i) {
+        for (int64_t i = 0; i < count; ++i) {
             data[i] = data[2 * i + 1];
         }
     } else if (size == 3) {
         const unsigned char* in = data;
-        for (long i = 0; i < count; ++i, in += 3) {
+        for (int64_t i = 0; i < count; ++i, in += 3) {
             data[i] = static_cast<unsigned char>((in[0] + in[1] + in[2]) / 3);
         }
     } else if (size == 4) {
         const unsigned char* in = data;
-        for (long i = 0; i < count; ++i, in += 4) {
+        for (int64_t i = 0; i < count; ++i, in += 4) {
             data[i] = static_cast<unsigned char>((in[1] + in[2] + in[3]) / 3);
         }
     }
@@ -94,11 +94,11 @@ int VLMAlpha::SetPixelCount(PrivateHyperFile* file, long x, long y, long count, 
     return 1;
 }
 
-long VLMAlpha::GetColorMode(PrivateHyperFile* file) {
+int64_t VLMAlpha::GetColorMode(PrivateHyperFile* file) {
     return ImageOf(file) != nullptr ? kVLMModeGrey : 0;
 }
 
-void VLMAlpha::GetPixelCount(PrivateHyperFile* file, long x, long y, long count,
+void VLMAlpha::GetPixelCount(PrivateHyperFile* file, int64_t x, int64_t y, int64_t count,
                              unsigned char* data) {
     VLMImage* image = ImageOf(file);
     if (image != nullptr) {
@@ -112,8 +112,8 @@ void VLMAlpha::Write(PrivateHyperFile* file) {
         return;
     }
     file->WriteChunkStart(kVLMChunkAlphaGroup, kVLMVersionAlphaGroup);
-    const long count = image->GetAlphaCount();
-    for (long i = 0; i < count && file->GetError() == kHyperOk; ++i) {
+    const int64_t count = image->GetAlphaCount();
+    for (int64_t i = 0; i < count && file->GetError() == kHyperOk; ++i) {
         channel_ = i;
         file->WriteChunkStart(kVLMChunkLayer, kVLMVersionLayer);
         layer_.Write(file);

@@ -4,6 +4,8 @@
 // SetAlphaPixel calls. While writing, the channels are fetched as 0, 1, 2, ...
 #pragma once
 
+#include <cstdint>
+
 #include "container/Chunk.h"
 #include "texture/VLMPaintLayer.h"
 
@@ -14,28 +16,28 @@ class VLMAlpha : public Chunk {
     VLMAlpha(const VLMAlpha&) = delete;
     VLMAlpha& operator=(const VLMAlpha&) = delete;
 
-    bool HandleSubChunk(PrivateHyperFile* file, long id, long version) override;
+    bool HandleSubChunk(PrivateHyperFile* file, int64_t id, int64_t version) override;
     void Write(PrivateHyperFile* file) override;
 
     // Records mode as the colour mode of the layer being read and announces the channel.
-    virtual int Init(PrivateHyperFile* file, long width, long height, long mode);
+    virtual int Init(PrivateHyperFile* file, int64_t width, int64_t height, int64_t mode);
     // Converts the line in place to one byte a pixel by the recorded colour mode and hands it
     // to the image. Returns 1.
-    virtual int SetPixelCount(PrivateHyperFile* file, long x, long y, long count,
-                              unsigned char* data, long step);
+    virtual int SetPixelCount(PrivateHyperFile* file, int64_t x, int64_t y, int64_t count,
+                              unsigned char* data, int64_t step);
     // 2: alpha channels are written as one-byte grey layers.
-    virtual long GetColorMode(PrivateHyperFile* file);
+    virtual int64_t GetColorMode(PrivateHyperFile* file);
     // The image's alpha values of the current channel.
-    virtual void GetPixelCount(PrivateHyperFile* file, long x, long y, long count,
+    virtual void GetPixelCount(PrivateHyperFile* file, int64_t x, int64_t y, int64_t count,
                                unsigned char* data);
 
     VLMPaintLayer& GetLayer() { return layer_; }
-    long GetChannel() const { return channel_; }
-    long GetLayerColorMode() const { return colorMode_; }
+    int64_t GetChannel() const { return channel_; }
+    int64_t GetLayerColorMode() const { return colorMode_; }
 
   private:
     VLMPaintLayer layer_;
-    long channel_;
-    long colorMode_;
-    long groupDepth_;  // groups 110100 open around the one being read
+    int64_t channel_;
+    int64_t colorMode_;
+    int64_t groupDepth_;  // groups 110100 open around the one being read
 };

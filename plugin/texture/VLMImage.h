@@ -3,28 +3,33 @@
 // given to Init can arrive; they are the image's to ignore.
 #pragma once
 
+#include <cstdint>
+
 // Colour modes of a texture header and of a layer header.
-constexpr long kVLMModeGrey = 2;     // 1 byte a pixel
-constexpr long kVLMModeGreyPad = 3;  // 2 bytes, byte 1 carries the value (layers only)
-constexpr long kVLMModeRGB = 4;      // 3 bytes: red, green, blue
-constexpr long kVLMModeRGBPad = 5;   // 4 bytes, bytes 1 to 3 carry the colour (layers only)
+constexpr int64_t kVLMModeGrey = 2;     // 1 byte a pixel
+constexpr int64_t kVLMModeGreyPad = 3;  // 2 bytes, byte 1 carries the value (layers only)
+constexpr int64_t kVLMModeRGB = 4;      // 3 bytes: red, green, blue
+constexpr int64_t kVLMModeRGBPad = 5;   // 4 bytes, bytes 1 to 3 carry the colour (layers only)
 
 class VLMImage {
   public:
     // The texture header: size and colour mode. Nonzero accepts (the default).
-    virtual int Init(long width, long height, long mode);
+    virtual int Init(int64_t width, int64_t height, int64_t mode);
     // Announces an alpha channel. Nonzero accepts (the default).
-    virtual int InitAlphaChannel(long channel, long width, long height);
+    virtual int InitAlphaChannel(int64_t channel, int64_t width, int64_t height);
     // count pixels of row y from column x on, step bytes each, channels interleaved.
-    virtual int SetPixelCount(long x, long y, long count, unsigned char* data, long step);
+    virtual int SetPixelCount(int64_t x, int64_t y, int64_t count, unsigned char* data,
+                              int64_t step);
     // count one-byte alpha values of row y from column x on.
-    virtual int SetAlphaPixel(long channel, long x, long y, long count, unsigned char* data);
-    virtual long GetBw();
-    virtual long GetBh();
-    virtual long GetColorMode();
+    virtual int SetAlphaPixel(int64_t channel, int64_t x, int64_t y, int64_t count,
+                              unsigned char* data);
+    virtual int64_t GetBw();
+    virtual int64_t GetBh();
+    virtual int64_t GetColorMode();
     // Fills count pixels of 1 byte (colour modes 2, 3) or 3 bytes (4, 5) of row y from x on.
-    virtual void GetPixelCount(long x, long y, long count, unsigned char* data);
-    virtual long GetAlphaCount();
+    virtual void GetPixelCount(int64_t x, int64_t y, int64_t count, unsigned char* data);
+    virtual int64_t GetAlphaCount();
     // Fills count one-byte alpha values of the channel's row y from x on.
-    virtual void GetAlphaPixel(long channel, long x, long y, long count, unsigned char* data);
+    virtual void GetAlphaPixel(int64_t channel, int64_t x, int64_t y, int64_t count,
+                               unsigned char* data);
 };

@@ -41,7 +41,7 @@ int VLMImageFilter::SaveImage(const char* path, VLMImage* source) {
     return container.GetError() == kHyperOk;
 }
 
-bool VLMImageFilter::HandleSubChunk(PrivateHyperFile* file, long id, long) {
+bool VLMImageFilter::HandleSubChunk(PrivateHyperFile* file, int64_t id, int64_t) {
     if (file->GetPrivateData() == nullptr || id != kVLMChunkTexture) {
         return false;
     }
@@ -53,20 +53,20 @@ namespace {
 // Packets carry at most 128 bytes. Their bytes are moved in fixed-size pieces that overlap
 // inside the packet, never past it: a memcpy or memset of a variable count this small costs
 // more in set-up than in moving bytes, and a string instruction more still.
-constexpr long kPacketBytes = 128;
+constexpr int64_t kPacketBytes = 128;
 
 inline void Copy16(unsigned char* d, const unsigned char* s) { std::memcpy(d, s, 16); }
 
 // Copies n bytes, 1 to kPacketBytes; writes nothing outside d[0, n).
-inline void CopyPacket(unsigned char* d, const unsigned char* s, long n) {
+inline void CopyPacket(unsigned char* d, const unsigned char* s, int64_t n) {
     if (n == kPacketBytes) {
         // Full literals, the whole of a plane without repeats: no loop to leave.
-        for (long i = 0; i < kPacketBytes; i += 16) {
+        for (int64_t i = 0; i < kPacketBytes; i += 16) {
             Copy16(d + i, s + i);
         }
     } else if (n >= 16) {
-        const long last = n - 16;
-        for (long i = 0; i < last; i += 16) {
+        const int64_t last = n - 16;
+        for (int64_t i = 0; i < last; i += 16) {
             Copy16(d + i, s + i);
         }
         Copy16(d + last, s + last);
@@ -85,14 +85,14 @@ inline void CopyPacket(unsigned char* d, const unsigned char* s, long n) {
 
 // Writes n copies of value, 1 to kPacketBytes; nothing outside d[0, n). The short runs a
 // photograph's planes are full of take one or two stores of a word of the value.
-inline void FillPacket(unsigned char* d, unsigned char value, long n) {
+inline void FillPacket(unsigned char* d, unsigned char value, int64_t n) {
     const unsigned long long word = 0x0101010101010101ULL * value;
     if (n >= 16) {
         unsigned char block[16];
         std::memcpy(block, &word, 8);
         std::memcpy(block + 8, &word, 8);
-        const long last = n - 16;
-        for (long i = 0; i < last; i += 16) {
+        const int64_t last = n - 16;
+        for (int64_t i = 0; i < last; i += 16) {
             Copy16(d + i, block);
         }
         Copy16(d + last, block);
@@ -126,8 +126,9 @@ inline unsigned long long Load8(const unsigned char* p) {
 }
 
 // The number of bytes from source[from] on, up to limit, that equal value.
-inline long EqualBytes(const unsigned char* source, long from, long limit, unsigned char value) {
-    long i = from;
+inline int64_t EqualBytes(const unsigned char* source, int64_t from, int64_t limit,
+                          unsigned char value) {
+    int64_t i = from;
     if (kWordScan) {
         const unsigned long long pattern = kOnes * value;
         while (i + 8 <= limit) {
@@ -147,8 +148,8 @@ inline long EqualBytes(const unsigned char* source, long from, long limit, unsig
 
 // The first position p from `from` on where a run starts (count - p >= 3 and the bytes at p,
 // p + 1 and p + 2 are equal), or count when there is none.
-inline long NextRun(const unsigned char* source, long from, long count) {
-    long p = from;
+inline int64_t NextRun(const unsigned char* source, int64_t from, int64_t count) {
+    int64_t p = from;
     if (kWordScan) {
         // Eight starting positions at once: byte m of x is zero exactly when the bytes at
         // p + m, p + m + 1 and p + m + 2 are equal, and the lowest flagged byte of the zero
@@ -175,18 +176,18 @@ inline long NextRun(const unsigned char* source, long from, long count) {
 
 }  // namespace
 
-long VLMImageFilter::PackBitsEncode(const unsigned char* source, long count,
-                                    unsigned char* destination, long capacity) {
+int64_t VLMImageFilter::PackBitsEncode(const unsigned char* source, int64_t count,
+                                       unsigned char* destination, int64_t capacity) {
     if (count <= 0 || capacity <= 0) {
         return 0;
     }
-    long out = 0;
-    long literalStart = 0;
-    long literalLength = 0;
+    int64_t out = 0;
+    int64_t literalStart = 0;
+    int64_t literalLength = 0;
     // Closes the pending literal. A full one (128 bytes) also needs the position behind it to
     // lie below the capacity.
     auto closeLiteral = [&](bool full) {
-        const long behind = out + 1 + literalLength;
+        const int64_t behind = out + 1 + literalLength;
         if (behind > capacity || (full && behind >= capacity)) {
             return false;
         }
@@ -196,16 +197,16 @@ long VLMImageFilter::PackBitsEncode(const unsigned char* source, long count,
         literalLength = 0;
         return true;
     };
-    long i = 0;
+    int64_t i = 0;
     while (i < count) {
         // The bytes before the next run go into literals, closed whenever one is full.
-        const long run = NextRun(source, i, count);
+        const int64_t run = NextRun(source, i, count);
         while (i < run) {
             if (literalLength == 0) {
                 literalStart = i;
             }
-            const long room = kPacketBytes - literalLength;
-            const long take = run - i < room ? run - i : room;
+            const int64_t room = kPacketBytes - literalLength;
+            const int64_t take = run - i < room ? run - i : room;
             literalLength += take;
             i += take;
             if (literalLength == kPacketBytes && !closeLiteral(true)) {
@@ -219,8 +220,8 @@ long VLMImageFilter::PackBitsEncode(const unsigned char* source, long count,
             return 0;
         }
         const unsigned char value = source[i];
-        const long limit = count - i < kPacketBytes ? count : i + kPacketBytes;
-        const long length = 3 + EqualBytes(source, i + 3, limit, value);
+        const int64_t limit = count - i < kPacketBytes ? count : i + kPacketBytes;
+        const int64_t length = 3 + EqualBytes(source, i + 3, limit, value);
         if (out + 2 > capacity) {
             return 0;
         }
@@ -234,13 +235,13 @@ long VLMImageFilter::PackBitsEncode(const unsigned char* source, long count,
     return out;
 }
 
-bool VLMImageFilter::PackBitsDecode(const unsigned char* source, long count,
-                                    unsigned char* destination, long length) {
+bool VLMImageFilter::PackBitsDecode(const unsigned char* source, int64_t count,
+                                    unsigned char* destination, int64_t length) {
     if (count < 0 || length < 0) {
         return false;
     }
-    long in = 0;
-    long out = 0;
+    int64_t in = 0;
+    int64_t out = 0;
     while (out < length) {
         if (in >= count) {
             return false;
@@ -261,7 +262,7 @@ bool VLMImageFilter::PackBitsDecode(const unsigned char* source, long count,
                 ++in;
             }
         } else if (header < 128) {
-            long n = header + 1;
+            int64_t n = header + 1;
             if (n > count - in) {
                 n = count - in;
             }
@@ -277,7 +278,7 @@ bool VLMImageFilter::PackBitsDecode(const unsigned char* source, long count,
             if (in >= count) {
                 return false;
             }
-            long n = 257 - header;
+            int64_t n = 257 - header;
             if (n > length - out) {
                 n = length - out;
             }

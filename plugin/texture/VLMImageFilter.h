@@ -4,6 +4,8 @@
 // the texture's size and colour mode through it. A filter serves one load or one save.
 #pragma once
 
+#include <cstdint>
+
 #include "container/Chunk.h"
 #include "container/PrivateHyperFile.h"
 #include "texture/VLMImage.h"
@@ -23,21 +25,21 @@ class VLMImageFilter : public Chunk {
     int SaveImage(const char* path, VLMImage* image);
 
     // Chunk 502 goes to the texture handler; everything else is skipped.
-    bool HandleSubChunk(PrivateHyperFile* file, long id, long version) override;
+    bool HandleSubChunk(PrivateHyperFile* file, int64_t id, int64_t version) override;
 
     // PackBits. The encoder writes at most capacity bytes and returns how many, or 0 when the
     // output does not fit or the source is empty. The decoder expands count bytes into exactly
     // length bytes: true only when the destination was filled and the source used up. Neither
     // reads or writes outside the given ranges.
-    static long PackBitsEncode(const unsigned char* source, long count, unsigned char* destination,
-                               long capacity);
-    static bool PackBitsDecode(const unsigned char* source, long count, unsigned char* destination,
-                               long length);
+    static int64_t PackBitsEncode(const unsigned char* source, int64_t count,
+                                  unsigned char* destination, int64_t capacity);
+    static bool PackBitsDecode(const unsigned char* source, int64_t count,
+                               unsigned char* destination, int64_t length);
 
     PrivateHyperFile container;
     VLMImage* image;  // not owned
     VLMTexture texture;
-    long width;  // from the texture header
-    long height;
-    long colorMode;
+    int64_t width;  // from the texture header
+    int64_t height;
+    int64_t colorMode;
 };

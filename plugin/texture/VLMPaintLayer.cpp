@@ -17,27 +17,27 @@ VLMImageFilter* FilterOf(PrivateHyperFile* file) {
 
 VLMPaintLayer::VLMPaintLayer() : colorMode_(0), owner_(nullptr) {}
 
-int VLMPaintLayer::Init(PrivateHyperFile* file, long width, long height, long mode) {
+int VLMPaintLayer::Init(PrivateHyperFile* file, int64_t width, int64_t height, int64_t mode) {
     return owner_ != nullptr ? owner_->Init(file, width, height, mode) : 0;
 }
 
-int VLMPaintLayer::SetPixelCount(PrivateHyperFile* file, long x, long y, long count,
-                                 unsigned char* data, long step) {
+int VLMPaintLayer::SetPixelCount(PrivateHyperFile* file, int64_t x, int64_t y, int64_t count,
+                                 unsigned char* data, int64_t step) {
     return owner_ != nullptr ? owner_->SetPixelCount(file, x, y, count, data, step) : 0;
 }
 
-long VLMPaintLayer::GetColorMode(PrivateHyperFile* file) {
+int64_t VLMPaintLayer::GetColorMode(PrivateHyperFile* file) {
     return owner_ != nullptr ? owner_->GetColorMode(file) : 0;
 }
 
-void VLMPaintLayer::GetPixelCount(PrivateHyperFile* file, long x, long y, long count,
+void VLMPaintLayer::GetPixelCount(PrivateHyperFile* file, int64_t x, int64_t y, int64_t count,
                                   unsigned char* data) {
     if (owner_ != nullptr) {
         owner_->GetPixelCount(file, x, y, count, data);
     }
 }
 
-bool VLMPaintLayer::HandleSubChunk(PrivateHyperFile* file, long id, long version) {
+bool VLMPaintLayer::HandleSubChunk(PrivateHyperFile* file, int64_t id, int64_t version) {
     if (FilterOf(file) == nullptr) {
         return false;
     }
@@ -50,7 +50,7 @@ bool VLMPaintLayer::HandleSubChunk(PrivateHyperFile* file, long id, long version
     return false;
 }
 
-bool VLMPaintLayer::ReadHeader(PrivateHyperFile* file, long version) {
+bool VLMPaintLayer::ReadHeader(PrivateHyperFile* file, int64_t version) {
     if (version < 0) {
         file->SkipToEndChunk();
         return true;
@@ -58,10 +58,10 @@ bool VLMPaintLayer::ReadHeader(PrivateHyperFile* file, long version) {
     // Only the colour mode matters; the other values must have their types.
     file->ReadLong(&colorMode_);
     void* block = nullptr;
-    long bytes = 0;
+    int64_t bytes = 0;
     file->ReadMemory(&block, &bytes);
     MemFree(block);
-    long number = 0;
+    int64_t number = 0;
     float real = 0;
     int flag = 0;
     PrivateString name;
@@ -85,7 +85,7 @@ bool VLMPaintLayer::ReadHeader(PrivateHyperFile* file, long version) {
     return true;
 }
 
-bool VLMPaintLayer::ReadLines(PrivateHyperFile* file, long version) {
+bool VLMPaintLayer::ReadLines(PrivateHyperFile* file, int64_t version) {
     if (version <= 0) {
         return false;
     }
@@ -101,7 +101,7 @@ bool VLMPaintLayer::ReadLines(PrivateHyperFile* file, long version) {
     if (!decoder.BeginRead(file, lines)) {
         return false;
     }
-    for (long i = 0; i < lines.h; ++i) {
+    for (int64_t i = 0; i < lines.h; ++i) {
         if (!decoder.ReadLine(file)) {
             return false;
         }
@@ -117,7 +117,7 @@ void VLMPaintLayer::Write(PrivateHyperFile* file) {
         return;
     }
     colorMode_ = GetColorMode(file);
-    const long b = colorMode_ == kVLMModeGrey ? 1 : 3;
+    const int64_t b = colorMode_ == kVLMModeGrey ? 1 : 3;
     static const unsigned char kZeros[3] = {0, 0, 0};
 
     file->WriteChunkStart(kVLMChunkLayerHeader, kVLMVersionLayerHeader);
@@ -134,8 +134,8 @@ void VLMPaintLayer::Write(PrivateHyperFile* file) {
     file->WriteBool(0);
     file->WriteChunkEnd();
 
-    const long width = filter->image->GetBw();
-    const long height = filter->image->GetBh();
+    const int64_t width = filter->image->GetBw();
+    const int64_t height = filter->image->GetBh();
     file->WriteChunkStart(kVLMChunkPixelLines, kVLMVersionLayerPixels);
     VLMPixelLines::WriteHeader(file, VLMLineHeader{0, 0, width, height, b});
     if (width > 0 && height > 0 && file->GetError() == kHyperOk) {
@@ -143,7 +143,7 @@ void VLMPaintLayer::Write(PrivateHyperFile* file) {
         if (!encoder.BeginWrite(file, width, b)) {
             return;
         }
-        for (long row = 0; row < height && file->GetError() == kHyperOk; ++row) {
+        for (int64_t row = 0; row < height && file->GetError() == kHyperOk; ++row) {
             GetPixelCount(file, 0, row, width, encoder.Line());
             encoder.WriteLine(file);
         }

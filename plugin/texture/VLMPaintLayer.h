@@ -3,6 +3,8 @@
 // owner, the alpha-channel handler.
 #pragma once
 
+#include <cstdint>
+
 #include "container/Chunk.h"
 
 class VLMAlpha;
@@ -11,26 +13,26 @@ class VLMPaintLayer : public Chunk {
   public:
     VLMPaintLayer();
 
-    bool HandleSubChunk(PrivateHyperFile* file, long id, long version) override;
+    bool HandleSubChunk(PrivateHyperFile* file, int64_t id, int64_t version) override;
     void Write(PrivateHyperFile* file) override;
 
     // Passed unchanged to the owner; 0 (or nothing) without one.
-    virtual int Init(PrivateHyperFile* file, long width, long height, long mode);
-    virtual int SetPixelCount(PrivateHyperFile* file, long x, long y, long count,
-                              unsigned char* data, long step);
-    virtual long GetColorMode(PrivateHyperFile* file);
-    virtual void GetPixelCount(PrivateHyperFile* file, long x, long y, long count,
+    virtual int Init(PrivateHyperFile* file, int64_t width, int64_t height, int64_t mode);
+    virtual int SetPixelCount(PrivateHyperFile* file, int64_t x, int64_t y, int64_t count,
+                              unsigned char* data, int64_t step);
+    virtual int64_t GetColorMode(PrivateHyperFile* file);
+    virtual void GetPixelCount(PrivateHyperFile* file, int64_t x, int64_t y, int64_t count,
                                unsigned char* data);
 
     void SetOwner(VLMAlpha* owner) { owner_ = owner; }
     VLMAlpha* GetOwner() const { return owner_; }
     // Value 1 of the last layer header read (or the mode last written).
-    long GetLayerColorMode() const { return colorMode_; }
+    int64_t GetLayerColorMode() const { return colorMode_; }
 
   private:
-    bool ReadHeader(PrivateHyperFile* file, long version);
-    bool ReadLines(PrivateHyperFile* file, long version);
+    bool ReadHeader(PrivateHyperFile* file, int64_t version);
+    bool ReadLines(PrivateHyperFile* file, int64_t version);
 
-    long colorMode_;
+    int64_t colorMode_;
     VLMAlpha* owner_;
 };

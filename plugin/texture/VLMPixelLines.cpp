@@ -10,22 +10,22 @@
 
 namespace {
 
-constexpr long kLongMax = std::numeric_limits<long>::max();
+constexpr int64_t kLongMax = std::numeric_limits<int64_t>::max();
 
 // PackBits turns 2 bytes into at most 128.
-constexpr long kMaxExpansion = 64;
+constexpr int64_t kMaxExpansion = 64;
 
 // Every plane costs work in proportion to the line's width, however few bytes it holds (a
 // short or failing plane leaves its channel zero), so the width bounds what a file of many
 // tiny planes can cost. No host shows a texture half as wide.
-constexpr long kMaxLineWidth = 65536;
+constexpr int64_t kMaxLineWidth = 65536;
 
 // Red, green and blue planes of w bytes into w pixels of three bytes.
 KARVOS_LOOP_BODY void InterleaveRgb(const unsigned char* __restrict red,
                                     const unsigned char* __restrict green,
                                     const unsigned char* __restrict blue,
-                                    unsigned char* __restrict out, long w) {
-    for (long i = 0; i < w; ++i) {
+                                    unsigned char* __restrict out, int64_t w) {
+    for (int64_t i = 0; i < w; ++i) {
         out[3 * i] = red[i];
         out[3 * i + 1] = green[i];
         out[3 * i + 2] = blue[i];
@@ -35,7 +35,8 @@ KARVOS_LOOP_BODY void InterleaveRgb(const unsigned char* __restrict red,
 #if KARVOS_HAVE_SSSE3_FORMS
 // The same loop with byte shuffles: about six times as fast.
 KARVOS_SSSE3_TARGET void InterleaveRgbSsse3(const unsigned char* red, const unsigned char* green,
-                                            const unsigned char* blue, unsigned char* out, long w) {
+                                            const unsigned char* blue, unsigned char* out,
+                                            int64_t w) {
     InterleaveRgb(red, green, blue, out, w);
 }
 #endif
@@ -55,8 +56,8 @@ void VLMPixelLines::Release() {
 }
 
 bool VLMPixelLines::ReadHeader(PrivateHyperFile* file, VLMLineHeader* lines) {
-    long* const fields[] = {&lines->x, &lines->y0, &lines->w, &lines->h, &lines->c};
-    for (long* field : fields) {
+    int64_t* const fields[] = {&lines->x, &lines->y0, &lines->w, &lines->h, &lines->c};
+    for (int64_t* field : fields) {
         *field = 0;
         file->ReadLong(field);
     }
@@ -68,8 +69,8 @@ bool VLMPixelLines::WriteHeader(PrivateHyperFile* file, const VLMLineHeader& lin
            file->WriteLong(lines.h) && file->WriteLong(lines.c);
 }
 
-bool VLMPixelLines::Allocate(PrivateHyperFile* file, long w, long c, long planeBytes,
-                             long packedBytes) {
+bool VLMPixelLines::Allocate(PrivateHyperFile* file, int64_t w, int64_t c, int64_t planeBytes,
+                             int64_t packedBytes) {
     Release();
     line_ = static_cast<unsigned char*>(MemAlloc(w * c));
     plane_ = static_cast<unsigned char*>(MemAlloc(planeBytes));
@@ -87,7 +88,7 @@ bool VLMPixelLines::Allocate(PrivateHyperFile* file, long w, long c, long planeB
 }
 
 bool VLMPixelLines::BeginRead(PrivateHyperFile* file, const VLMLineHeader& lines) {
-    const long left = file->GetLength() - file->GetPosition();
+    const int64_t left = file->GetLength() - file->GetPosition();
     const bool sound =
         lines.c >= 1 && lines.w >= 0 && lines.w <= kMaxLineWidth && lines.w <= kLongMax / lines.c &&
         lines.h >= 1 && lines.y0 <= kLongMax - lines.h &&
@@ -100,7 +101,7 @@ bool VLMPixelLines::BeginRead(PrivateHyperFile* file, const VLMLineHeader& lines
     return Allocate(file, lines.w, lines.c, lines.w * lines.c, 0);
 }
 
-bool VLMPixelLines::BeginWrite(PrivateHyperFile* file, long w, long c) {
+bool VLMPixelLines::BeginWrite(PrivateHyperFile* file, int64_t w, int64_t c) {
     if (w < 1 || c < 1 || w > kLongMax / 2 || w > kLongMax / c) {
         file->SetError(kHyperNoMemory);
         return false;
@@ -108,7 +109,7 @@ bool VLMPixelLines::BeginWrite(PrivateHyperFile* file, long w, long c) {
     return Allocate(file, w, c, w, 2 * w);
 }
 
-void VLMPixelLines::Scatter(const unsigned char* plane, long count, long k) {
+void VLMPixelLines::Scatter(const unsigned char* plane, int64_t count, int64_t k) {
     if (count <= 0) {
         return;  // an empty plane comes without a block
     }
@@ -116,19 +117,19 @@ void VLMPixelLines::Scatter(const unsigned char* plane, long count, long k) {
         std::memcpy(line_, plane, static_cast<size_t>(count));
         return;
     }
-    const long c = c_;
+    const int64_t c = c_;
     unsigned char* __restrict out = line_ + k;
     const unsigned char* __restrict in = plane;
-    for (long i = 0; i < count; ++i) {
+    for (int64_t i = 0; i < count; ++i) {
         out[i * c] = in[i];
     }
 }
 
-bool VLMPixelLines::ExpandPlane(PrivateHyperFile* file, long k, bool* fresh) {
+bool VLMPixelLines::ExpandPlane(PrivateHyperFile* file, int64_t k, bool* fresh) {
     unsigned char encoding = 0;
     file->ReadUChar(&encoding);
     void* block = nullptr;
-    long count = 0;
+    int64_t count = 0;
     if (!file->ReadMemory(&block, &count)) {
         MemFree(block);
         return false;
@@ -142,7 +143,7 @@ bool VLMPixelLines::ExpandPlane(PrivateHyperFile* file, long k, bool* fresh) {
             std::memset(target, 0, static_cast<size_t>(w_));
         }
     } else if (encoding == kVLMPlaneRaw) {
-        const long present = count < w_ ? count : w_;
+        const int64_t present = count < w_ ? count : w_;
         if (present > 0) {
             std::memcpy(target, plane, static_cast<size_t>(present));
         }
@@ -164,7 +165,7 @@ bool VLMPixelLines::ReadLine(PrivateHyperFile* file) {
     // never seen.
     bool all = true;
     bool fresh[kInterleavedChannels] = {};
-    for (long k = 0; k < c_; ++k) {
+    for (int64_t k = 0; k < c_; ++k) {
         bool expanded = false;
         if (!ExpandPlane(file, k, &expanded)) {
             return false;
@@ -186,7 +187,7 @@ bool VLMPixelLines::ReadLine(PrivateHyperFile* file) {
         InterleaveRgb(plane_, plane_ + w_, plane_ + 2 * w_, line_, w_);
         return true;
     }
-    for (long k = 0; k < c_ && k < kInterleavedChannels; ++k) {
+    for (int64_t k = 0; k < c_ && k < kInterleavedChannels; ++k) {
         if (fresh[k]) {
             Scatter(plane_ + k * w_, w_, k);
         }
@@ -195,16 +196,16 @@ bool VLMPixelLines::ReadLine(PrivateHyperFile* file) {
 }
 
 bool VLMPixelLines::WriteLine(PrivateHyperFile* file) {
-    for (long k = 0; k < c_; ++k) {
+    for (int64_t k = 0; k < c_; ++k) {
         const unsigned char* plane = line_;
         if (c_ != 1) {
             const unsigned char* in = line_ + k;
-            for (long i = 0; i < w_; ++i, in += c_) {
+            for (int64_t i = 0; i < w_; ++i, in += c_) {
                 plane_[i] = *in;
             }
             plane = plane_;
         }
-        const long packed = VLMImageFilter::PackBitsEncode(plane, w_, packed_, 2 * w_);
+        const int64_t packed = VLMImageFilter::PackBitsEncode(plane, w_, packed_, 2 * w_);
         const bool compress = packed > 0 && packed < w_;
         file->WriteUChar(compress ? kVLMPlanePackBits : kVLMPlaneRaw);
         file->WriteMemory(compress ? packed_ : plane, compress ? packed : w_);

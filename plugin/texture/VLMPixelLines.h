@@ -4,14 +4,16 @@
 // interleaved: channel k of pixel i at byte i * c + k.
 #pragma once
 
+#include <cstdint>
+
 #include "container/PrivateHyperFile.h"
 
 struct VLMLineHeader {
-    long x;   // column of the first pixel of every line
-    long y0;  // row of the first line
-    long w;   // pixels per line
-    long h;   // number of lines
-    long c;   // channels (bytes) per pixel
+    int64_t x;   // column of the first pixel of every line
+    int64_t y0;  // row of the first line
+    int64_t w;   // pixels per line
+    int64_t h;   // number of lines
+    int64_t c;   // channels (bytes) per pixel
 };
 
 class VLMPixelLines {
@@ -40,7 +42,7 @@ class VLMPixelLines {
     bool ReadLine(PrivateHyperFile* file);
 
     // Makes the buffers for writing lines of w pixels of c bytes (w, c above 0); -7 on failure.
-    bool BeginWrite(PrivateHyperFile* file, long w, long c);
+    bool BeginWrite(PrivateHyperFile* file, int64_t w, int64_t c);
     // Writes the c planes of the line buffer, each PackBits-compressed when that is shorter.
     bool WriteLine(PrivateHyperFile* file);
 
@@ -49,21 +51,22 @@ class VLMPixelLines {
 
   private:
     // Channels interleaved in one pass after their planes are expanded: red, green, blue.
-    static constexpr long kInterleavedChannels = 3;
+    static constexpr int64_t kInterleavedChannels = 3;
 
-    bool Allocate(PrivateHyperFile* file, long w, long c, long planeBytes, long packedBytes);
+    bool Allocate(PrivateHyperFile* file, int64_t w, int64_t c, int64_t planeBytes,
+                  int64_t packedBytes);
     // Reads channel k's encoding and plane and expands it into plane k (into the line when
     // there is one channel): w bytes, zeros where the data falls short. *fresh is false for
     // an unknown encoding, which leaves the plane as it was. False when a value could not be
     // read.
-    bool ExpandPlane(PrivateHyperFile* file, long k, bool* fresh);
+    bool ExpandPlane(PrivateHyperFile* file, int64_t k, bool* fresh);
     void Release();
     // Puts count plane bytes into channel k of the line.
-    void Scatter(const unsigned char* plane, long count, long k);
+    void Scatter(const unsigned char* plane, int64_t count, int64_t k);
 
     unsigned char* line_;
     unsigned char* plane_;
     unsigned char* packed_;
-    long w_;
-    long c_;
+    int64_t w_;
+    int64_t c_;
 };

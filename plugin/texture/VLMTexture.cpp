@@ -14,7 +14,7 @@ VLMImageFilter* FilterOf(PrivateHyperFile* file) {
 
 }  // namespace
 
-bool VLMTexture::HandleSubChunk(PrivateHyperFile* file, long id, long version) {
+bool VLMTexture::HandleSubChunk(PrivateHyperFile* file, int64_t id, int64_t version) {
     VLMImageFilter* filter = FilterOf(file);
     if (filter == nullptr) {
         return false;
@@ -31,7 +31,7 @@ bool VLMTexture::HandleSubChunk(PrivateHyperFile* file, long id, long version) {
     }
 }
 
-bool VLMTexture::ReadHeader(PrivateHyperFile* file, VLMImageFilter* filter, long version) {
+bool VLMTexture::ReadHeader(PrivateHyperFile* file, VLMImageFilter* filter, int64_t version) {
     if (version >= 0) {
         file->ReadLong(&filter->width);
         file->ReadLong(&filter->height);
@@ -50,7 +50,7 @@ bool VLMTexture::ReadHeader(PrivateHyperFile* file, VLMImageFilter* filter, long
     return true;
 }
 
-bool VLMTexture::ReadLines(PrivateHyperFile* file, VLMImageFilter* filter, long version) {
+bool VLMTexture::ReadLines(PrivateHyperFile* file, VLMImageFilter* filter, int64_t version) {
     if (version < kVLMVersionTexturePixels) {
         file->SetError(kHyperNoMemory);
         return false;
@@ -78,7 +78,7 @@ bool VLMTexture::ReadLines(PrivateHyperFile* file, VLMImageFilter* filter, long 
         if (!decoder.BeginRead(file, lines)) {
             return false;
         }
-        for (long i = 0; i < lines.h; ++i) {
+        for (int64_t i = 0; i < lines.h; ++i) {
             if (!decoder.ReadLine(file)) {
                 return false;
             }
@@ -95,9 +95,9 @@ void VLMTexture::Write(PrivateHyperFile* file) {
         return;
     }
     VLMImage* image = filter->image;
-    const long mode = image->GetColorMode() & ~1L;
-    const long width = image->GetBw();
-    const long height = image->GetBh();
+    const int64_t mode = image->GetColorMode() & ~int64_t{1};
+    const int64_t width = image->GetBw();
+    const int64_t height = image->GetBh();
 
     file->WriteChunkStart(kVLMChunkTextureHeader, kVLMVersionTextureHeader);
     file->WriteLong(width);
@@ -113,14 +113,14 @@ void VLMTexture::Write(PrivateHyperFile* file) {
         }
         return;
     }
-    const long c = mode == kVLMModeRGB ? 3 : 1;
+    const int64_t c = mode == kVLMModeRGB ? 3 : 1;
     VLMPixelLines::WriteHeader(file, VLMLineHeader{0, 0, width, height, c});
     if (width > 0 && height > 0 && file->GetError() == kHyperOk) {
         VLMPixelLines encoder;
         if (!encoder.BeginWrite(file, width, c)) {
             return;
         }
-        for (long row = 0; row < height && file->GetError() == kHyperOk; ++row) {
+        for (int64_t row = 0; row < height && file->GetError() == kHyperOk; ++row) {
             image->GetPixelCount(0, row, width, encoder.Line());
             encoder.WriteLine(file);
         }

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <type_traits>
@@ -65,9 +66,9 @@ TEST(BaseBitmap, InitSizesRowMajorTriplesThatStartBlack) {
 
 TEST(BaseBitmap, AccessOutsideTheBitmapChangesNothing) {
     struct Case {
-        long x, y;
+        int64_t x, y;
     };
-    const Case outside[] = {{-1, 0}, {3, 0}, {0, 2}, {0, -1}, {LONG_MAX, 0}, {0, LONG_MIN}};
+    const Case outside[] = {{-1, 0}, {3, 0}, {0, 2}, {0, -1}, {INT64_MAX, 0}, {0, INT64_MIN}};
     BaseBitmap b;
     ASSERT_EQ(b.Init(3, 2, 24), 0);
     ASSERT_EQ(b.AddChannel(0, 0), 1);
@@ -112,8 +113,8 @@ TEST(BaseBitmap, OneAlphaChannelNumberedOne) {
     EXPECT_EQ(b.GetChannelNum(-1), 0);
 
     struct Case {
-        long channel;
-        long expected;
+        int64_t channel;
+        int64_t expected;
     };
     for (const Case& c : {Case{0, 1}, Case{2, 1}, Case{-1, 1}, Case{1, 0}}) {
         SCOPED_TRACE(c.channel);
@@ -136,15 +137,15 @@ TEST(BaseBitmap, OneAlphaChannelNumberedOne) {
 
 TEST(BaseBitmap, InitRefusesSizesItCannotHoldAndStaysEmpty) {
     struct Case {
-        long width, height, depth;
+        int64_t width, height, depth;
     };
     const Case refused[] = {
         {-1, 2, 24},
         {2, -1, 24},
         {2, 2, -24},
-        {LONG_MAX, 2, 24},         // width * height overflows
-        {1L << 31, 1L << 31, 24},  // width * height * depth overflows
-        {1L << 24, 1L << 24, 24},  // fits the arithmetic, not the address space
+        {INT64_MAX, 2, 24},                        // width * height overflows
+        {int64_t{1} << 31, int64_t{1} << 31, 24},  // width * height * depth overflows
+        {int64_t{1} << 24, int64_t{1} << 24, 24},  // fits the arithmetic, not the address space
     };
     for (const Case& c : refused) {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " x " << c.depth);
@@ -156,10 +157,39 @@ TEST(BaseBitmap, InitRefusesSizesItCannotHoldAndStaysEmpty) {
     }
 }
 
+// The host's frames reach 30000 x 30000 pixels, whose buffer sizes lie beyond 2^31: they are
+// computed in 64 bits on every system, never wrapped and never refused for their size alone.
+TEST(BaseBitmap, ValueCountsOfTheLargestFramesDoNotWrap) {
+    struct Case {
+        int64_t width, height, depth;
+        bool fits;
+        int64_t values;
+    };
+    const Case cases[] = {
+        {3, 2, 24, true, 18},
+        {30000, 30000, 24, true, INT64_C(2700000000)},
+        {30000, 30000, 32, true, INT64_C(3600000000)},
+        {30000, 30000, 48, true, INT64_C(5400000000)},
+        {46341, 46341, 16, true, INT64_C(4294976562)},  // more than 2^31 pixels
+        {0, 30000, 24, true, 0},
+        {int64_t{1} << 31, int64_t{1} << 31, 1, false, -1},  // the 3 values a pixel overflow
+        {int64_t{1} << 31, int64_t{1} << 31, 24, false, -1},
+        {INT64_MAX, 2, 24, false, -1},
+        {-30000, 30000, 24, false, -1},
+        {30000, 30000, -24, false, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " x " << c.depth);
+        int64_t values = -1;
+        EXPECT_EQ(c.fits, BaseBitmap::ValueCount(c.width, c.height, c.depth, &values));
+        EXPECT_EQ(c.values, values);
+    }
+}
+
 TEST(BaseBitmap, AddChannelWithoutMemoryLeavesNoChannel) {
     // A colourless bitmap this large needs no pixel buffer, but its alpha channel cannot be had.
     BaseBitmap b;
-    ASSERT_EQ(b.Init(1L << 24, 1L << 24, 0), 0);
+    ASSERT_EQ(b.Init(int64_t{1} << 24, int64_t{1} << 24, 0), 0);
     EXPECT_EQ(b.AddChannel(0, 0), 2);
     EXPECT_EQ(b.GetChannelCount(), 0);
     EXPECT_EQ(b.GetChannelNum(0), 0);

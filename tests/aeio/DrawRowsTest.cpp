@@ -6,6 +6,7 @@
 // as the plain rule leaves it.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
 #include <string>
 
@@ -20,8 +21,8 @@ using fixture::ModuleHost;
 
 struct WorldShape {
     const char* what;
-    long extraWidth;
-    long extraHeight;
+    int64_t extraWidth;
+    int64_t extraHeight;
     bool bottomUp;
 };
 
@@ -37,9 +38,9 @@ TEST(DrawRows, EveryWorldPixelMatchesThePerPixelRule) {
                                  {"five columns short", -5, -1, false},
                                  {"larger", 6, 2, false},
                                  {"upside down", 3, 0, true}};
-    for (long width : {1L, 2L, 3L, 4L, 5L, 7L, 8L, 9L, 13L, 64L, 67L}) {
+    for (int64_t width : {1, 2, 3, 4, 5, 7, 8, 9, 13, 64, 67}) {
         for (int alphaChannels : {0, 1}) {
-            const long height = 3;
+            const int64_t height = 3;
             const std::string path = dir.Write(
                 "t.vlm",
                 fixture::TextureFile(fixture::PatternTexture(width, height, 4, alphaChannels)));
@@ -52,32 +53,32 @@ TEST(DrawRows, EveryWorldPixelMatchesThePerPixelRule) {
                 m.host.MemBlockOf(static_cast<AEGP_MemHandle>(m.InSpecRecord(in).options));
             ASSERT_NE(nullptr, block);
             BaseBitmap& bitmap = reinterpret_cast<tagVelmoraHeader*>(block->data.get())->bitmap;
-            for (long i = 0; i < 3 * width * height; ++i) {
+            for (int64_t i = 0; i < 3 * width * height; ++i) {
                 bitmap.pixels[i] = static_cast<unsigned short>(random());
             }
-            for (long i = 0; alphaChannels != 0 && i < width * height; ++i) {
+            for (int64_t i = 0; alphaChannels != 0 && i < width * height; ++i) {
                 bitmap.alpha[i] = static_cast<unsigned short>(random());
             }
             for (const WorldShape& shape : shapes) {
                 SCOPED_TRACE(std::string(shape.what) + ", width " + std::to_string(width) +
                              (alphaChannels != 0 ? ", alpha" : ", opaque"));
-                const long ww = width + shape.extraWidth;
-                const long wh = height + shape.extraHeight;
+                const int64_t ww = width + shape.extraWidth;
+                const int64_t wh = height + shape.extraHeight;
                 if (ww < 1) continue;
                 simhost::FrameWorld world(ww, wh, 12, shape.bottomUp);
-                for (long y = 0; y < wh; ++y) {
-                    for (long x = 0; x < ww; ++x)
+                for (int64_t y = 0; y < wh; ++y) {
+                    for (int64_t x = 0; x < ww; ++x)
                         const_cast<PF_Pixel&>(world.Pixel(x, y)) = kMarker;
                 }
                 AEIO_DrawSparseFramePB request{};
                 AEIO_DrawingFlags flags = 0;
                 ASSERT_EQ(0, m.host.Registered().io_modules.at(0).block.AEIO_DrawSparseFrame(
                                  m.Basic(), in, &request, world.World(), &flags));
-                for (long y = 0; y < wh; ++y) {
-                    for (long x = 0; x < ww; ++x) {
+                for (int64_t y = 0; y < wh; ++y) {
+                    for (int64_t x = 0; x < ww; ++x) {
                         PF_Pixel want = kMarker;
                         if (x < width && y < height) {
-                            const long i = x + y * width;
+                            const int64_t i = x + y * width;
                             want.alpha = alphaChannels != 0
                                              ? static_cast<unsigned char>(bitmap.alpha[i] & 0xFF)
                                              : 0xFF;

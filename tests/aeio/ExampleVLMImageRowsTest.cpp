@@ -5,19 +5,20 @@
 // of both buffers must come out the same.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "aeio/ExampleVLMImage.h"
 
 namespace {
 
-constexpr long kW = 7;
-constexpr long kH = 4;
+constexpr int64_t kW = 7;
+constexpr int64_t kH = 4;
 
 // Every value distinct, so that a value written to the wrong place shows.
 void Paint(BaseBitmap* bitmap) {
-    for (long y = 0; y < bitmap->height; ++y) {
-        for (long x = 0; x < bitmap->width; ++x) {
+    for (int64_t y = 0; y < bitmap->height; ++y) {
+        for (int64_t x = 0; x < bitmap->width; ++x) {
             const unsigned short v = static_cast<unsigned short>(0x1000 + 16 * (x + y * kW));
             bitmap->SetPixel(x, y, v, v + 1, v + 2);
             bitmap->SetAlphaPixel(1, x, y, v + 3);
@@ -27,8 +28,8 @@ void Paint(BaseBitmap* bitmap) {
 
 std::vector<unsigned short> Contents(const BaseBitmap& bitmap) {
     std::vector<unsigned short> all;
-    for (long y = 0; y < bitmap.height; ++y) {
-        for (long x = 0; x < bitmap.width; ++x) {
+    for (int64_t y = 0; y < bitmap.height; ++y) {
+        for (int64_t x = 0; x < bitmap.width; ++x) {
             unsigned short r = 0, g = 0, b = 0, a = 0;
             bitmap.GetPixel(x, y, &r, &g, &b);
             bitmap.GetAlphaPixel(1, x, y, &a);
@@ -39,9 +40,9 @@ std::vector<unsigned short> Contents(const BaseBitmap& bitmap) {
 }
 
 // The plain row stores: one call per pixel, the bitmap dropping what lies outside.
-void PlainPixels(BaseBitmap* bitmap, long mode, long x, long y, long count,
-                 const unsigned char* data, long step) {
-    for (long i = 0; i < count; ++i) {
+void PlainPixels(BaseBitmap* bitmap, int64_t mode, int64_t x, int64_t y, int64_t count,
+                 const unsigned char* data, int64_t step) {
+    for (int64_t i = 0; i < count; ++i) {
         const unsigned char* p = data + i * step;
         if (mode == 2) {
             bitmap->SetPixel(x + i, y, p[0] << 8, p[0] << 8, p[0] << 8);
@@ -51,9 +52,9 @@ void PlainPixels(BaseBitmap* bitmap, long mode, long x, long y, long count,
     }
 }
 
-void PlainAlpha(BaseBitmap* bitmap, long channel, long x, long y, long count,
+void PlainAlpha(BaseBitmap* bitmap, int64_t channel, int64_t x, int64_t y, int64_t count,
                 const unsigned char* data) {
-    for (long i = 0; i < count; ++i) {
+    for (int64_t i = 0; i < count; ++i) {
         bitmap->SetAlphaPixel(channel, x + i, y, data[i]);
     }
 }
@@ -66,7 +67,7 @@ struct Pair {
     BaseBitmap plain;
     ExampleVLMImage image{&fast};
 
-    Pair(long mode, Shape shape) {
+    Pair(int64_t mode, Shape shape) {
         EXPECT_EQ(1, image.Init(kW, kH, mode));
         if (shape != Shape::kNoAlpha) {
             EXPECT_EQ(1, image.InitAlphaChannel(0, kW, kH));
@@ -88,16 +89,16 @@ struct Pair {
 }  // namespace
 
 TEST(ExampleVLMImageRows, RowWritesMatchOneSetPixelPerPixel) {
-    const long xs[] = {-9, -3, -1, 0, 2, kW - 1, kW, kW + 2};
-    const long ys[] = {-1, 0, kH - 1, kH};
-    const long counts[] = {-2, 0, 1, 3, kW, kW + 6};
-    for (long mode : {2L, 4L, 3L}) {
-        for (long step : {1L, 3L, 4L}) {
+    const int64_t xs[] = {-9, -3, -1, 0, 2, kW - 1, kW, kW + 2};
+    const int64_t ys[] = {-1, 0, kH - 1, kH};
+    const int64_t counts[] = {-2, 0, 1, 3, kW, kW + 6};
+    for (int64_t mode : {2, 4, 3}) {
+        for (int64_t step : {1, 3, 4}) {
             if (mode == 4 && step < 3) continue;  // an RGB pixel has three bytes
             for (Shape shape : {Shape::kWhole, Shape::kNoRoomForColour}) {
-                for (long x : xs) {
-                    for (long y : ys) {
-                        for (long count : counts) {
+                for (int64_t x : xs) {
+                    for (int64_t y : ys) {
+                        for (int64_t count : counts) {
                             Pair pair(mode, shape);
                             std::vector<unsigned char> data(
                                 static_cast<size_t>((count > 0 ? count : 1) * step));
@@ -118,13 +119,13 @@ TEST(ExampleVLMImageRows, RowWritesMatchOneSetPixelPerPixel) {
 }
 
 TEST(ExampleVLMImageRows, AlphaRowWritesMatchOneSetAlphaPixelPerPixel) {
-    const long xs[] = {-9, -1, 0, 3, kW - 1, kW};
-    const long ys[] = {-1, 0, kH - 1, kH};
-    const long counts[] = {-1, 0, 1, 4, kW, kW + 5};
+    const int64_t xs[] = {-9, -1, 0, 3, kW - 1, kW};
+    const int64_t ys[] = {-1, 0, kH - 1, kH};
+    const int64_t counts[] = {-1, 0, 1, 4, kW, kW + 5};
     for (Shape shape : {Shape::kWhole, Shape::kNoAlpha}) {
-        for (long x : xs) {
-            for (long y : ys) {
-                for (long count : counts) {
+        for (int64_t x : xs) {
+            for (int64_t y : ys) {
+                for (int64_t count : counts) {
                     Pair pair(4, shape);
                     std::vector<unsigned char> data(static_cast<size_t>(count > 0 ? count : 1));
                     for (size_t i = 0; i < data.size(); ++i) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@ std::ostream& operator<<(std::ostream& os, const Rgb& p) {
     return os << std::hex << "(" << p.r << ", " << p.g << ", " << p.b << ")";
 }
 
-Rgb At(const BaseBitmap& b, long x, long y) {
+Rgb At(const BaseBitmap& b, int64_t x, int64_t y) {
     Rgb p{0xDEAD, 0xDEAD, 0xDEAD};
     b.GetPixel(x, y, &p.r, &p.g, &p.b);
     return p;
@@ -28,10 +29,10 @@ Rgb At(const BaseBitmap& b, long x, long y) {
 TEST(ExampleVLMImage, MapsSamplesIntoTheHighByteByColourMode) {
     struct Case {
         const char* what;
-        long mode;
-        long step;
+        int64_t mode;
+        int64_t step;
         std::vector<unsigned char> data;
-        long count;
+        int64_t count;
         std::vector<Rgb> expected;  // pixels 0, 1 of row 1
     };
     const Case cases[] = {
@@ -79,17 +80,17 @@ TEST(ExampleVLMImage, MapsSamplesIntoTheHighByteByColourMode) {
 TEST(ExampleVLMImage, DropsColumnsOutsideTheBitmap) {
     struct Case {
         const char* what;
-        long x;
-        long count;
-        std::vector<long> columnsWritten;  // of a 4-pixel row
+        int64_t x;
+        int64_t count;
+        std::vector<int64_t> columnsWritten;  // of a 4-pixel row
     };
     const Case cases[] = {
         {"last column", 3, 3, {3}},
         {"left of the bitmap", -2, 3, {0}},
         {"wider than the bitmap", -1, 6, {0, 1, 2, 3}},
         {"right of the bitmap", 4, 2, {}},
-        {"far left", LONG_MIN, 3, {}},
-        {"far right", LONG_MAX - 1, 3, {}},
+        {"far left", INT64_MIN, 3, {}},
+        {"far right", INT64_MAX - 1, 3, {}},
         {"ends before column 0", -3, 3, {}},
     };
     for (const Case& c : cases) {
@@ -99,14 +100,14 @@ TEST(ExampleVLMImage, DropsColumnsOutsideTheBitmap) {
         ASSERT_EQ(image.Init(4, 1, 2), 1);
         ASSERT_EQ(image.InitAlphaChannel(0, 4, 1), 1);
         std::vector<unsigned char> data(static_cast<size_t>(c.count));
-        for (long i = 0; i < c.count; ++i) {
+        for (int64_t i = 0; i < c.count; ++i) {
             data[i] = static_cast<unsigned char>(0x10 + i);
         }
         EXPECT_EQ(image.SetPixelCount(c.x, 0, c.count, data.data(), 1), 1);
         EXPECT_EQ(image.SetAlphaPixel(0, c.x, 0, c.count, data.data()), 1);
-        for (long column = 0; column < 4; ++column) {
+        for (int64_t column = 0; column < 4; ++column) {
             bool written = false;
-            for (long w : c.columnsWritten) written |= (w == column);
+            for (int64_t w : c.columnsWritten) written |= (w == column);
             // column = x + i, so the sample there is 0x10 + column - x.
             const unsigned short sample =
                 written ? static_cast<unsigned short>(0x10 + (column - c.x)) : 0;
@@ -135,7 +136,7 @@ TEST(ExampleVLMImage, KeepsOnlyTheFirstAlphaChannelUnscaled) {
     EXPECT_EQ(image.SetAlphaPixel(0, 0, 0, 3, second), 0);
 
     EXPECT_EQ(image.GetAlphaCount(), 1);
-    for (long x = 0; x < 3; ++x) {
+    for (int64_t x = 0; x < 3; ++x) {
         unsigned short value = 0xDEAD;
         ASSERT_EQ(bitmap.GetAlphaPixel(1, x, 0, &value), 0);
         EXPECT_EQ(value, first[x]) << "the low byte holds the sample";
@@ -149,7 +150,7 @@ TEST(ExampleVLMImage, KeepsOnlyTheFirstAlphaChannelUnscaled) {
 TEST(ExampleVLMImage, GivesBackWhatItStored) {
     struct Case {
         const char* what;
-        long mode;
+        int64_t mode;
         std::vector<unsigned char> in;  // two pixels of row 0
         std::vector<unsigned char> out;
     };
@@ -203,14 +204,14 @@ TEST(ExampleVLMImage, ReportsABitmapWithoutMemory) {
     // The pixel buffer cannot be had: Init fails and the bitmap stays empty.
     BaseBitmap bitmap;
     ExampleVLMImage image(&bitmap);
-    EXPECT_EQ(image.Init(1L << 24, 1L << 24, 4), 0);
+    EXPECT_EQ(image.Init(int64_t{1} << 24, int64_t{1} << 24, 4), 0);
     EXPECT_EQ(image.GetBw(), 0);
     EXPECT_EQ(bitmap.pixels, nullptr);
 
     // The alpha buffer cannot be had: the channel number 2 counts as success, but the bitmap
     // refuses every store to it and has no channel.
     BaseBitmap colourless;
-    ASSERT_EQ(colourless.Init(1L << 24, 1L << 24, 0), 0);
+    ASSERT_EQ(colourless.Init(int64_t{1} << 24, int64_t{1} << 24, 0), 0);
     ExampleVLMImage wide(&colourless);
     EXPECT_EQ(wide.InitAlphaChannel(0, 1, 1), 1);
     unsigned char a[] = {5};
@@ -224,7 +225,7 @@ TEST(ExampleVLMImage, SurvivesTheTextureWriterAndReader) {
     ExampleVLMImage source(&original);
     ASSERT_EQ(source.Init(5, 3, 4), 1);
     ASSERT_EQ(source.InitAlphaChannel(0, 5, 3), 1);
-    for (long y = 0; y < 3; ++y) {
+    for (int64_t y = 0; y < 3; ++y) {
         unsigned char rgb[15];
         unsigned char alpha[5];
         for (int i = 0; i < 15; ++i) rgb[i] = static_cast<unsigned char>(y * 40 + i * 3);
@@ -245,10 +246,10 @@ TEST(ExampleVLMImage, SurvivesTheTextureWriterAndReader) {
     ASSERT_EQ(copy.width, 5);
     ASSERT_EQ(copy.height, 3);
     ASSERT_EQ(copy.GetChannelCount(), 1);
-    for (long i = 0; i < 5 * 3 * 3; ++i) {
+    for (int64_t i = 0; i < 5 * 3 * 3; ++i) {
         EXPECT_EQ(copy.pixels[i], original.pixels[i]) << i;
     }
-    for (long i = 0; i < 5 * 3; ++i) {
+    for (int64_t i = 0; i < 5 * 3; ++i) {
         EXPECT_EQ(copy.alpha[i], original.alpha[i]) << i;
     }
 }

@@ -84,25 +84,25 @@ class ContainerBytes {
 // A texture as the tests describe it: samples per pixel in row order (1 for grey, 3 for RGB)
 // and any number of alpha channels of one byte per pixel.
 struct Texture {
-    long width = 0;
-    long height = 0;
-    long mode = 4;  // 2 grey, 4 RGB
+    int64_t width = 0;
+    int64_t height = 0;
+    int64_t mode = 4;  // 2 grey, 4 RGB
     std::vector<unsigned char> samples;
     std::vector<std::vector<unsigned char>> alphas;
     // Rows of colour and alpha lines written; -1 for all of them.
-    long rows_written = -1;
+    int64_t rows_written = -1;
 
-    long Channels() const { return mode == 2 ? 1 : 3; }
+    int64_t Channels() const { return mode == 2 ? 1 : 3; }
 };
 
 // Raw planes (encoding 0) of rows 0 to rows - 1: for each row, each channel's bytes.
-inline void PixelLines(ContainerBytes& out, std::int64_t version, long width, long rows,
-                       long channels, const std::vector<unsigned char>& interleaved) {
+inline void PixelLines(ContainerBytes& out, std::int64_t version, int64_t width, int64_t rows,
+                       int64_t channels, const std::vector<unsigned char>& interleaved) {
     out.Start(FourCC("VlVx"), version).Long(0).Long(0).Long(width).Long(rows).Long(channels);
-    for (long y = 0; y < rows; ++y) {
-        for (long k = 0; k < channels; ++k) {
+    for (int64_t y = 0; y < rows; ++y) {
+        for (int64_t k = 0; k < channels; ++k) {
             std::vector<unsigned char> plane(static_cast<size_t>(width));
-            for (long x = 0; x < width; ++x) {
+            for (int64_t x = 0; x < width; ++x) {
                 plane[x] = interleaved[static_cast<size_t>((y * width + x) * channels + k)];
             }
             out.UChar(0).Memory(plane);
@@ -113,7 +113,7 @@ inline void PixelLines(ContainerBytes& out, std::int64_t version, long width, lo
 
 // The whole file, laid out as the texture writer lays it out.
 inline std::string TextureFile(const Texture& t) {
-    const long rows = t.rows_written < 0 ? t.height : t.rows_written;
+    const int64_t rows = t.rows_written < 0 ? t.height : t.rows_written;
     ContainerBytes out;
     out.Start(502, 0);
     out.Start(FourCC("VlTx"), 1).Long(t.width).Long(t.height).Long(t.mode).End();
@@ -145,12 +145,12 @@ inline std::string TextureFile(const Texture& t) {
 }
 
 // A texture whose samples follow a pattern that differs in every pixel and channel.
-inline Texture PatternTexture(long width, long height, long mode, int alphaChannels) {
+inline Texture PatternTexture(int64_t width, int64_t height, int64_t mode, int alphaChannels) {
     Texture t;
     t.width = width;
     t.height = height;
     t.mode = mode;
-    const long channels = t.Channels();
+    const int64_t channels = t.Channels();
     t.samples.resize(static_cast<size_t>(width * height * channels));
     for (size_t i = 0; i < t.samples.size(); ++i) {
         t.samples[i] = static_cast<unsigned char>(i * 7 + 3);

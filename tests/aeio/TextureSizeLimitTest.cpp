@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,13 +19,13 @@ namespace {
 
 TEST(TextureSizeLimit, AdapterRefusesSidesAndAreasBeyondTheLimits) {
     struct Case {
-        long width, height;
+        int64_t width, height;
         int accepted;
     };
     const Case cases[] = {
-        {30000, 1, 1},    {1, 30000, 1},    {30001, 1, 0},    {1, 30001, 0},
+        {30000, 1, 1},    {1, 30000, 1},     {30001, 1, 0},     {1, 30001, 0},
         {30000, 4474, 0},  // 134 220 000 pixels, above 2^27
-        {16384, 8193, 0}, {LONG_MAX, 2, 0}, {2, LONG_MAX, 0}, {LONG_MAX, LONG_MAX, 0}};
+        {16384, 8193, 0}, {INT64_MAX, 2, 0}, {2, INT64_MAX, 0}, {INT64_MAX, INT64_MAX, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
         BaseBitmap bitmap;

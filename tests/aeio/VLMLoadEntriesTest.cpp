@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "aeio/VLMLoadEntries.h"
@@ -10,8 +11,8 @@ TEST(VLMIdentify, RecognisesTheEightByteMark) {
     struct Case {
         const char* what;
         std::vector<unsigned char> probe;
-        long size;
-        long expected;
+        int64_t size;
+        int64_t expected;
     };
     const std::vector<unsigned char> mark = {0x00, 0x46, 0x46, 0x42, 0, 0, 0, 0};
     std::vector<unsigned char> longer = mark;

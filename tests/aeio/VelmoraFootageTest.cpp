@@ -1,6 +1,7 @@
 // Opening, drawing and disposing texture footage through the simulated host.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -34,8 +35,8 @@ Argb Of(const PF_Pixel& p) { return {p.alpha, p.red, p.green, p.blue}; }
 
 // The pixel the texture should draw at (x, y): its samples, its first alpha channel or
 // opaque; black (and transparent with alpha) where no line was written.
-Argb Expected(const Texture& t, long x, long y) {
-    const long rows = t.rows_written < 0 ? t.height : t.rows_written;
+Argb Expected(const Texture& t, int64_t x, int64_t y) {
+    const int64_t rows = t.rows_written < 0 ? t.height : t.rows_written;
     if (y >= rows) {
         return {static_cast<unsigned char>(t.alphas.empty() ? 0xFF : 0), 0, 0, 0};
     }
@@ -77,7 +78,7 @@ void Fill(PF_EffectWorld* w, PF_Pixel marker) {
 TEST(VelmoraFootage, DescribesTheTextureToTheHost) {
     struct Case {
         const char* what;
-        long mode;
+        int64_t mode;
         int alphaChannels;
         A_long hostVersionFlag;
         A_short depth;
@@ -162,8 +163,8 @@ TEST(VelmoraFootage, ImportDrawsTheTexturePixels) {
         ASSERT_NE(frame, nullptr);
         ASSERT_EQ(frame->Width(), c.texture.width);
         ASSERT_EQ(frame->Height(), c.texture.height);
-        for (long y = 0; y < c.texture.height; ++y) {
-            for (long x = 0; x < c.texture.width; ++x) {
+        for (int64_t y = 0; y < c.texture.height; ++y) {
+            for (int64_t x = 0; x < c.texture.width; ++x) {
                 ASSERT_EQ(Of(frame->Pixel(x, y)), Expected(c.texture, x, y))
                     << "(" << x << ", " << y << ")";
             }
@@ -177,7 +178,7 @@ TEST(VelmoraFootage, ImportDrawsTheTexturePixels) {
 TEST(VelmoraFootage, DrawsUnscaledIntoTheTopLeftOfAnyWorld) {
     struct Case {
         const char* what;
-        long textureWidth, textureHeight;
+        int64_t textureWidth, textureHeight;
         A_long worldWidth, worldHeight;
         bool bottomUp;
     };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,7 +18,7 @@ namespace {
 const char kCreateComp[] = "Unable to create composition.";
 const char kInterpret[] = "Could not interpret footage.";
 
-using TimePair = std::pair<long, unsigned long>;
+using TimePair = std::pair<int64_t, uint64_t>;
 TimePair T(const A_Time& t) { return {t.value, t.scale}; }
 TimePair R(const A_Ratio& r) { return {r.num, r.den}; }
 

@@ -12,6 +12,7 @@
 #include "compimport/tagProjectSettings.h"
 #include "files/Filename.h"
 #include "files/TestTempDir.h"
+#include "files/TextConvert.h"
 
 namespace fixture {
 
@@ -27,7 +28,7 @@ struct Document {
         std::string expanded;
         for (char c : content) {
             if (c == '@') {
-                expanded += dir.path().string();
+                expanded += dir.path().u8string();
             } else {
                 expanded += c;
             }
@@ -37,7 +38,13 @@ struct Document {
         result = init == 0 ? model.Read(parser) : -1;
     }
 
-    std::string In(const std::string& file) const { return dir.path().string() + "/" + file; }
+    // "@/file" as the document holds it.
+    std::string In(const std::string& file) const { return dir.path().u8string() + "/" + file; }
+    // Where a missing file is moved: into the directory of the document's path, as that path
+    // writes it ("\" before the file on Windows), its backslashes kept from reading as escapes.
+    std::string Beside(const std::string& file) const {
+        return KeepBackslashes(path.substr(0, path.size() - std::string("doc.aec").size())) + file;
+    }
 
     TempDir dir;
     std::string path;

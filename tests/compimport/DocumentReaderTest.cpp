@@ -104,7 +104,7 @@ TEST(DocumentReaderTest, ReadsEveryBlockIntoTheModel) {
     EXPECT_EQ(0, sequence->layerIndex);
     EXPECT_EQ(0, sequence->reservedNumber);
     EXPECT_EQ(nullptr, sequence->mlfName);
-    EXPECT_EQ(doc.In("seq_0001.png"), Str(sequence->name));  // missing: moved beside
+    EXPECT_EQ(doc.Beside("seq_0001.png"), Str(sequence->name));  // missing: moved beside
 
     CComposition* second = CompAt(m.compositions, 1);
     ASSERT_NE(nullptr, second);
@@ -118,7 +118,7 @@ TEST(DocumentReaderTest, ReadsEveryBlockIntoTheModel) {
     EXPECT_EQ(1, depth->straightAlpha);
     EXPECT_EQ(-1, depth->layerIndex);
     EXPECT_EQ(-1, depth->reservedNumber);
-    EXPECT_EQ(doc.In("depth.exr"), Str(depth->name));
+    EXPECT_EQ(doc.Beside("depth.exr"), Str(depth->name));
     CFileItem* pass = FileAt(m.files, 1);
     ASSERT_NE(nullptr, pass);
     EXPECT_EQ(1, pass->isSequence);
@@ -411,7 +411,7 @@ TEST(DocumentReaderTest, FileEntryFieldsByVersion) {
         EXPECT_EQ(c.reserved, file->reservedNumber) << c.name;
         EXPECT_EQ(Str(c.mlfName), Str(file->mlfName)) << c.name;
         EXPECT_EQ(Str(c.parentName), Str(file->parentName)) << c.name;
-        EXPECT_EQ(doc.In("a"), Str(file->name)) << c.name;  // "/a" is missing: moved beside
+        EXPECT_EQ(doc.Beside("a"), Str(file->name)) << c.name;  // "/a" is missing: moved beside
     }
 }
 
@@ -443,7 +443,7 @@ TEST(DocumentReaderTest, SpecialPassesByVersion) {
         EXPECT_EQ(Str(c.mlfName), Str(pass->mlfName)) << c.pass;
         EXPECT_EQ(-1, pass->layerIndex);
         EXPECT_EQ(0, pass->blendMode);
-        EXPECT_EQ(doc.In("p.exr"), Str(pass->name)) << c.pass;
+        EXPECT_EQ(doc.Beside("p.exr"), Str(pass->name)) << c.pass;
     }
 }
 

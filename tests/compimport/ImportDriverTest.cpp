@@ -410,7 +410,7 @@ TEST(ImportDriverTest, VerifyAcceptsEveryFileThatOpens) {
 TEST(ImportDriverTest, FilesBesideADocumentInAWideCharacterFolder) {
     HostBench bench;
     const std::string folder = "\xce\xa9-shot \xf0\x9f\x8e\xac";  // "Ω-shot 🎬"
-    std::filesystem::create_directories(bench.dir.path() / folder);
+    std::filesystem::create_directories(bench.dir.path() / std::filesystem::u8path(folder));
     bench.Write(folder + "/plate.png", "png");
     const std::string document = bench.Write(
         folder + "/doc.aec", std::string(fixture::kSettings) +
@@ -424,7 +424,8 @@ TEST(ImportDriverTest, FilesBesideADocumentInAWideCharacterFolder) {
     ASSERT_NE(nullptr, pass) << bench.Tree();
     for (const simhost::Item* item : {layerSource, pass}) {
         EXPECT_EQ(simhost::ItemKind::kFootage, item->kind);
-        EXPECT_EQ(bench.In(folder + "/plate.png"), bench.host.FootageOf(item->id)->path);
+        EXPECT_EQ(document.substr(0, document.size() - std::string("doc.aec").size()) + "plate.png",
+                  bench.host.FootageOf(item->id)->path);
     }
 }
 

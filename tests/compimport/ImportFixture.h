@@ -54,7 +54,7 @@ class HostBench {
         std::string out;
         for (char c : content) {
             if (c == '@') {
-                out += dir.path().string();
+                out += dir.path().u8string();
             } else {
                 out += c;
             }
@@ -66,7 +66,7 @@ class HostBench {
         return dir.Write(name, Expand(content));
     }
 
-    std::string In(const std::string& name) const { return dir.path().string() + "/" + name; }
+    std::string In(const std::string& name) const { return dir.path().u8string() + "/" + name; }
 
     A_Err Import(const std::string& path) {
         const std::vector<A_UTF16Char> path16 = Utf16Path(path);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,11 +19,11 @@ namespace {
 struct AddCall {
     std::string object;
     std::string comp;
-    long width, height;
+    int64_t width, height;
     float fps;
-    long from, to;
+    int64_t from, to;
     int setTiming, local, reserved;
-    long inFrame, outFrame, version;
+    int64_t inFrame, outFrame, version;
     int pass;
 };
 
@@ -50,9 +51,9 @@ class RecordingObject : public CSceneObject {
         isMarker = marker;
     }
 
-    int Add(AEGP_SuiteHandler* handler, AEGP_CompH comp, long width, long height, float fps,
-            long from, long to, int setTiming, int local, int reserved, long inFrame, long outFrame,
-            long version, int pass) override {
+    int Add(AEGP_SuiteHandler* handler, AEGP_CompH comp, int64_t width, int64_t height, float fps,
+            int64_t from, int64_t to, int setTiming, int local, int reserved, int64_t inFrame,
+            int64_t outFrame, int64_t version, int pass) override {
         const simhost::Item* target = log_->host->CompOf(comp);
         log_->calls.push_back({label_, target ? target->name : "?", width, height, fps, from, to,
                                setTiming, local, reserved, inFrame, outFrame, version, pass});

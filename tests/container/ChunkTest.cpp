@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,17 +14,17 @@ using fixture::ByteVector;
 
 namespace {
 
-constexpr long kIdent = 0x56656C6D;
+constexpr int64_t kIdent = 0x56656C6D;
 
 // Records the sub-chunks it is offered. Chunks with the id `known` are read: a Long value
 // each, then the rest skipped; chunks with the id `nested` are read recursively.
 class Recorder : public Chunk {
   public:
-    bool HandleSubChunk(PrivateHyperFile* file, long id, long version) override {
+    bool HandleSubChunk(PrivateHyperFile* file, int64_t id, int64_t version) override {
         seen.emplace_back(id, version);
         positions.push_back(file->GetPosition());
         if (id == known) {
-            long value = 0;
+            int64_t value = 0;
             file->ReadLong(&value);
             values.push_back(value);
             return file->SkipToEndChunk();
@@ -33,20 +34,20 @@ class Recorder : public Chunk {
         }
         return false;
     }
-    long known = 10;
-    long nested = 20;
-    std::vector<std::pair<long, long>> seen;
-    std::vector<long> positions;
-    std::vector<long> values;
+    int64_t known = 10;
+    int64_t nested = 20;
+    std::vector<std::pair<int64_t, int64_t>> seen;
+    std::vector<int64_t> positions;
+    std::vector<int64_t> values;
 };
 
 struct Outcome {
     bool result;
-    long error;
-    long position;
+    int64_t error;
+    int64_t position;
 };
 
-Outcome Read(const Bytes& bytes, Recorder& recorder, long cutTo = -1) {
+Outcome Read(const Bytes& bytes, Recorder& recorder, int64_t cutTo = -1) {
     fixture::TempDir dir;
     const std::string path = (dir.path() / "in.bin").string();
     ByteVector data = bytes.data();
@@ -87,9 +88,9 @@ TEST(ChunkTest, UnknownChunksAreSkippedExactly) {
     const Outcome out = Read(b, r);
     EXPECT_FALSE(out.result);  // the root level ends with the file
     EXPECT_EQ(kHyperOk, out.error);
-    EXPECT_EQ((std::vector<std::pair<long, long>>{{99, -7}, {10, 1}}), r.seen);
-    EXPECT_EQ((std::vector<long>{42}), r.values);
-    EXPECT_EQ(static_cast<long>(b.size()), out.position);
+    EXPECT_EQ((std::vector<std::pair<int64_t, int64_t>>{{99, -7}, {10, 1}}), r.seen);
+    EXPECT_EQ((std::vector<int64_t>{42}), r.values);
+    EXPECT_EQ(static_cast<int64_t>(b.size()), out.position);
 }
 
 TEST(ChunkTest, NestedLevelsAreReadByTheirOwnReadChunk) {
@@ -99,9 +100,10 @@ TEST(ChunkTest, NestedLevelsAreReadByTheirOwnReadChunk) {
     Recorder r;
     const Outcome out = Read(b, r);
     EXPECT_EQ(kHyperOk, out.error);
-    EXPECT_EQ((std::vector<std::pair<long, long>>{{20, 0}, {10, 5}, {99, -7}, {10, 2}, {10, 1}}),
-              r.seen);
-    EXPECT_EQ((std::vector<long>{-3, 8, 9}), r.values);
+    EXPECT_EQ(
+        (std::vector<std::pair<int64_t, int64_t>>{{20, 0}, {10, 5}, {99, -7}, {10, 2}, {10, 1}}),
+        r.seen);
+    EXPECT_EQ((std::vector<int64_t>{-3, 8, 9}), r.values);
 }
 
 TEST(ChunkTest, AnEmptyChunkEndsWithItsEndRecord) {
@@ -111,8 +113,8 @@ TEST(ChunkTest, AnEmptyChunkEndsWithItsEndRecord) {
     r.known = 0;
     const Outcome out = Read(b, r);
     EXPECT_EQ(kHyperOk, out.error);
-    EXPECT_EQ((std::vector<std::pair<long, long>>{{30, 4}, {31, 0}}), r.seen);
-    EXPECT_EQ((std::vector<long>{33, 51}), r.positions);  // each right behind its start record
+    EXPECT_EQ((std::vector<std::pair<int64_t, int64_t>>{{30, 4}, {31, 0}}), r.seen);
+    EXPECT_EQ((std::vector<int64_t>{33, 51}), r.positions);  // each right behind its start record
 
     // SkipToEndChunk right behind an empty chunk's start consumes just the end record.
     fixture::TempDir dir;
@@ -121,7 +123,7 @@ TEST(ChunkTest, AnEmptyChunkEndsWithItsEndRecord) {
     PrivateHyperFile file;
     ASSERT_TRUE(file.Open(kIdent, path.c_str(), kHyperRead, 0, 0));
     unsigned char tag = 0;
-    long id = 0, version = 0;
+    int64_t id = 0, version = 0;
     ASSERT_TRUE(file.ReadValueHeader(&tag) && file.ReadChunkStart(&id, &version));
     EXPECT_TRUE(file.SkipToEndChunk());
     EXPECT_EQ(34, file.GetPosition());
@@ -132,8 +134,8 @@ TEST(ChunkTest, RootLevelEndingRules) {
         const char* name;
         Bytes bytes;
         bool result;
-        long error;
-        long position;  // 0 once the byte file has failed
+        int64_t error;
+        int64_t position;  // 0 once the byte file has failed
     } cases[] = {
         {"a chunk end at the root ends reading, the rest unread",
          Bytes().Header().Start(5, 0).End().End().Start(6, 0).End(), true, kHyperOk, 35},
@@ -158,10 +160,10 @@ TEST(ChunkTest, AFileCutInsideAnyChunkEndsWithTheShortReadCode) {
     Bytes b;
     b.Header().Start(20, 0).Start(10, 0).Long(1).End();
     Unknown(b).End();
-    const long wholeChunk = static_cast<long>(b.size());
+    const int64_t wholeChunk = static_cast<int64_t>(b.size());
     Unknown(b);  // an unknown top-level chunk last: its cuts must not pass for whole files
-    const long size = static_cast<long>(b.size());
-    for (long cut = 16; cut <= size; ++cut) {
+    const int64_t size = static_cast<int64_t>(b.size());
+    for (int64_t cut = 16; cut <= size; ++cut) {
         Recorder r;
         const Outcome out = Read(b, r, cut);
         EXPECT_FALSE(out.result) << cut;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "container/ByteBuilder.h"
@@ -20,7 +21,7 @@ TEST(PrivateFileTest, ScalarsTravelAsRawLittleEndianBytes) {
         EXPECT_TRUE(file.WriteReal(1.0f));
         EXPECT_TRUE(file.WriteWord(-2));
         EXPECT_TRUE(file.WriteUWord(0xBEEF));
-        EXPECT_TRUE(file.WriteULong(0x8000000000000001UL));
+        EXPECT_TRUE(file.WriteULong(UINT64_C(0x8000000000000001)));
         EXPECT_TRUE(file.WriteLReal(-2.0));
         EXPECT_TRUE(file.WriteChar('A'));
         EXPECT_TRUE(file.WriteUChar(0xFE));
@@ -33,11 +34,11 @@ TEST(PrivateFileTest, ScalarsTravelAsRawLittleEndianBytes) {
 
     PrivateFile file;
     ASSERT_TRUE(file.Open(path.c_str(), 0));
-    long l = 0;
+    int64_t l = 0;
     float r = 0;
     short w = 0;
     unsigned short uw = 0;
-    unsigned long ul = 0;
+    uint64_t ul = 0;
     double lr = 0;
     char c = 0;
     unsigned char uc = 0;
@@ -48,10 +49,61 @@ TEST(PrivateFileTest, ScalarsTravelAsRawLittleEndianBytes) {
     EXPECT_EQ(1.0f, r);
     EXPECT_EQ(-2, w);
     EXPECT_EQ(0xBEEF, uw);
-    EXPECT_EQ(0x8000000000000001UL, ul);
+    EXPECT_EQ(UINT64_C(0x8000000000000001), ul);
     EXPECT_EQ(-2.0, lr);
     EXPECT_EQ('A', c);
     EXPECT_EQ(0xFE, uc);
+}
+
+// A Long is 8 bytes in the file on every system: values that need more than 32 bits come back
+// whole, and each takes exactly its 8 bytes, so what follows it is read from the right place.
+TEST(PrivateFileTest, LongsBeyond32BitsTakeTheirEightBytes) {
+    const int64_t longs[] = {int64_t{1} << 31,
+                             -(int64_t{1} << 31) - 1,
+                             (int64_t{1} << 32) + 5,
+                             INT64_C(0x0102030405060708),
+                             INT64_MAX,
+                             INT64_MIN};
+    const uint64_t ulongs[] = {uint64_t{1} << 32, UINT64_C(0xFEDCBA9876543210), UINT64_MAX};
+    fixture::TempDir dir;
+    const std::string path = (dir.path() / "longs.bin").string();
+    fixture::Bytes expected;
+    {
+        PrivateFile file;
+        ASSERT_TRUE(file.Open(path.c_str(), 1));
+        unsigned char marker = 0;
+        for (int64_t value : longs) {
+            EXPECT_TRUE(file.WriteLong(value) && file.WriteUChar(++marker));
+            expected.Scalar(value).Raw({marker});
+        }
+        for (uint64_t value : ulongs) {
+            EXPECT_TRUE(file.WriteULong(value) && file.WriteUChar(++marker));
+            expected.Scalar(value).Raw({marker});
+        }
+    }
+    EXPECT_EQ(expected.data(), fixture::ReadFile(path));
+
+    PrivateFile file;
+    ASSERT_TRUE(file.Open(path.c_str(), 0));
+    int64_t position = 0;
+    unsigned char marker = 0;
+    for (int64_t value : longs) {
+        int64_t read = 0;
+        unsigned char after = 0;
+        EXPECT_TRUE(file.ReadLong(&read) && file.ReadUChar(&after));
+        EXPECT_EQ(value, read);
+        EXPECT_EQ(++marker, after) << value;
+        EXPECT_EQ(position += 9, file.GetPosition()) << value;
+    }
+    for (uint64_t value : ulongs) {
+        uint64_t read = 0;
+        unsigned char after = 0;
+        EXPECT_TRUE(file.ReadULong(&read) && file.ReadUChar(&after));
+        EXPECT_EQ(value, read);
+        EXPECT_EQ(++marker, after) << value;
+        EXPECT_EQ(position += 9, file.GetPosition()) << value;
+    }
+    EXPECT_EQ(0, file.GetError());
 }
 
 TEST(PrivateFileTest, AShortTransferFailsTheFileForGood) {
@@ -113,7 +165,7 @@ TEST(PrivateFileTest, AFileThatDoesNotOpenFailsEveryTransfer) {
         PrivateFile file;
         EXPECT_FALSE(file.Open(c.path, c.write));
         EXPECT_EQ(0, file.GetError());
-        long value = 7;
+        int64_t value = 7;
         EXPECT_FALSE(file.ReadLong(&value));
         EXPECT_EQ(7, value);
         EXPECT_FALSE(file.WriteLong(1));
@@ -151,10 +203,10 @@ TEST(MemAllocTest, CopiesFromTheFirstArgumentIntoTheSecond) {
     MemFree(nullptr);
 
     // The motors leave little-endian data as it is.
-    long values[2] = {0x0102030405060708L, -1};
+    int64_t values[2] = {INT64_C(0x0102030405060708), -1};
     unsigned short words[2] = {0x0102, 3};
     LMotor(values, 2);
     WMotor(words, 2);
-    EXPECT_EQ(0x0102030405060708L, values[0]);
+    EXPECT_EQ(INT64_C(0x0102030405060708), values[0]);
     EXPECT_EQ(0x0102, words[0]);
 }

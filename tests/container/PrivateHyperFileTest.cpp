@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -15,7 +16,7 @@ using fixture::ByteVector;
 
 namespace {
 
-constexpr long kIdent = 0x56656C6D;
+constexpr int64_t kIdent = 0x56656C6D;
 
 // The bytes a container writes behind its header.
 ByteVector Written(const std::function<void(PrivateHyperFile&)>& write) {
@@ -53,7 +54,7 @@ TEST(PrivateHyperFileTest, OpenChecksTheHeader) {
         const char* name;
         Bytes bytes;
         bool opens;
-        long error;
+        int64_t error;
     } cases[] = {
         {"header only", Bytes().Header(), true, kHyperOk},
         {"empty", Bytes(), false, kHyperWrongValue},
@@ -68,10 +69,10 @@ TEST(PrivateHyperFileTest, OpenChecksTheHeader) {
         EXPECT_EQ(c.opens, in.opened) << c.name;
         EXPECT_EQ(c.error, in.file.GetError()) << c.name;
         if (c.opens) {
-            EXPECT_EQ(static_cast<long>(c.bytes.size()), in.file.GetLength()) << c.name;
+            EXPECT_EQ(static_cast<int64_t>(c.bytes.size()), in.file.GetLength()) << c.name;
         }
         // Closed after a failure; a header-only file has nothing to read.
-        long value = 0;
+        int64_t value = 0;
         EXPECT_FALSE(in.file.ReadLong(&value)) << c.name;
         if (c.opens) {
             EXPECT_EQ(kHyperShort, in.file.GetError()) << c.name;
@@ -106,7 +107,7 @@ TEST(PrivateHyperFileTest, EveryValueIsATagAndItsPayload) {
          Bytes().Raw({15, 5, 0, 0, 0, 0, 0, 0, 0})},
         {"negative Long", [](PrivateHyperFile& f) { return f.WriteLong(-2); },
          Bytes().Raw({15, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF})},
-        {"ULong", [](PrivateHyperFile& f) { return f.WriteULong(0x8000000000000000UL); },
+        {"ULong", [](PrivateHyperFile& f) { return f.WriteULong(UINT64_C(0x8000000000000000)); },
          Bytes().Raw({16, 0, 0, 0, 0, 0, 0, 0, 0x80})},
         {"Real", [](PrivateHyperFile& f) { return f.WriteReal(1.0f); },
          Bytes().Raw({19, 0, 0, 0x80, 0x3F})},
@@ -140,8 +141,8 @@ TEST(PrivateHyperFileTest, ValuesReadBackAsWritten) {
                        .UChar(250)
                        .Word(-300)
                        .UWord(60000)
-                       .Long(-1234567890123L)
-                       .ULong(~0UL)
+                       .Long(-INT64_C(1234567890123))
+                       .ULong(~uint64_t{0})
                        .Real(0.5f)
                        .LReal(-0.25)
                        .Bool(9)
@@ -154,15 +155,15 @@ TEST(PrivateHyperFileTest, ValuesReadBackAsWritten) {
     unsigned char uc = 0;
     short w = 0;
     unsigned short uw = 0;
-    long l = 0;
-    unsigned long ul = 0;
+    int64_t l = 0;
+    uint64_t ul = 0;
     float r = 0;
     double lr = 0;
     int yes = 0;
     int no = 1;
     PrivateString s;
     void* block = nullptr;
-    long count = 0;
+    int64_t count = 0;
     EXPECT_TRUE(f.ReadChar(&c) && f.ReadUChar(&uc) && f.ReadWord(&w) && f.ReadUWord(&uw) &&
                 f.ReadLong(&l) && f.ReadULong(&ul) && f.ReadReal(&r) && f.ReadLReal(&lr) &&
                 f.ReadBool(&yes) && f.ReadBool(&no) && f.ReadString(&s) &&
@@ -171,8 +172,8 @@ TEST(PrivateHyperFileTest, ValuesReadBackAsWritten) {
     EXPECT_EQ(250, uc);
     EXPECT_EQ(-300, w);
     EXPECT_EQ(60000, uw);
-    EXPECT_EQ(-1234567890123L, l);
-    EXPECT_EQ(~0UL, ul);
+    EXPECT_EQ(-INT64_C(1234567890123), l);
+    EXPECT_EQ(~uint64_t{0}, ul);
     EXPECT_EQ(0.5f, r);
     EXPECT_EQ(-0.25, lr);
     EXPECT_EQ(1, yes);
@@ -189,10 +190,74 @@ TEST(PrivateHyperFileTest, ValuesReadBackAsWritten) {
     EXPECT_EQ(f.GetLength(), f.GetPosition());
 }
 
+// Typed Longs and the id and version of a chunk start are 64-bit values of the file.
+TEST(PrivateHyperFileTest, LongsAndChunkRecordsBeyond32BitsRoundTrip) {
+    const int64_t values[] = {(int64_t{1} << 31), -(int64_t{1} << 31) - 1, (int64_t{1} << 32) + 1,
+                              INT64_MAX, INT64_MIN};
+    for (int64_t value : values) {
+        const uint64_t unsignedValue = static_cast<uint64_t>(value);
+        const ByteVector written = Written([&](PrivateHyperFile& f) {
+            EXPECT_TRUE(f.WriteChunkStart(value, -value - 1) && f.WriteLong(value) &&
+                        f.WriteULong(unsignedValue) && f.WriteChunkEnd());
+        });
+        EXPECT_EQ(Bytes().Start(value, -value - 1).Long(value).ULong(unsignedValue).End().data(),
+                  written)
+            << value;
+
+        ReadFixture in(Bytes().Header().Raw(written));
+        ASSERT_TRUE(in.opened);
+        unsigned char tag = 0;
+        int64_t id = 0;
+        int64_t version = 0;
+        int64_t l = 0;
+        uint64_t ul = 0;
+        EXPECT_TRUE(in.file.ReadValueHeader(&tag) && in.file.ReadChunkStart(&id, &version) &&
+                    in.file.ReadLong(&l) && in.file.ReadULong(&ul));
+        EXPECT_EQ(kTagChunkStart, tag);
+        EXPECT_EQ(value, id);
+        EXPECT_EQ(-value - 1, version);
+        EXPECT_EQ(value, l);
+        EXPECT_EQ(unsignedValue, ul);
+        EXPECT_TRUE(in.file.ReadValueHeader(&tag));
+        EXPECT_EQ(kTagChunkEnd, tag);
+        EXPECT_EQ(in.file.GetLength(), in.file.GetPosition());
+    }
+}
+
+// Positions and lengths are 64-bit: a container larger than 2 GiB is measured whole and opens
+// (a 32-bit length would fail to measure it and refuse the file), and counts are checked
+// against its true size.
+TEST(PrivateHyperFileTest, AFileBeyond2GiBIsMeasuredWhole) {
+    const int64_t size = (int64_t{1} << 31) + 64;
+    const int64_t beyond = (int64_t{1} << 32) + 1;
+    fixture::TempDir dir;
+    const std::string path = (dir.path() / "large.bin").string();
+    fixture::WriteFile(path, Bytes().Header().Long(beyond).Counted(128, size - 33, {}).data());
+    std::error_code failed;
+    std::filesystem::resize_file(path, static_cast<uintmax_t>(size), failed);  // sparse: zeros
+    if (failed) {
+        GTEST_SKIP() << "no room for a file of " << size << " bytes: " << failed.message();
+    }
+    PrivateHyperFile file;
+    ASSERT_TRUE(file.Open(kIdent, path.c_str(), kHyperRead, 0, 0));
+    EXPECT_EQ(size, file.GetLength());
+    int64_t value = 0;
+    EXPECT_TRUE(file.ReadLong(&value));
+    EXPECT_EQ(beyond, value);
+    EXPECT_EQ(25, file.GetPosition());
+    // The Memory value counts one byte more than the rest of the file: refused unallocated.
+    void* block = reinterpret_cast<void*>(1);
+    int64_t count = 7;
+    EXPECT_FALSE(file.ReadMemory(&block, &count));
+    EXPECT_EQ(kHyperShort, file.GetError());
+    EXPECT_EQ(nullptr, block);
+    EXPECT_EQ(0, count);
+}
+
 TEST(PrivateHyperFileTest, AValueOfAnotherTypeFreezesTheContainer) {
     ReadFixture in(Bytes().Header().Real(2.0f).Real(3.0f));
     ASSERT_TRUE(in.opened);
-    long l = 77;
+    int64_t l = 77;
     EXPECT_FALSE(in.file.ReadLong(&l));
     EXPECT_EQ(kHyperWrongValue, in.file.GetError());
     EXPECT_EQ(77, l);
@@ -219,12 +284,12 @@ TEST(PrivateHyperFileTest, AValueCutShortFailsWithTheByteFilesFlag) {
     } cases[] = {
         {"no tag", Bytes().Header(),
          [](PrivateHyperFile& f) {
-             long v;
+             int64_t v;
              return f.ReadLong(&v);
          }},
         {"Long payload cut", Bytes().Header().Raw({15, 1, 2, 3}),
          [](PrivateHyperFile& f) {
-             long v = 5;
+             int64_t v = 5;
              const bool read = f.ReadLong(&v);
              EXPECT_EQ(5, v);  // untouched
              return read;
@@ -232,7 +297,7 @@ TEST(PrivateHyperFileTest, AValueCutShortFailsWithTheByteFilesFlag) {
         {"Memory count cut", Bytes().Header().Raw({128, 1, 0}),
          [](PrivateHyperFile& f) {
              void* block;
-             long n;
+             int64_t n;
              return f.ReadMemory(&block, &n);
          }},
         {"String count cut", Bytes().Header().Raw({130, 1}),
@@ -245,7 +310,7 @@ TEST(PrivateHyperFileTest, AValueCutShortFailsWithTheByteFilesFlag) {
         {"chunk start cut", Bytes().Header().Tag(1).Raw64(502),
          [](PrivateHyperFile& f) {
              unsigned char tag = 0;
-             long id = 0, version = 0;
+             int64_t id = 0, version = 0;
              return f.ReadValueHeader(&tag) && f.ReadChunkStart(&id, &version);
          }},
     };
@@ -262,8 +327,8 @@ TEST(PrivateHyperFileTest, MemoryAndStringCountsMustFitTheFile) {
     const struct {
         const char* name;
         Bytes bytes;
-        long error;
-        long count;
+        int64_t error;
+        int64_t count;
     } memoryCases[] = {
         {"count 0", Bytes().Header().Counted(128, 0, {}), kHyperOk, 0},
         {"exactly the rest", Bytes().Header().Counted(128, 2, {5, 6}), kHyperOk, 2},
@@ -274,7 +339,7 @@ TEST(PrivateHyperFileTest, MemoryAndStringCountsMustFitTheFile) {
     for (const auto& c : memoryCases) {
         ReadFixture in(c.bytes);
         void* block = reinterpret_cast<void*>(1);
-        long count = 99;
+        int64_t count = 99;
         EXPECT_EQ(c.error == kHyperOk, in.file.ReadMemory(&block, &count)) << c.name;
         EXPECT_EQ(c.error, in.file.GetError()) << c.name;
         EXPECT_EQ(c.count, count) << c.name;
@@ -285,9 +350,9 @@ TEST(PrivateHyperFileTest, MemoryAndStringCountsMustFitTheFile) {
     const struct {
         const char* name;
         Bytes bytes;
-        long error;
+        int64_t error;
         std::vector<unsigned short> units;
-        long position;
+        int64_t position;
     } stringCases[] = {
         {"odd count drops the last byte",
          Bytes().Header().Counted(130, 5, {'a', 0, 'b', 0, 'c'}),
@@ -308,7 +373,7 @@ TEST(PrivateHyperFileTest, MemoryAndStringCountsMustFitTheFile) {
         EXPECT_EQ(c.error == kHyperOk, in.file.ReadString(&s)) << c.name;
         EXPECT_EQ(c.error, in.file.GetError()) << c.name;
         std::vector<unsigned short> units;
-        for (long i = 0; i < s.GetLength(); ++i) units.push_back(s[i]);
+        for (int64_t i = 0; i < s.GetLength(); ++i) units.push_back(s[i]);
         EXPECT_EQ(c.units, units) << c.name;
         EXPECT_EQ(c.position, in.file.GetPosition()) << c.name;
     }
@@ -316,13 +381,13 @@ TEST(PrivateHyperFileTest, MemoryAndStringCountsMustFitTheFile) {
 
 TEST(PrivateHyperFileTest, AMemoryBlockCutShortIsStillHandedOver) {
     // A payload larger than anything the stream buffers ahead of the reader.
-    constexpr long kPayload = 1L << 21;
+    constexpr int64_t kPayload = int64_t{1} << 21;
     ReadFixture in(Bytes().Header().Counted(128, kPayload, ByteVector(kPayload, 3)));
     // Cut the file behind what the stream has buffered, after it was measured: the count
     // fits, the payload does not arrive.
     std::filesystem::resize_file(in.path_, 16 + 9 + kPayload / 2);
     void* block = nullptr;
-    long count = 5;
+    int64_t count = 5;
     EXPECT_FALSE(in.file.ReadMemory(&block, &count));
     EXPECT_EQ(kHyperShort, in.file.GetError());
     EXPECT_NE(nullptr, block);  // the caller releases it
@@ -333,7 +398,7 @@ TEST(PrivateHyperFileTest, AMemoryBlockCutShortIsStillHandedOver) {
 TEST(PrivateHyperFileTest, SkipValuePassesEachPayloadExactly) {
     const struct {
         unsigned char tag;
-        long payload;  // bytes behind the tag
+        int64_t payload;  // bytes behind the tag
     } fixed[] = {{1, 16}, {2, 0},   {0, 0},   {3, 0},   {10, 0},  {11, 1}, {12, 1}, {13, 2},
                  {14, 2}, {15, 8},  {16, 8},  {17, 8},  {18, 8},  {19, 4}, {20, 8}, {21, 1},
                  {22, 8}, {23, 12}, {24, 24}, {25, 48}, {26, 96}, {27, 0}, {127, 0}};
@@ -351,7 +416,7 @@ TEST(PrivateHyperFileTest, SkipValuePassesEachPayloadExactly) {
         EXPECT_TRUE(in.file.SkipValue(read)) << tag;
         EXPECT_EQ(16 + 1 + 8 + 3, in.file.GetPosition()) << tag;
     }
-    for (long count : {-1L, 4L}) {
+    for (int64_t count : {-1, 4}) {
         ReadFixture in(Bytes().Header().Counted(140, count, {1, 2, 3}));
         unsigned char tag = 0;
         ASSERT_TRUE(in.file.ReadValueHeader(&tag));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "container/PrivateString.h"
@@ -8,7 +9,7 @@ namespace {
 
 std::vector<unsigned short> Units(const PrivateString& s) {
     std::vector<unsigned short> units;
-    for (long i = 0; i < s.GetLength(); ++i) units.push_back(s[i]);
+    for (int64_t i = 0; i < s.GetLength(); ++i) units.push_back(s[i]);
     return units;
 }
 
@@ -25,7 +26,7 @@ TEST(PrivateStringTest, TextBecomesOneUnitPerByte) {
     };
     for (const auto& c : cases) {
         PrivateString s(c.text);
-        EXPECT_EQ(static_cast<long>(c.units.size()), s.GetLength()) << c.text;
+        EXPECT_EQ(static_cast<int64_t>(c.units.size()), s.GetLength()) << c.text;
         EXPECT_EQ(c.units, Units(s)) << c.text;
     }
     PrivateString s("old");
@@ -41,7 +42,7 @@ TEST(PrivateStringTest, TextBecomesOneUnitPerByte) {
 
 TEST(PrivateStringTest, AProxyOutsideTheStringReadsZeroAndStoresNothing) {
     PrivateString s("ab");
-    for (long index : {-1L, 2L, 100L}) {
+    for (int64_t index : {-1, 2, 100}) {
         EXPECT_EQ(0, static_cast<unsigned short>(s[index])) << index;
         s[index] = 'z';
         EXPECT_EQ((std::vector<unsigned short>{'a', 'b'}), Units(s)) << index;
@@ -70,7 +71,7 @@ TEST(PrivateStringTest, AProxyOutsideTheStringReadsZeroAndStoresNothing) {
 TEST(PrivateStringTest, BlocksCopyNoMoreThanAsked) {
     PrivateString s("abc");
     const struct {
-        long count;
+        int64_t count;
         std::vector<unsigned short> out;
     } cases[] = {
         {2, {'a', 'b', 0xFFFF, 0xFFFF, 0xFFFF}},
@@ -86,7 +87,7 @@ TEST(PrivateStringTest, BlocksCopyNoMoreThanAsked) {
     const unsigned short units[] = {'x', 0, 'y'};
     SetUcBlock(s, units, 3);
     EXPECT_EQ((std::vector<unsigned short>{'x', 0, 'y'}), Units(s));
-    for (long count : {0L, -4L}) {
+    for (int64_t count : {0, -4}) {
         SetUcBlock(s, units, count);
         EXPECT_EQ(0, s.GetLength()) << count;
     }

@@ -24,7 +24,7 @@
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 extern "C" int __lsan_do_recoverable_leak_check();
 #else
-#include <malloc.h>
+#include <malloc.h>  // mallinfo2 with glibc, _heapwalk with the Windows C runtime
 #endif
 
 namespace {
@@ -40,6 +40,16 @@ constexpr std::size_t kHeapSlackBytes = 4096;
 std::size_t HeapInUse() {
 #if defined(KARVOS_LONG_RUN_ASAN)
     return __sanitizer_get_current_allocated_bytes();
+#elif defined(_WIN32)
+    // The C runtime's heap, block by block: the bytes of the blocks in use.
+    _HEAPINFO entry = {};
+    std::size_t used = 0;
+    while (_heapwalk(&entry) == _HEAPOK) {
+        if (entry._useflag == _USEDENTRY) {
+            used += entry._size;
+        }
+    }
+    return used;
 #else
     return mallinfo2().uordblks;
 #endif

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "files/Filename.h"
@@ -8,7 +9,7 @@ TEST(FilenameTest, HoldsAnOwnedCopyOfItsText) {
     const struct {
         const char* path;
         bool hasText;
-        long length;
+        int64_t length;
     } cases[] = {
         {nullptr, false, 0},
         {"", true, 0},  // an empty text is still a text: one byte, the terminator

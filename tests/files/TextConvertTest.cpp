@@ -84,3 +84,45 @@ TEST(TextConvertTest, ConvertStringCharKeepsBytesAndTakesTheLowByteOfEscapes) {
     ConvertStringChar(nullptr, untouched);
     EXPECT_STREQ("keep", untouched);
 }
+
+// A path the host handed over, joined to a name from a document, is decoded with it: every
+// character of the path must come back as it stands, also where it reads like an escape.
+TEST(TextConvertTest, KeepBackslashesSurvivesTheDecoding) {
+    const struct {
+        const char* text;
+        const char* kept;
+    } cases[] = {
+        {"", ""},
+        {"/shots/12/", "/shots/12/"},
+        {"C:\\shots\\12\\", "C:\\shots\\12\\"},
+        {"C:\\Users\\ana\\", "C:\\Users\\ana\\"},  // "\U" and "\a" begin no escape
+        {"C:\\shots\\ufo\\", "C:\\shots\\u005cufo\\"},
+        {"C:\\u2024\\ub\\", "C:\\u005cu2024\\u005cub\\"},
+        {"/take\\u00e9/", "/take\\u005cu00e9/"},
+        {"\\u", "\\u"},
+        {"\\uz", "\\uz"},
+        {"x\\u0", "x\\u005cu0"},
+        {"\\\\u1", "\\\\u005cu1"},
+        {"caf\xC3\xA9\\uA", "caf\xC3\xA9\\u005cuA"},
+    };
+    for (const auto& c : cases) {
+        const std::string kept = KeepBackslashes(c.text);
+        EXPECT_EQ(c.kept, kept) << c.text;
+        // Into UTF-16 (one unit a character here, all of them ASCII but the "\xC3\xA9") and
+        // into 8-bit text.
+        std::vector<A_UTF16Char> expected;
+        for (const char* p = c.text; *p != '\0'; ++p) {
+            if (static_cast<unsigned char>(*p) == 0xC3) {
+                expected.push_back(0xE9);
+                ++p;
+            } else {
+                expected.push_back(static_cast<unsigned char>(*p));
+            }
+        }
+        const std::unique_ptr<A_UTF16Char[]> decoded(ConvertString(kept.c_str()));
+        EXPECT_EQ(expected, Units(decoded.get())) << c.text;
+        std::vector<char> bytes(kept.size() + 1);
+        ConvertStringChar(kept.c_str(), bytes.data());
+        EXPECT_STREQ(c.text, bytes.data()) << c.text;
+    }
+}

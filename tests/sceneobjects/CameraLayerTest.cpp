@@ -2,6 +2,7 @@
 // the zoom track from the field of view, and what a host error leaves.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -108,7 +109,7 @@ TEST(CameraLayerTest, UntaggedKeysAreOneSegmentOfTheFirstPass) {
 
 TEST(CameraLayerTest, ZoomFromTheFieldOfView) {
     const struct {
-        long width;
+        int64_t width;
         const char* fov;
         double zoom;
     } cases[] = {

@@ -1,6 +1,7 @@
 // Composition markers: time, comment, passes, and what a host error leaves.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -43,7 +44,7 @@ TEST(MarkerTest, TimeAndComment) {
         std::string text;
         int frame;
         float fps;
-        long from;
+        int64_t from;
         A_long value;
         A_u_long scale;
         std::string comment;

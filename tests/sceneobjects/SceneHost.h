@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,20 +21,20 @@ namespace scenetest {
 
 // What the import driver hands Add, with the values of a plain document.
 struct AddArgs {
-    long width = 1920;
-    long height = 1080;
+    int64_t width = 1920;
+    int64_t height = 1080;
     float fps = 25;
-    long from = 0;
-    long to = 100;
+    int64_t from = 0;
+    int64_t to = 100;
     int local = 0;
-    long version = 1;
+    int64_t version = 1;
     int pass = 0;
 };
 
 // An object of kind T read by its Load from block (its keyword first), as the document reader
 // reads it; a block that does not read is a test failure.
 template <class T>
-std::unique_ptr<T> Read(const std::string& block, long version = 1, int isNull2 = 0) {
+std::unique_ptr<T> Read(const std::string& block, int64_t version = 1, int isNull2 = 0) {
     fixture::OpenedText text(block + " ");
     auto object = std::make_unique<T>();
     object->isNull2 = isNull2;
@@ -73,16 +74,16 @@ class SceneHost {
     }
 
     // The shared transform alone, on a layer made here: a camera layer, or a 3D null layer.
-    int Transform(CSceneObject& object, const AddArgs& a, long inFrame, long outFrame,
+    int Transform(CSceneObject& object, const AddArgs& a, int64_t inFrame, int64_t outFrame,
                   int setTiming = 1) {
         const std::u16string name = u"T";
         const auto* text = reinterpret_cast<const A_UTF16Char*>(name.c_str());
         object.layer = nullptr;
         if (object.usesRotation) {
             EXPECT_EQ(A_Err_NONE, suites->CompSuite7()->AEGP_CreateNullInComp(text, comp, nullptr,
-                                                                               &object.layer));
+                                                                              &object.layer));
             suites->LayerSuite5()->AEGP_SetLayerFlag(object.layer, AEGP_LayerFlag_LAYER_IS_3D,
-                                                      true);
+                                                     true);
         } else {
             EXPECT_EQ(A_Err_NONE, suites->CompSuite7()->AEGP_CreateCameraInComp(
                                       text, A_FloatPoint{0, 0}, comp, &object.layer));

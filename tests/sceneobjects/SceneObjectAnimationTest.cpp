@@ -2,6 +2,7 @@
 // point-of-interest conversion, rotations, anchor points, and what a host error leaves.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -19,7 +20,7 @@ TEST(SceneObjectAnimationTest, TimingAndKeyframeTimes) {
     const struct {
         const char* name;
         float fps;
-        long from;
+        int64_t from;
         int local;
         const char* show;
         int64_t keyFrame;
@@ -273,8 +274,8 @@ TEST(SceneObjectAnimationTest, TimesThatDoNotFitTheHostFailWithoutWrapping) {
     // Each frame fits a host time on its own, the distance between them does not.
     const struct {
         const char* name;
-        long from;
-        long inFrame;
+        int64_t from;
+        int64_t inFrame;
         int64_t keyFrame;
         bool written;  // whether the timing was set before the failure
     } cases[] = {

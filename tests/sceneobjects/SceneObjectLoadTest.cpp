@@ -16,7 +16,7 @@ namespace {
 // keyword is the current token. The text goes on with the word "NEXT".
 template <class Object>
 struct Loaded {
-    Loaded(const std::string& block, long version, int isNull2 = 0) : text(block + " NEXT ") {
+    Loaded(const std::string& block, int64_t version, int isNull2 = 0) : text(block + " NEXT ") {
         object.isNull2 = isNull2;
         result = text.init == 0 ? object.Load(text.parser, version) : -1;
     }
@@ -103,7 +103,7 @@ TEST(SceneObjectLoadTest, EmptyBlocksKeepEveryDefault) {
 TEST(SceneObjectLoadTest, CameraKeyLinesByVersion) {
     const struct {
         const char* name;
-        long version;
+        int64_t version;
         const char* body;
         std::vector<Key> keys;
     } cases[] = {
@@ -292,7 +292,7 @@ TEST(SceneObjectLoadTest, MalformedBlocksFailWhereTheyStop) {
     const struct {
         const char* name;
         const char* block;
-        long version;
+        int64_t version;
         int64_t line;
     } cases[] = {
         {"camera: name not quoted", "CAMERA Cam { }", 1, 1},

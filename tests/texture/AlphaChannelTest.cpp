@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,7 @@ Bytes WithAlpha(const std::function<void(Bytes&)>& alpha) {
     });
 }
 
-Calls LoadCalls(const Bytes& bytes, long expectedError = 0, int alphaResult = 1) {
+Calls LoadCalls(const Bytes& bytes, int64_t expectedError = 0, int alphaResult = 1) {
     RecordingImage image;
     image.alphaResult = alphaResult;
     const fixture::LoadResult result = fixture::Load(bytes.data(), &image);
@@ -62,8 +63,8 @@ TEST(AlphaChannelTest, EveryChannelArrivesAsChannelZero) {
 TEST(AlphaChannelTest, LayerPixelsBecomeOneByteByColourMode) {
     const struct {
         const char* name;
-        long mode;
-        long c;
+        int64_t mode;
+        int64_t c;
         std::vector<fixture::ByteVector> planes;  // one line of 2 pixels, a plane per channel
         std::string alpha;                        // empty: nothing reaches the image
     } cases[] = {
@@ -179,7 +180,7 @@ TEST(AlphaChannelTest, DamagedLayersFailTheLoad) {
     const struct {
         const char* name;
         std::function<void(Bytes&)> alpha;
-        long error;
+        int64_t error;
     } cases[] = {
         {"a layer header value of the wrong type",
          [](Bytes& b) { b.Start(kLayer, 0).Start(kLayerHeader, 0).Long(2).Long(0).End().End(); },
@@ -198,7 +199,7 @@ TEST(AlphaChannelTest, DamagedLayersFailTheLoad) {
          [](Bytes& b) {
              b.Start(kLayer, 0);
              LayerHeader(b, 2);
-             PixelLines(b, 1, 0, 0, 1L << 50, 1, 1, {{1, {0x81, 0}}});
+             PixelLines(b, 1, 0, 0, int64_t{1} << 50, 1, 1, {{1, {0x81, 0}}});
              b.End();
          },
          -7},

@@ -5,6 +5,7 @@
 // damaged data that fails half way.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -15,29 +16,29 @@ using fixture::ByteVector;
 
 namespace {
 
-long PlainEncode(const unsigned char* source, long count, unsigned char* destination,
-                 long capacity) {
+int64_t PlainEncode(const unsigned char* source, int64_t count, unsigned char* destination,
+                    int64_t capacity) {
     if (count <= 0 || capacity <= 0) return 0;
-    long out = 0;
-    long literalStart = 0;
-    long literalLength = 0;
+    int64_t out = 0;
+    int64_t literalStart = 0;
+    int64_t literalLength = 0;
     auto closeLiteral = [&](bool full) {
-        const long behind = out + 1 + literalLength;
+        const int64_t behind = out + 1 + literalLength;
         if (behind > capacity || (full && behind >= capacity)) return false;
         destination[out] = static_cast<unsigned char>(literalLength - 1);
-        for (long k = 0; k < literalLength; ++k)
+        for (int64_t k = 0; k < literalLength; ++k)
             destination[out + 1 + k] = source[literalStart + k];
         out = behind;
         literalLength = 0;
         return true;
     };
-    long i = 0;
+    int64_t i = 0;
     while (i < count) {
         const unsigned char value = source[i];
         if (count - i >= 3 && source[i + 1] == value && source[i + 2] == value) {
             if (literalLength > 0 && !closeLiteral(false)) return 0;
-            long run = 3;
-            const long limit = count - i < 128 ? count - i : 128;
+            int64_t run = 3;
+            const int64_t limit = count - i < 128 ? count - i : 128;
             while (run < limit && source[i + run] == value) ++run;
             if (out + 2 > capacity) return 0;
             destination[out++] = static_cast<unsigned char>(257 - run);
@@ -54,21 +55,22 @@ long PlainEncode(const unsigned char* source, long count, unsigned char* destina
     return out;
 }
 
-bool PlainDecode(const unsigned char* source, long count, unsigned char* destination, long length) {
+bool PlainDecode(const unsigned char* source, int64_t count, unsigned char* destination,
+                 int64_t length) {
     if (count < 0 || length < 0) return false;
-    long in = 0;
-    long out = 0;
+    int64_t in = 0;
+    int64_t out = 0;
     while (out < length) {
         if (in >= count) return false;
         const unsigned char header = source[in++];
         if (header < 128) {
-            for (long n = header + 1; n > 0 && in < count && out < length; --n) {
+            for (int64_t n = header + 1; n > 0 && in < count && out < length; --n) {
                 destination[out++] = source[in++];
             }
         } else if (header > 128) {
             if (in >= count) return false;
             const unsigned char value = source[in++];
-            for (long n = 257 - header; n > 0 && out < length; --n) destination[out++] = value;
+            for (int64_t n = 257 - header; n > 0 && out < length; --n) destination[out++] = value;
         }
     }
     return in == count;
@@ -108,17 +110,17 @@ TEST(PackBitsDifferentialTest, EncoderMatchesThePlainEncoderForEveryCapacity) {
     for (size_t size : {1u, 2u, 3u, 4u, 9u, 17u, 127u, 128u, 129u, 130u, 256u, 257u, 1000u}) {
         for (unsigned alphabet : {0u, 1u, 2u, 3u, 256u}) {
             const ByteVector plane = alphabet != 0 ? Plane(random, size, alphabet) : Ramp(size);
-            const long count = static_cast<long>(size);
+            const int64_t count = static_cast<int64_t>(size);
             ByteVector expected(2 * size + 16, kGuard);
-            const long need = PlainEncode(plane.data(), count, expected.data(), 2 * count);
+            const int64_t need = PlainEncode(plane.data(), count, expected.data(), 2 * count);
             ASSERT_GT(need, 0);
             // Every capacity around the one needed, where the two may part: one fits, one
             // falls short at a literal, a run or a full literal's trailing position.
-            for (long capacity = 1; capacity <= need + 2; ++capacity) {
+            for (int64_t capacity = 1; capacity <= need + 2; ++capacity) {
                 ByteVector want(2 * size + 16, kGuard);
                 ByteVector got(2 * size + 16, kGuard);
-                const long plain = PlainEncode(plane.data(), count, want.data(), capacity);
-                const long fast =
+                const int64_t plain = PlainEncode(plane.data(), count, want.data(), capacity);
+                const int64_t fast =
                     VLMImageFilter::PackBitsEncode(plane.data(), count, got.data(), capacity);
                 ASSERT_EQ(plain, fast) << size << "/" << alphabet << " capacity " << capacity;
                 // The same bytes written, also by an encode that gave up half way, and
@@ -136,9 +138,9 @@ TEST(PackBitsDifferentialTest, DecoderMatchesThePlainDecoderOnWholeCutAndDamaged
         for (unsigned alphabet : {0u, 1u, 3u, 256u}) {
             const ByteVector plane = alphabet != 0 ? Plane(random, size, alphabet) : Ramp(size);
             ByteVector packed(2 * size + 16);
-            packed.resize(
-                static_cast<size_t>(PlainEncode(plane.data(), static_cast<long>(size),
-                                                packed.data(), static_cast<long>(packed.size()))));
+            packed.resize(static_cast<size_t>(PlainEncode(plane.data(), static_cast<int64_t>(size),
+                                                          packed.data(),
+                                                          static_cast<int64_t>(packed.size()))));
             std::vector<ByteVector> inputs = {packed};
             // Cut short, one byte over, headers changed to no-ops and to other lengths.
             inputs.emplace_back(packed.begin(), packed.end() - 1);
@@ -152,12 +154,13 @@ TEST(PackBitsDifferentialTest, DecoderMatchesThePlainDecoderOnWholeCutAndDamaged
             }
             for (const ByteVector& input : inputs) {
                 // Destinations shorter and longer than the plane, so packets are cut.
-                for (long length : {static_cast<long>(size), static_cast<long>(size) - 1,
-                                    static_cast<long>(size) + 3, static_cast<long>(size / 3)}) {
+                for (int64_t length :
+                     {static_cast<int64_t>(size), static_cast<int64_t>(size) - 1,
+                      static_cast<int64_t>(size) + 3, static_cast<int64_t>(size / 3)}) {
                     if (length < 0) continue;
                     ByteVector want(static_cast<size_t>(length) + 32, kGuard);
                     ByteVector got(want.size(), kGuard);
-                    const long n = static_cast<long>(input.size());
+                    const int64_t n = static_cast<int64_t>(input.size());
                     const bool plain = PlainDecode(input.data(), n, want.data(), length);
                     const bool fast =
                         VLMImageFilter::PackBitsDecode(input.data(), n, got.data(), length);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -10,10 +11,10 @@ using fixture::ByteVector;
 
 namespace {
 
-ByteVector Encode(const ByteVector& source, long capacity) {
+ByteVector Encode(const ByteVector& source, int64_t capacity) {
     ByteVector out(static_cast<size_t>(capacity) + 8, 0xEE);  // guard bytes behind the capacity
-    const long n = VLMImageFilter::PackBitsEncode(source.data(), static_cast<long>(source.size()),
-                                                  out.data(), capacity);
+    const int64_t n = VLMImageFilter::PackBitsEncode(
+        source.data(), static_cast<int64_t>(source.size()), out.data(), capacity);
     for (size_t i = static_cast<size_t>(capacity); i < out.size(); ++i) {
         EXPECT_EQ(0xEE, out[i]) << "written beyond the capacity at " << i;
     }
@@ -39,7 +40,7 @@ TEST(PackBitsTest, EncoderVectors) {
     const struct {
         const char* name;
         ByteVector source;
-        long capacity;  // 0: twice the source
+        int64_t capacity;  // 0: twice the source
         ByteVector packed;
     } cases[] = {
         {"run of 4", {0, 0, 0, 0}, 0, {0xFD, 0x00}},
@@ -60,7 +61,8 @@ TEST(PackBitsTest, EncoderVectors) {
         {"run after literal needs room", {1, 2, 3, 3, 3}, 4, {}},
     };
     for (const auto& c : cases) {
-        const long capacity = c.capacity != 0 ? c.capacity : 2 * static_cast<long>(c.source.size());
+        const int64_t capacity =
+            c.capacity != 0 ? c.capacity : 2 * static_cast<int64_t>(c.source.size());
         EXPECT_EQ(c.packed, Encode(c.source, capacity)) << c.name;
     }
 }
@@ -69,7 +71,7 @@ TEST(PackBitsTest, DecoderVectors) {
     const struct {
         const char* name;
         ByteVector packed;
-        long length;
+        int64_t length;
         bool ok;
         ByteVector produced;  // the first bytes of the destination afterwards
     } cases[] = {
@@ -93,7 +95,7 @@ TEST(PackBitsTest, DecoderVectors) {
         ByteVector out(static_cast<size_t>(c.length) + 4, 0xEE);
         EXPECT_EQ(c.ok,
                   VLMImageFilter::PackBitsDecode(
-                      c.packed.data(), static_cast<long>(c.packed.size()), out.data(), c.length))
+                      c.packed.data(), static_cast<int64_t>(c.packed.size()), out.data(), c.length))
             << c.name;
         EXPECT_EQ(c.produced, ByteVector(out.begin(), out.begin() + c.produced.size())) << c.name;
         for (size_t i = static_cast<size_t>(c.length); i < out.size(); ++i) {
@@ -111,12 +113,12 @@ TEST(PackBitsTest, EveryPlaneSurvivesEncodeAndDecodeWithinTwiceItsSize) {
             for (size_t i = 0; i < size; ++i) {
                 plane[i] = static_cast<uint8_t>(random() % static_cast<unsigned>(alphabet));
             }
-            const ByteVector packed = Encode(plane, 2 * static_cast<long>(size));
+            const ByteVector packed = Encode(plane, 2 * static_cast<int64_t>(size));
             ASSERT_FALSE(packed.empty()) << size << "/" << alphabet;
             ByteVector back(size);
             EXPECT_TRUE(VLMImageFilter::PackBitsDecode(packed.data(),
-                                                       static_cast<long>(packed.size()),
-                                                       back.data(), static_cast<long>(size)))
+                                                       static_cast<int64_t>(packed.size()),
+                                                       back.data(), static_cast<int64_t>(size)))
                 << size << "/" << alphabet;
             EXPECT_EQ(plane, back) << size << "/" << alphabet;
             for (size_t i = 0; i < packed.size(); i += packed[i] < 128 ? packed[i] + 2u : 2u) {

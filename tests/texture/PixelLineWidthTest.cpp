@@ -5,6 +5,8 @@
 // load with -7 at the texture level and at the alpha-channel level alike.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "texture/TextureFixture.h"
 
 namespace {
@@ -13,9 +15,9 @@ using fixture::Bytes;
 using fixture::ByteVector;
 
 // PackBits for width zero bytes: runs of 128, then one literal byte when the width is odd.
-ByteVector ZeroPlane(long width) {
+ByteVector ZeroPlane(int64_t width) {
     ByteVector plane;
-    for (long left = width; left > 0; left -= 128) {
+    for (int64_t left = width; left > 0; left -= 128) {
         if (left >= 128) {
             plane.insert(plane.end(), {0x81, 0x00});
         } else {
@@ -29,8 +31,8 @@ ByteVector ZeroPlane(long width) {
 TEST(PixelLineWidthTest, LinesWiderThan65536PixelsAreRefusedAtBothLevels) {
     const struct {
         bool layer;
-        long width;
-        long error;
+        int64_t width;
+        int64_t error;
     } cases[] = {
         {false, 65536, 0},
         {false, 65537, -7},

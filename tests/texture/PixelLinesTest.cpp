@@ -6,6 +6,7 @@
 // line whose data stops half way fails.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -23,11 +24,11 @@ struct PlaneData {
 };
 
 // What channel k of the line becomes, by the rules for one plane.
-void PlainApply(const PlaneData& plane, long w, long c, long k, ByteVector* line) {
+void PlainApply(const PlaneData& plane, int64_t w, int64_t c, int64_t k, ByteVector* line) {
     ByteVector channel(static_cast<size_t>(w), 0);
     if (plane.encoding == 1) {
         if (!VLMImageFilter::PackBitsDecode(
-                plane.bytes.data(), static_cast<long>(plane.bytes.size()), channel.data(), w)) {
+                plane.bytes.data(), static_cast<int64_t>(plane.bytes.size()), channel.data(), w)) {
             channel.assign(static_cast<size_t>(w), 0);
         }
     } else if (plane.encoding == 0) {
@@ -37,11 +38,11 @@ void PlainApply(const PlaneData& plane, long w, long c, long k, ByteVector* line
     } else {
         return;  // unknown: nothing changes
     }
-    for (long i = 0; i < w; ++i)
+    for (int64_t i = 0; i < w; ++i)
         (*line)[static_cast<size_t>(i * c + k)] = channel[static_cast<size_t>(i)];
 }
 
-PlaneData RandomPlane(std::mt19937& random, long w) {
+PlaneData RandomPlane(std::mt19937& random, int64_t w) {
     ByteVector pixels(static_cast<size_t>(w));
     const unsigned alphabet = random() % 4 == 0 ? 2 : 256;
     for (auto& p : pixels) p = static_cast<uint8_t>(random() % alphabet);
@@ -76,7 +77,7 @@ PlaneData RandomPlane(std::mt19937& random, long w) {
 
 // Reads the lines of the file with VLMPixelLines; each line's bytes, and whether the last read
 // succeeded.
-std::vector<ByteVector> ReadLines(const ByteVector& bytes, long h, bool* allRead) {
+std::vector<ByteVector> ReadLines(const ByteVector& bytes, int64_t h, bool* allRead) {
     fixture::TempDir dir;
     const std::string path = (dir.path() / "lines.vlm").string();
     fixture::WriteFile(path, bytes);
@@ -88,7 +89,7 @@ std::vector<ByteVector> ReadLines(const ByteVector& bytes, long h, bool* allRead
     EXPECT_TRUE(lines.BeginRead(&file, header));
     std::vector<ByteVector> out;
     *allRead = true;
-    for (long y = 0; y < h; ++y) {
+    for (int64_t y = 0; y < h; ++y) {
         if (!lines.ReadLine(&file)) {
             *allRead = false;
             break;
@@ -102,15 +103,15 @@ std::vector<ByteVector> ReadLines(const ByteVector& bytes, long h, bool* allRead
 
 TEST(PixelLinesTest, LinesMatchThePlanesAppliedOneChannelAtATime) {
     std::mt19937 random(21);
-    for (long c : {1L, 2L, 3L, 4L, 5L}) {
-        for (long w : {1L, 2L, 17L, 130L, 300L}) {
-            const long h = 8;
+    for (int64_t c : {1, 2, 3, 4, 5}) {
+        for (int64_t w : {1, 2, 17, 130, 300}) {
+            const int64_t h = 8;
             Bytes b;
             b.Header().Long(0).Long(0).Long(w).Long(h).Long(c);
             std::vector<ByteVector> expected;
             ByteVector line(static_cast<size_t>(w * c), 0);
-            for (long y = 0; y < h; ++y) {
-                for (long k = 0; k < c; ++k) {
+            for (int64_t y = 0; y < h; ++y) {
+                for (int64_t k = 0; k < c; ++k) {
                     const PlaneData plane = RandomPlane(random, w);
                     b.UChar(plane.encoding).Memory(plane.bytes);
                     PlainApply(plane, w, c, k, &line);

@@ -2,6 +2,7 @@
 // serve pixels to the writer, builders for texture files, and a load helper.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -15,10 +16,10 @@
 
 namespace fixture {
 
-inline std::string Hex(const unsigned char* data, long count) {
+inline std::string Hex(const unsigned char* data, int64_t count) {
     std::string out;
     char digits[4];
-    for (long i = 0; i < count; ++i) {
+    for (int64_t i = 0; i < count; ++i) {
         std::snprintf(digits, sizeof(digits), i == 0 ? "%02x" : " %02x", data[i]);
         out += digits;
     }
@@ -26,28 +27,30 @@ inline std::string Hex(const unsigned char* data, long count) {
 }
 
 inline std::string Hex(const ByteVector& bytes) {
-    return Hex(bytes.data(), static_cast<long>(bytes.size()));
+    return Hex(bytes.data(), static_cast<int64_t>(bytes.size()));
 }
 
 // Records every call as one line of text.
 class RecordingImage : public VLMImage {
   public:
-    int Init(long width, long height, long mode) override {
+    int Init(int64_t width, int64_t height, int64_t mode) override {
         Log("Init " + std::to_string(width) + " " + std::to_string(height) + " " +
             std::to_string(mode));
         return initResult;
     }
-    int InitAlphaChannel(long channel, long width, long height) override {
+    int InitAlphaChannel(int64_t channel, int64_t width, int64_t height) override {
         Log("InitAlpha " + std::to_string(channel) + " " + std::to_string(width) + " " +
             std::to_string(height));
         return alphaResult;
     }
-    int SetPixelCount(long x, long y, long count, unsigned char* data, long step) override {
+    int SetPixelCount(int64_t x, int64_t y, int64_t count, unsigned char* data,
+                      int64_t step) override {
         Log("Pixels " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(count) +
             " " + std::to_string(step) + ": " + Hex(data, count * step));
         return 1;
     }
-    int SetAlphaPixel(long channel, long x, long y, long count, unsigned char* data) override {
+    int SetAlphaPixel(int64_t channel, int64_t x, int64_t y, int64_t count,
+                      unsigned char* data) override {
         Log("AlphaPixels " + std::to_string(channel) + " " + std::to_string(x) + " " +
             std::to_string(y) + " " + std::to_string(count) + ": " + Hex(data, count));
         return 1;
@@ -64,37 +67,38 @@ class RecordingImage : public VLMImage {
 // row per alpha channel. Logs what it is asked.
 class SourceImage : public VLMImage {
   public:
-    long GetBw() override {
+    int64_t GetBw() override {
         calls.push_back("GetBw");
         return width;
     }
-    long GetBh() override {
+    int64_t GetBh() override {
         calls.push_back("GetBh");
         return height;
     }
-    long GetColorMode() override {
+    int64_t GetColorMode() override {
         calls.push_back("GetColorMode");
         return mode;
     }
-    long GetAlphaCount() override {
+    int64_t GetAlphaCount() override {
         calls.push_back("GetAlphaCount");
-        return static_cast<long>(alpha.size());
+        return static_cast<int64_t>(alpha.size());
     }
-    void GetPixelCount(long x, long y, long count, unsigned char* data) override {
+    void GetPixelCount(int64_t x, int64_t y, int64_t count, unsigned char* data) override {
         calls.push_back("GetPixelCount " + std::to_string(x) + " " + std::to_string(y) + " " +
                         std::to_string(count));
-        const long size = (mode & ~1L) == 4 ? 3 : 1;
-        for (long i = 0; i < count * size; ++i) data[i] = pixels[(y * width + x) * size + i];
+        const int64_t size = (mode & ~int64_t{1}) == 4 ? 3 : 1;
+        for (int64_t i = 0; i < count * size; ++i) data[i] = pixels[(y * width + x) * size + i];
     }
-    void GetAlphaPixel(long channel, long x, long y, long count, unsigned char* data) override {
+    void GetAlphaPixel(int64_t channel, int64_t x, int64_t y, int64_t count,
+                       unsigned char* data) override {
         calls.push_back("GetAlphaPixel " + std::to_string(channel) + " " + std::to_string(x) + " " +
                         std::to_string(y) + " " + std::to_string(count));
-        for (long i = 0; i < count; ++i) data[i] = alpha[channel][y * width + x + i];
+        for (int64_t i = 0; i < count; ++i) data[i] = alpha[channel][y * width + x + i];
     }
 
-    long width = 0;
-    long height = 0;
-    long mode = 2;
+    int64_t width = 0;
+    int64_t height = 0;
+    int64_t mode = 2;
     ByteVector pixels;
     std::vector<ByteVector> alpha;
     std::vector<std::string> calls;
@@ -105,13 +109,13 @@ struct Plane {
     ByteVector bytes;
 };
 
-inline constexpr long kTexture = 502;
-inline constexpr long kHeader = 0x566C5478;  // 'VlTx'
-inline constexpr long kLines = 0x566C5678;   // 'VlVx'
-inline constexpr long kAlpha = 599;
-inline constexpr long kGroup = 110100;
-inline constexpr long kLayer = 501;
-inline constexpr long kLayerHeader = 0x566C4C79;  // 'VlLy'
+inline constexpr int64_t kTexture = 502;
+inline constexpr int64_t kHeader = 0x566C5478;  // 'VlTx'
+inline constexpr int64_t kLines = 0x566C5678;   // 'VlVx'
+inline constexpr int64_t kAlpha = 599;
+inline constexpr int64_t kGroup = 110100;
+inline constexpr int64_t kLayer = 501;
+inline constexpr int64_t kLayerHeader = 0x566C4C79;  // 'VlLy'
 
 // A file holding chunk 502 with the given content.
 inline Bytes TextureFile(const std::function<void(Bytes&)>& content) {
@@ -122,21 +126,22 @@ inline Bytes TextureFile(const std::function<void(Bytes&)>& content) {
     return b;
 }
 
-inline Bytes& TextureHeader(Bytes& b, long width, long height, long mode, long version = 1) {
+inline Bytes& TextureHeader(Bytes& b, int64_t width, int64_t height, int64_t mode,
+                            int64_t version = 1) {
     b.Start(kHeader, version).Long(width).Long(height);
     if (version >= 1) b.Long(mode);
     return b.End();
 }
 
-inline Bytes& PixelLines(Bytes& b, long version, long x, long y0, long w, long h, long c,
-                         const std::vector<Plane>& planes) {
+inline Bytes& PixelLines(Bytes& b, int64_t version, int64_t x, int64_t y0, int64_t w, int64_t h,
+                         int64_t c, const std::vector<Plane>& planes) {
     b.Start(kLines, version).Long(x).Long(y0).Long(w).Long(h).Long(c);
     for (const Plane& p : planes) b.UChar(p.encoding).Memory(p.bytes);
     return b.End();
 }
 
 // The layer header as the writer lays it out, with the given colour mode.
-inline Bytes& LayerHeader(Bytes& b, long mode, long version = 0) {
+inline Bytes& LayerHeader(Bytes& b, int64_t mode, int64_t version = 0) {
     return b.Start(kLayerHeader, version)
         .Long(mode)
         .Memory({0})
@@ -154,7 +159,7 @@ inline Bytes& LayerHeader(Bytes& b, long mode, long version = 0) {
 
 struct LoadResult {
     int loaded;
-    long error;
+    int64_t error;
 };
 
 inline LoadResult Load(const ByteVector& bytes, VLMImage* image) {

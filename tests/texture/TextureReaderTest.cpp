@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -18,9 +19,9 @@ using Calls = std::vector<std::string>;
 
 namespace {
 
-constexpr long kLongMax = std::numeric_limits<long>::max();
+constexpr int64_t kLongMax = std::numeric_limits<int64_t>::max();
 
-Calls LoadCalls(const Bytes& bytes, long expectedError = 0) {
+Calls LoadCalls(const Bytes& bytes, int64_t expectedError = 0) {
     RecordingImage image;
     const fixture::LoadResult result = fixture::Load(bytes.data(), &image);
     EXPECT_EQ(expectedError, result.error);
@@ -34,7 +35,7 @@ TEST(TextureReaderTest, EveryFailureLeavesItsErrorCode) {
     const struct {
         const char* name;
         Bytes bytes;
-        long error;
+        int64_t error;
         int initResult;
     } cases[] = {
         {"empty file", Bytes(), -100, 1},
@@ -107,12 +108,12 @@ TEST(TextureReaderTest, EveryFailureLeavesItsErrorCode) {
 TEST(TextureReaderTest, LinesThatNoBufferCouldHoldFailBeforeAllocating) {
     const struct {
         const char* name;
-        long x, y0, w, h;
+        int64_t x, y0, w, h;
     } cases[] = {
         {"negative width", 0, 0, -1, 1},
         {"width times channels beyond a Long", 0, 0, kLongMax / 2, 1},
         {"last row beyond a Long", 0, kLongMax - 1, 1, 2},
-        {"a line longer than the rest of the file could expand to", 0, 0, 1L << 40, 1},
+        {"a line longer than the rest of the file could expand to", 0, 0, int64_t{1} << 40, 1},
     };
     for (const auto& c : cases) {
         const Bytes bytes = TextureFile([&](Bytes& b) {
@@ -128,8 +129,8 @@ TEST(TextureReaderTest, LinesThatNoBufferCouldHoldFailBeforeAllocating) {
 TEST(TextureReaderTest, PlanesAreExpandedAndInterleaved) {
     const struct {
         const char* name;
-        long mode;
-        long w;
+        int64_t mode;
+        int64_t w;
         std::vector<Plane> planes;  // one line
         std::string line;
     } cases[] = {
@@ -157,7 +158,7 @@ TEST(TextureReaderTest, PlanesAreExpandedAndInterleaved) {
         {"unknown encoding in a fresh line", 4, 1, {{0, {1}}, {7, {2}}, {0, {3}}}, "01 00 03"},
     };
     for (const auto& c : cases) {
-        const long cc = c.mode == 4 ? 3 : 1;
+        const int64_t cc = c.mode == 4 ? 3 : 1;
         const Bytes bytes = TextureFile([&](Bytes& b) {
             TextureHeader(b, 8, 8, c.mode);
             PixelLines(b, 2, 1, 2, c.w, 1, cc, c.planes);
@@ -182,6 +183,23 @@ TEST(TextureReaderTest, LinesRunFromY0AndKeepUnknownChannels) {
     });
     EXPECT_EQ((Calls{"Init 2 2 4", "Pixels -5 9 1 3: 01 02 03", "Pixels -5 10 1 3: 04 02 06",
                      "Pixels 0 -1 0 3: "}),
+              LoadCalls(bytes));
+}
+
+// The header's and the lines' Longs are 64 bits in the file and reach the image whole: read
+// into anything narrower, 2^32 + 4 would arrive as 4, and each value would spill into the one
+// after it.
+TEST(TextureReaderTest, LongsBeyond32BitsReachTheImageWhole) {
+    const int64_t wide = (int64_t{1} << 32) + 4;
+    const int64_t tall = (int64_t{1} << 31) + 2;
+    const int64_t far = -(int64_t{1} << 33) - 7;
+    const int64_t low = (int64_t{1} << 40) + 1;
+    const Bytes bytes = TextureFile([&](Bytes& b) {
+        TextureHeader(b, wide, tall, 2);
+        PixelLines(b, 2, far, low, 2, 2, 1, {{0, {1, 2}}, {0, {3, 4}}});
+    });
+    EXPECT_EQ((Calls{"Init 4294967300 2147483650 2", "Pixels -8589934599 1099511627777 2 1: 01 02",
+                     "Pixels -8589934599 1099511627778 2 1: 03 04"}),
               LoadCalls(bytes));
 }
 
@@ -235,7 +253,7 @@ TEST(TextureReaderTest, ACutFileNeverLoadsAndNeverFaults) {
     image.width = 9;
     image.height = 3;
     image.mode = 4;
-    for (long i = 0; i < 9 * 3 * 3; ++i)
+    for (int64_t i = 0; i < 9 * 3 * 3; ++i)
         image.pixels.push_back(static_cast<uint8_t>(i < 40 ? 3 : i));
     image.alpha = {ByteVector(27, 5), ByteVector(27, 6)};
     fixture::TempDir dir;
@@ -246,11 +264,11 @@ TEST(TextureReaderTest, ACutFileNeverLoadsAndNeverFaults) {
     }
     Bytes whole;
     whole.Raw(fixture::ReadFile(path));
-    const long textureEnd = static_cast<long>(whole.size());
+    const int64_t textureEnd = static_cast<int64_t>(whole.size());
     whole.Start(4, 0).String(u"tail").Start(5, 1).Memory({1, 2}).End().End();
-    const long size = static_cast<long>(whole.size());
+    const int64_t size = static_cast<int64_t>(whole.size());
 
-    for (long cut = 0; cut <= size; ++cut) {
+    for (int64_t cut = 0; cut <= size; ++cut) {
         SCOPED_TRACE(cut);
         ByteVector bytes(whole.data().begin(), whole.data().begin() + cut);
         RecordingImage back;

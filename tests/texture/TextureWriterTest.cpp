@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,7 @@ namespace {
 
 struct Saved {
     int saved;
-    long error;
+    int64_t error;
     ByteVector bytes;
 };
 
@@ -31,7 +32,7 @@ Saved Save(SourceImage& image) {
     const std::string path = (dir.path() / "w.vlm").string();
     VLMImageFilter filter;
     const int saved = filter.SaveImage(path.c_str(), &image);
-    const long error = filter.container.GetError();
+    const int64_t error = filter.container.GetError();
     filter.container.Close();
     return {saved, error, fixture::ReadFile(path)};
 }
@@ -97,7 +98,7 @@ TEST(TextureWriterTest, PlanesArePackedOnlyWhenThatIsShorter) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SourceImage image;
-        image.width = static_cast<long>(c.row.size());
+        image.width = static_cast<int64_t>(c.row.size());
         image.height = 1;
         image.mode = 2;
         image.pixels = c.row;
@@ -115,8 +116,8 @@ TEST(TextureWriterTest, PlanesArePackedOnlyWhenThatIsShorter) {
 
 TEST(TextureWriterTest, ColourModesAreWrittenAsGreyOrRgb) {
     const struct {
-        long mode;
-        long written;  // 0: refused
+        int64_t mode;
+        int64_t written;  // 0: refused
     } cases[] = {{2, 2}, {3, 2}, {4, 4}, {5, 4}, {0, 0}, {1, 0}, {6, 0}, {-4, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
@@ -129,7 +130,7 @@ TEST(TextureWriterTest, ColourModesAreWrittenAsGreyOrRgb) {
         const Saved out = Save(image);
         Bytes expected;
         expected.Header().Start(502, 0);
-        TextureHeader(expected, 1, 1, c.mode & ~1L);
+        TextureHeader(expected, 1, 1, c.mode & ~int64_t{1});
         if (c.written == 0) {
             // Stops right behind the start record of the pixel lines, without success.
             expected.Start(fixture::kLines, 2);
@@ -170,7 +171,7 @@ TEST(TextureWriterTest, TexturesWithoutPixelsOrAlpha) {
 TEST(TextureWriterTest, WrittenTexturesReadBackLineByLine) {
     const struct {
         const char* name;
-        long mode;
+        int64_t mode;
         size_t alphaChannels;
     } cases[] = {
         {"grey", 2, 0}, {"RGB", 4, 0}, {"RGB with alpha", 4, 1}, {"grey, two alphas", 2, 2}};
@@ -180,13 +181,13 @@ TEST(TextureWriterTest, WrittenTexturesReadBackLineByLine) {
         image.width = 37;
         image.height = 5;
         image.mode = c.mode;
-        const long size = c.mode == 4 ? 3 : 1;
-        for (long i = 0; i < image.width * image.height * size; ++i) {
+        const int64_t size = c.mode == 4 ? 3 : 1;
+        for (int64_t i = 0; i < image.width * image.height * size; ++i) {
             image.pixels.push_back(static_cast<uint8_t>(i % 7 < 4 ? 200 : i * 13));
         }
         for (size_t a = 0; a < c.alphaChannels; ++a) {
             ByteVector plane;
-            for (long i = 0; i < image.width * image.height; ++i) {
+            for (int64_t i = 0; i < image.width * image.height; ++i) {
                 plane.push_back(static_cast<uint8_t>(i / 9 + a * 50));
             }
             image.alpha.push_back(plane);
@@ -195,13 +196,13 @@ TEST(TextureWriterTest, WrittenTexturesReadBackLineByLine) {
         ASSERT_EQ(1, out.saved);
 
         Calls expected{"Init 37 5 " + std::to_string(c.mode)};
-        for (long y = 0; y < image.height; ++y) {
+        for (int64_t y = 0; y < image.height; ++y) {
             expected.push_back("Pixels 0 " + std::to_string(y) + " 37 " + std::to_string(size) +
                                ": " + fixture::Hex(&image.pixels[y * 37 * size], 37 * size));
         }
         for (size_t a = 0; a < c.alphaChannels; ++a) {
             expected.push_back("InitAlpha 0 37 5");
-            for (long y = 0; y < image.height; ++y) {
+            for (int64_t y = 0; y < image.height; ++y) {
                 expected.push_back("AlphaPixels 0 0 " + std::to_string(y) +
                                    " 37: " + fixture::Hex(&image.alpha[a][y * 37], 37));
             }
@@ -218,7 +219,7 @@ TEST(TextureWriterTest, WrittenTexturesReadBackLineByLine) {
         }
         Calls order;
         for (size_t a = 0; a < c.alphaChannels; ++a) {
-            for (long y = 0; y < image.height; ++y) {
+            for (int64_t y = 0; y < image.height; ++y) {
                 order.push_back("GetAlphaPixel " + std::to_string(a) + " 0 " + std::to_string(y) +
                                 " 37");
             }

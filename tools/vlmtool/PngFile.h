@@ -6,8 +6,8 @@
 #include <vector>
 
 struct PngPixels {
-    long width = 0;
-    long height = 0;
+    int64_t width = 0;
+    int64_t height = 0;
     int channels = 0;              // 1 grey, 2 grey + alpha, 3 RGB, 4 RGBA
     std::vector<uint8_t> samples;  // row-major, channels a pixel
     bool reduced16 = false;        // the file had 16-bit samples; their high bytes are kept

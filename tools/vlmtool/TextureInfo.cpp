@@ -5,8 +5,8 @@
 #include "texture/VLMImage.h"
 #include "texture/VLMImageFilter.h"
 
-std::string FormatChunkId(long id) {
-    if (id < 0 || id > 0xFFFFFFFFL) {
+std::string FormatChunkId(int64_t id) {
+    if (id < 0 || id > INT64_C(0xFFFFFFFF)) {
         return std::to_string(id);
     }
     std::string code = "'";
@@ -25,16 +25,16 @@ namespace {
 // The chunk tree, walked record by record. Every record's start offset is taken while the
 // byte file is still healthy: once it fails it reports position 0.
 void Walk(PrivateHyperFile& file, TextureInfo& info) {
-    std::vector<long> open;  // ids of the chunks around the current position
-    long lastWhole = 0;
-    auto inside = [&](long id) {
-        for (long each : open) {
+    std::vector<int64_t> open;  // ids of the chunks around the current position
+    int64_t lastWhole = 0;
+    auto inside = [&](int64_t id) {
+        for (int64_t each : open) {
             if (each == id) return true;
         }
         return false;
     };
     for (;;) {
-        const long start = file.GetPosition();
+        const int64_t start = file.GetPosition();
         if (open.empty() && start >= file.GetLength()) {
             return;  // the root level ends with the file
         }
@@ -43,12 +43,12 @@ void Walk(PrivateHyperFile& file, TextureInfo& info) {
             break;
         }
         if (tag == kTagChunkStart) {
-            long id = 0;
-            long version = 0;
+            int64_t id = 0;
+            int64_t version = 0;
             if (!file.ReadChunkStart(&id, &version)) {
                 break;
             }
-            info.chunks.push_back({static_cast<long>(open.size()), id, version, start});
+            info.chunks.push_back({static_cast<int64_t>(open.size()), id, version, start});
             if (id == kVLMChunkLayer && inside(kVLMChunkAlpha)) {
                 ++info.alphaChannels;
             }
@@ -58,11 +58,11 @@ void Walk(PrivateHyperFile& file, TextureInfo& info) {
             lastWhole = start;
             if (textureHeader && version >= 0) {
                 // Read as the texture reader does: size, then the colour mode from version 1.
-                long* const fields[] = {&info.width, &info.height, &info.mode};
+                int64_t* const fields[] = {&info.width, &info.height, &info.mode};
                 const int count = version >= 1 ? 3 : 2;
                 int i = 0;
                 for (; i < count; ++i) {
-                    const long at = file.GetPosition();
+                    const int64_t at = file.GetPosition();
                     if (!file.ReadLong(fields[i])) break;
                     lastWhole = at;
                 }

@@ -2,26 +2,27 @@
 // channels and the chunk tree, as far as the file could be read.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 struct ChunkEntry {
-    long depth;  // 0 for a top-level chunk
-    long id;
-    long version;
-    long offset;  // byte offset of its start record
+    int64_t depth;  // 0 for a top-level chunk
+    int64_t id;
+    int64_t version;
+    int64_t offset;  // byte offset of its start record
 };
 
 struct TextureInfo {
     bool opened = false;      // the container header was there and matched
     bool haveHeader = false;  // a texture header was read
-    long width = 0;
-    long height = 0;
-    long mode = 0;
-    long alphaChannels = 0;  // layer chunks 501 inside the alpha-channel chunk
+    int64_t width = 0;
+    int64_t height = 0;
+    int64_t mode = 0;
+    int64_t alphaChannels = 0;  // layer chunks 501 inside the alpha-channel chunk
     std::vector<ChunkEntry> chunks;
-    long error = 0;        // the container's error code; 0 for a sound file
-    long errorOffset = 0;  // where reading stopped (see InspectTexture)
+    int64_t error = 0;        // the container's error code; 0 for a sound file
+    int64_t errorOffset = 0;  // where reading stopped (see InspectTexture)
 };
 
 // Walks the whole chunk tree, skipping values. When the walk fails, errorOffset is the offset
@@ -32,4 +33,4 @@ TextureInfo InspectTexture(const std::string& path);
 
 // A chunk id as a quoted four-character code when its four bytes are printable ASCII, else in
 // decimal.
-std::string FormatChunkId(long id);
+std::string FormatChunkId(int64_t id);

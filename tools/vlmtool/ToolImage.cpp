@@ -4,13 +4,13 @@
 #include <cstring>
 #include <new>
 
-long ToolImage::SamplesPerPixel() const {
+int64_t ToolImage::SamplesPerPixel() const {
     return mode_ == kVLMModeGrey ? 1 : mode_ == kVLMModeRGB ? 3 : 0;
 }
 
-bool ToolImage::Reset(long width, long height, long mode, bool alpha) {
-    width_ = std::max(width, 0L);
-    height_ = std::max(height, 0L);
+bool ToolImage::Reset(int64_t width, int64_t height, int64_t mode, bool alpha) {
+    width_ = std::max(width, int64_t{0});
+    height_ = std::max(height, int64_t{0});
     mode_ = mode;
     hasAlpha_ = alpha;
     takingAlpha_ = false;
@@ -38,11 +38,11 @@ bool ToolImage::Reset(long width, long height, long mode, bool alpha) {
     return true;
 }
 
-int ToolImage::Init(long width, long height, long mode) {
+int ToolImage::Init(int64_t width, int64_t height, int64_t mode) {
     return Reset(width, height, mode, false) ? 1 : 0;
 }
 
-int ToolImage::InitAlphaChannel(long, long, long) {
+int ToolImage::InitAlphaChannel(int64_t, int64_t, int64_t) {
     if (hasAlpha_) {
         takingAlpha_ = false;
         return 0;
@@ -57,7 +57,8 @@ int ToolImage::InitAlphaChannel(long, long, long) {
     return 1;
 }
 
-bool ToolImage::Clip(long x, long y, long count, long* first, long* column, long* n) const {
+bool ToolImage::Clip(int64_t x, int64_t y, int64_t count, int64_t* first, int64_t* column,
+                     int64_t* n) const {
     if (y < 0 || y >= height_ || count <= 0 || x >= width_) {
         return false;
     }
@@ -70,9 +71,10 @@ bool ToolImage::Clip(long x, long y, long count, long* first, long* column, long
     return *n > 0;
 }
 
-int ToolImage::SetPixelCount(long x, long y, long count, unsigned char* data, long step) {
-    const long samples = SamplesPerPixel();
-    long first = 0, column = 0, n = 0;
+int ToolImage::SetPixelCount(int64_t x, int64_t y, int64_t count, unsigned char* data,
+                             int64_t step) {
+    const int64_t samples = SamplesPerPixel();
+    int64_t first = 0, column = 0, n = 0;
     if (samples == 0 || step < samples || !Clip(x, y, count, &first, &column, &n)) {
         return 1;
     }
@@ -82,14 +84,14 @@ int ToolImage::SetPixelCount(long x, long y, long count, unsigned char* data, lo
         std::memcpy(out, in, static_cast<size_t>(n * samples));
         return 1;
     }
-    for (long i = 0; i < n; ++i, in += step, out += samples) {
+    for (int64_t i = 0; i < n; ++i, in += step, out += samples) {
         std::memcpy(out, in, static_cast<size_t>(samples));
     }
     return 1;
 }
 
-int ToolImage::SetAlphaPixel(long, long x, long y, long count, unsigned char* data) {
-    long first = 0, column = 0, n = 0;
+int ToolImage::SetAlphaPixel(int64_t, int64_t x, int64_t y, int64_t count, unsigned char* data) {
+    int64_t first = 0, column = 0, n = 0;
     if (!takingAlpha_ || !Clip(x, y, count, &first, &column, &n)) {
         return takingAlpha_ ? 1 : 0;
     }
@@ -97,10 +99,10 @@ int ToolImage::SetAlphaPixel(long, long x, long y, long count, unsigned char* da
     return 1;
 }
 
-void ToolImage::GetPixelCount(long x, long y, long count, unsigned char* data) {
+void ToolImage::GetPixelCount(int64_t x, int64_t y, int64_t count, unsigned char* data) {
     // The writer asks for whole rows of 1 (grey) or 3 (RGB) bytes a pixel.
-    const long samples = SamplesPerPixel();
-    long first = 0, column = 0, n = 0;
+    const int64_t samples = SamplesPerPixel();
+    int64_t first = 0, column = 0, n = 0;
     if (samples == 0 || !Clip(x, y, count, &first, &column, &n)) {
         return;
     }
@@ -108,8 +110,9 @@ void ToolImage::GetPixelCount(long x, long y, long count, unsigned char* data) {
                 static_cast<size_t>(n * samples));
 }
 
-void ToolImage::GetAlphaPixel(long channel, long x, long y, long count, unsigned char* data) {
-    long first = 0, column = 0, n = 0;
+void ToolImage::GetAlphaPixel(int64_t channel, int64_t x, int64_t y, int64_t count,
+                              unsigned char* data) {
+    int64_t first = 0, column = 0, n = 0;
     if (channel != 0 || !hasAlpha_ || !Clip(x, y, count, &first, &column, &n)) {
         return;
     }

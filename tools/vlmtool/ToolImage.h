@@ -10,32 +10,35 @@
 class ToolImage : public VLMImage {
   public:
     // The largest texture the tool takes on, in pixels.
-    static constexpr long kMaxPixels = 1L << 28;
+    static constexpr int64_t kMaxPixels = int64_t{1} << 28;
 
     // Sizes the image (zeroed) for colour mode 2 or 4; other modes keep no pixels. False when
     // the size is beyond kMaxPixels or memory runs out.
-    bool Reset(long width, long height, long mode, bool alpha);
+    bool Reset(int64_t width, int64_t height, int64_t mode, bool alpha);
 
-    int Init(long width, long height, long mode) override;
+    int Init(int64_t width, int64_t height, int64_t mode) override;
     // The first channel is kept; every later one is refused and its values dropped (the reader
     // announces every channel as channel 0).
-    int InitAlphaChannel(long channel, long width, long height) override;
-    int SetPixelCount(long x, long y, long count, unsigned char* data, long step) override;
-    int SetAlphaPixel(long channel, long x, long y, long count, unsigned char* data) override;
-    long GetBw() override { return width_; }
-    long GetBh() override { return height_; }
-    long GetColorMode() override { return mode_; }
-    void GetPixelCount(long x, long y, long count, unsigned char* data) override;
-    long GetAlphaCount() override { return hasAlpha_ ? 1 : 0; }
-    void GetAlphaPixel(long channel, long x, long y, long count, unsigned char* data) override;
+    int InitAlphaChannel(int64_t channel, int64_t width, int64_t height) override;
+    int SetPixelCount(int64_t x, int64_t y, int64_t count, unsigned char* data,
+                      int64_t step) override;
+    int SetAlphaPixel(int64_t channel, int64_t x, int64_t y, int64_t count,
+                      unsigned char* data) override;
+    int64_t GetBw() override { return width_; }
+    int64_t GetBh() override { return height_; }
+    int64_t GetColorMode() override { return mode_; }
+    void GetPixelCount(int64_t x, int64_t y, int64_t count, unsigned char* data) override;
+    int64_t GetAlphaCount() override { return hasAlpha_ ? 1 : 0; }
+    void GetAlphaPixel(int64_t channel, int64_t x, int64_t y, int64_t count,
+                       unsigned char* data) override;
 
-    long Width() const { return width_; }
-    long Height() const { return height_; }
-    long Mode() const { return mode_; }
+    int64_t Width() const { return width_; }
+    int64_t Height() const { return height_; }
+    int64_t Mode() const { return mode_; }
     bool HasAlpha() const { return hasAlpha_; }
     bool TooLarge() const { return tooLarge_; }
     // 1 for grey, 3 for RGB, 0 for modes without pixels here.
-    long SamplesPerPixel() const;
+    int64_t SamplesPerPixel() const;
     // Row-major samples, SamplesPerPixel() a pixel.
     std::vector<uint8_t>& Colour() { return colour_; }
     const std::vector<uint8_t>& Colour() const { return colour_; }
@@ -46,11 +49,12 @@ class ToolImage : public VLMImage {
   private:
     // The part of count pixels from column x on that lies in a row: [first, first + n) of the
     // pixels, starting at column column. False when none does.
-    bool Clip(long x, long y, long count, long* first, long* column, long* n) const;
+    bool Clip(int64_t x, int64_t y, int64_t count, int64_t* first, int64_t* column,
+              int64_t* n) const;
 
-    long width_ = 0;
-    long height_ = 0;
-    long mode_ = 0;
+    int64_t width_ = 0;
+    int64_t height_ = 0;
+    int64_t mode_ = 0;
     bool hasAlpha_ = false;
     bool takingAlpha_ = false;
     bool tooLarge_ = false;
