@@ -1,21 +1,15 @@
 // Footage files and placeholders, their place in the project and their interpretation
 // (Footage suite). Footage is made first and is an item of the project only once added.
-#include <sys/stat.h>
-
 #include <string>
 
 #include "simhost/HostState.h"
 #include "simhost/SuiteTables.h"
 #include "simhost/TextCodec.h"
+#include "simhost/Utf8Path.h"
 
 namespace simhost {
 
 namespace {
-
-std::string BaseName(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 AEGP_FootageInterp StartingInterpretation() {
     AEGP_FootageInterp interp{};
@@ -49,8 +43,7 @@ A_Err NewFootage(AEGP_PluginID aegp_plugin_id, const A_UTF16Char* pathZ,
             return call.Refuse("footagePH", "null out-pointer");
         }
         const std::string path = Utf16ToUtf8(pathZ);
-        struct stat info;
-        if (path.empty() || ::stat(path.c_str(), &info) != 0) {
+        if (!FileExists(path)) {
             return call.Refuse("no file at \"" + path + "\"");
         }
         if (call.fault.null_handle) {
@@ -58,7 +51,7 @@ A_Err NewFootage(AEGP_PluginID aegp_plugin_id, const A_UTF16Char* pathZ,
             return A_Err_NONE;
         }
         Footage f;
-        f.name = BaseName(path);
+        f.name = FileNameOf(path);
         f.path = path;
         if (layer_infoP0 != nullptr) {
             f.layer_key = *layer_infoP0;

@@ -8,6 +8,7 @@
 #include "simhost/SimHost.h"
 #include "simhost/SuiteTables.h"
 #include "simhost/TextCodec.h"
+#include "simhost/Utf8Path.h"
 
 namespace simhost {
 
@@ -39,12 +40,12 @@ std::string Lower(std::string text) {
 
 // The file's extension with its dot, lower case; empty when its name has none.
 std::string ExtensionOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    const std::size_t dot = path.find_last_of('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
+    const std::string name = FileNameOf(path);
+    const std::size_t dot = name.find_last_of('.');
+    if (dot == std::string::npos) {
         return std::string();
     }
-    return Lower(path.substr(dot));
+    return Lower(name.substr(dot));
 }
 
 bool HasExtension(const std::vector<std::string>& registered, const std::string& ext) {
@@ -133,6 +134,8 @@ bool Host::LoadModule(const std::string& path, std::string* error) {
     }
     return true;
 }
+
+std::string Host::EntryName() const { return module_ ? module_->EntryName() : std::string(); }
 
 A_Err Host::RunEntry() {
     if (!module_) {

@@ -48,7 +48,7 @@ HostState* HostState::Current() { return g_current; }
 Accounting HostState::ComputeAccounting() const {
     Accounting a;
     for (const auto& [key, count] : suites_open) {
-        for (long i = 0; i < count; ++i) {
+        for (int64_t i = 0; i < count; ++i) {
             a.suites_unreleased.push_back(key.first + "@" + std::to_string(key.second));
         }
     }

@@ -89,7 +89,7 @@ class HostState {
     AE_FIM_ImportFlavorRef next_flavor_ref = 0;
 
     // ---- accounting ----
-    std::map<std::pair<std::string, A_long>, long> suites_open;
+    std::map<std::pair<std::string, A_long>, int64_t> suites_open;
     std::unordered_map<AEGP_MarkerValH, std::unique_ptr<HeldMarker>> marker_values;
     std::unordered_map<std::size_t, std::size_t> plain_values;  // stream ref -> values out
     Accounting ComputeAccounting() const;

@@ -21,8 +21,8 @@
 #include <string_view>
 #include <vector>
 
-#include "simhost/HostApi.h"
 #include "simhost/FrameWorld.h"
+#include "simhost/HostApi.h"
 #include "simhost/Model.h"
 
 namespace simhost {
@@ -86,8 +86,13 @@ class Host {
     void SetCallLog(bool on);
 
     // ---- start-up ----
-    // dlopen and look up EntryPointFunc; false and the reason in *error when that fails.
+    // Loads the module (a UTF-8 name) the way the host does on this system: on Windows only
+    // a DLL whose PiPL makes it a general plug-in with an x64 entry point, which is the one
+    // looked up; elsewhere a shared object's EntryPointFunc. False and the reason in *error
+    // when the module cannot be loaded or is refused.
     bool LoadModule(const std::string& path, std::string* error);
+    // The loaded module's entry point name; empty without a module.
+    std::string EntryName() const;
     // Calls the entry point with the basic suite, the version and the plug-in id and records
     // its result. The first form uses the loaded module.
     A_Err RunEntry();

@@ -2,8 +2,6 @@
 // registers it, temporary files, and UTF-16 paths.
 #pragma once
 
-#include <unistd.h>
-
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>

@@ -1,26 +1,45 @@
 // Test support: a private temporary directory for files the tests write.
 #pragma once
 
-#include <unistd.h>
-
 #include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace fixture {
 
-// A fresh directory, removed with everything in it when the object goes.
+// A fresh directory, removed with everything in it when the object goes. Its name is made
+// unique by creating it: a name another process (ctest runs tests in parallel) or an earlier
+// object took is passed over.
 class TempDir {
   public:
     TempDir() {
-        static std::atomic<int> serial{0};
         const char* base = std::getenv("KARVOS_TMP");
-        std::filesystem::path root =
-            base != nullptr ? std::filesystem::path(base) : std::filesystem::temp_directory_path();
-        path_ = root / ("karvos-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
-        std::filesystem::create_directories(path_);
+        const std::filesystem::path root = base != nullptr ? std::filesystem::u8path(base)
+                                                           : std::filesystem::temp_directory_path();
+        std::filesystem::create_directories(root);
+        static std::atomic<unsigned> serial{0};
+        std::random_device entropy;
+        std::mt19937_64 random((static_cast<std::uint64_t>(entropy()) << 32) ^ entropy() ^
+                               static_cast<std::uint64_t>(
+                                   std::chrono::steady_clock::now().time_since_epoch().count()));
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const std::filesystem::path candidate =
+                root / ("karvos-" + std::to_string(random() % 1000000000u) + "-" +
+                        std::to_string(serial++));
+            std::error_code ec;
+            if (std::filesystem::create_directory(candidate, ec)) {
+                path_ = candidate;
+                return;
+            }
+        }
+        throw std::runtime_error("no fresh temporary directory in " + root.u8string());
     }
     ~TempDir() {
         std::error_code ignored;

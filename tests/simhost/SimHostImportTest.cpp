@@ -201,7 +201,7 @@ TEST(SimHostFrame, TheDrawnFrameIsWrittenAsAnRgbaPng) {
                               static_cast<A_u_char>(x), 0xEE};
         }
     }
-    const std::string path = (ScratchDir("png") / "frame.png").string();
+    const std::string path = (ScratchDir("png") / "frame.png").u8string();
     std::string error;
     ASSERT_TRUE(simhost_cli::WriteFramePng(world, path, &error)) << error;
 

@@ -94,21 +94,21 @@ inline bool NothingElseOpen(const simhost::Host& host) {
 inline std::filesystem::path ScratchDir(const std::string& name) {
     const char* base = std::getenv("KARVOS_TMP");
     std::filesystem::path dir =
-        std::filesystem::path(base ? base : "/tmp") / "simhost-tests" / name;
+        (base ? std::filesystem::u8path(base) : std::filesystem::temp_directory_path()) /
+        "simhost-tests" / name;
     std::filesystem::create_directories(dir);
     return dir;
 }
 
+// Returns the file's name as UTF-8.
 inline std::string WriteFile(const std::filesystem::path& path, const std::string& content) {
     std::ofstream(path, std::ios::binary) << content;
-    return path.string();
+    return path.u8string();
 }
 
-inline std::string ModuleDir() {
-    return std::filesystem::path(KARVOS_MODULE_PATH).parent_path().string();
-}
-inline std::string FakeImportModule() { return ModuleDir() + "/simhost_fake_import.so"; }
-inline std::string FakeEmptyModule() { return ModuleDir() + "/simhost_fake_empty.so"; }
+// The fake modules as built for this system (.aex on Windows, .so elsewhere).
+inline std::string FakeImportModule() { return SIMHOST_FAKE_IMPORT_PATH; }
+inline std::string FakeEmptyModule() { return SIMHOST_FAKE_EMPTY_PATH; }
 
 // A project with a root folder, one 640 x 480 composition and its item, ready for layers.
 struct CompFixture {

@@ -1,10 +1,7 @@
 // The simhost command as a user runs it: help, usage errors, start-up failures, imports that
 // succeed or fail, the JSON on standard output and the PNG of a drawn texture.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,71 +9,48 @@
 #include <string>
 #include <vector>
 
+#include "RunProgram.h"
+#include "files/TestTempDir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
+using test_process::ProgramRun;
 
-struct CliRun {
-    int exit_code = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Quote(const std::string& arg) {
-    std::string quoted = "'";
-    for (char c : arg) {
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return quoted + "'";
-}
-
-std::string Slurp(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
+std::string Slurp(const std::string& path) {
+    std::ifstream file(fs::u8path(path), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-// One folder per process: ctest runs the tests in parallel, each in a process of its own.
-fs::path Scratch() {
-    const char* base = std::getenv("KARVOS_TMP");
-    fs::path dir = fs::path(base ? base : "/tmp") / "simhost-cli-tests" /
-                   std::to_string(static_cast<long>(getpid()));
-    fs::create_directories(dir);
+// One folder for the program's life, removed at its end.
+const fixture::TempDir& Scratch() {
+    static const fixture::TempDir dir;
     return dir;
 }
 
 std::string WriteFile(const std::string& name, const std::string& content) {
-    const fs::path path = Scratch() / name;
-    std::ofstream(path, std::ios::binary) << content;
-    return path.string();
+    return Scratch().Write(name, content);
 }
 
-// Runs simhost with the arguments (and an environment assignment before it, if any).
-CliRun Simhost(const std::vector<std::string>& args, const std::string& env = "") {
-    const fs::path out = Scratch() / "stdout.txt";
-    const fs::path err = Scratch() / "stderr.txt";
-    std::string command = env + " " + Quote(std::string(KARVOS_BIN_DIR) + "/simhost");
-    for (const std::string& arg : args) {
-        command += " " + Quote(arg);
-    }
-    command += " >" + Quote(out.string()) + " 2>" + Quote(err.string());
-    const int status = std::system(command.c_str());
-    CliRun run;
-    run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = Slurp(out);
-    run.err = Slurp(err);
-    return run;
+// A name as simhost hands it to the plug-in: absolute, normal, in the system's form.
+std::string AsHanded(const std::string& path) {
+    return fs::absolute(fs::u8path(path)).lexically_normal().make_preferred().u8string();
 }
 
-std::string ModuleDir() { return fs::path(KARVOS_MODULE_PATH).parent_path().string(); }
-std::string FakeImport() { return ModuleDir() + "/simhost_fake_import.so"; }
-std::string FakeEmpty() { return ModuleDir() + "/simhost_fake_empty.so"; }
+// Runs simhost with the arguments (and environment assignments "NAME=VALUE").
+ProgramRun Simhost(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
+    return test_process::RunProgram(SIMHOST_PROGRAM, args, env);
+}
+
+std::string FakeImport() { return SIMHOST_FAKE_IMPORT_PATH; }
+std::string FakeEmpty() { return SIMHOST_FAKE_EMPTY_PATH; }
 
 bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
 TEST(SimhostCli, HelpDocumentsEveryOption) {
-    const CliRun run = Simhost({"--help"});
+    const ProgramRun run = Simhost({"--help"});
     EXPECT_EQ(run.exit_code, 0);
     for (const char* option :
          {"import FILE", "--plugin PATH", "--host-version MAJOR.MINOR", "--json PATH|-", "--calls",
@@ -109,7 +83,7 @@ TEST(SimhostCli, UsageErrorsExitWith2AndShowTheUsage) {
         {"import", file, "--invalid-layer#x"},
     };
     for (const auto& args : cases) {
-        const CliRun run = Simhost(args);
+        const ProgramRun run = Simhost(args);
         std::string line;
         for (const std::string& a : args) {
             line += a + " ";
@@ -120,27 +94,51 @@ TEST(SimhostCli, UsageErrorsExitWith2AndShowTheUsage) {
     }
 }
 
+// Every argument reaches simhost as it was given, whatever it holds: on Windows the command
+// line is quoted here and split again by the program.
+TEST(SimhostCli, ArgumentsArriveAsGiven) {
+    const std::string arguments[] = {
+        "with space",   "tab\there",     "quote\"inside", "\"", "trailing\\",
+        "two\\\\",      "back\\\"slash", "a\\\\\"b",      "",   "\xCE\xA9-shot \xF0\x9F\x8E\xAC",
+        "\xC5\x81.vlm",
+    };
+    for (const std::string& arg : arguments) {
+        const ProgramRun run = Simhost({"import", "first", arg});
+        EXPECT_EQ(run.exit_code, 2) << arg;
+        EXPECT_TRUE(Contains(run.err, "more than one FILE: \"first\" and \"" + arg + "\"\n"))
+            << arg << "\n"
+            << run.err;
+    }
+}
+
 TEST(SimhostCli, StartUpFailuresExitWith2WithAClearMessage) {
     struct Case {
         const char* what;
         std::string module;
         std::string file;
-        std::string env;
+        std::vector<std::string> env;
         std::string message;
     };
     const std::string scene = WriteFile("start.fks", "hello");
     const Case cases[] = {
-        {"missing module", "/no/such/module.so", scene, "", "cannot load the module"},
-        {"module that registers nothing", FakeEmpty(), scene, "", "registered no importer"},
-        {"unknown extension", FakeImport(), WriteFile("start.xyz", "hello"), "",
+        {"missing module", "/no/such/module.so", scene, {}, "cannot load the module"},
+        {"module that registers nothing", FakeEmpty(), scene, {}, "registered no importer"},
+        {"unknown extension",
+         FakeImport(),
+         WriteFile("start.xyz", "hello"),
+         {},
          "no importer for .xyz files"},
-        {"entry point error", FakeImport(), scene, "FAKE_MODULE_ENTRY_ERROR=7",
+        {"entry point error",
+         FakeImport(),
+         scene,
+         {"FAKE_MODULE_ENTRY_ERROR=7"},
          "entry point returned the error 7"},
     };
     for (const Case& c : cases) {
-        const std::string json = (Scratch() / "start.json").string();
-        fs::remove(json);
-        const CliRun run = Simhost({"import", c.file, "--plugin", c.module, "--json", json}, c.env);
+        const std::string json = Scratch().Path("start.json");
+        fs::remove(fs::u8path(json));
+        const ProgramRun run =
+            Simhost({"import", c.file, "--plugin", c.module, "--json", json}, c.env);
         EXPECT_EQ(run.exit_code, 2) << c.what;
         EXPECT_TRUE(Contains(run.err, c.message)) << c.what << ": " << run.err;
         // The JSON is written even though nothing was imported.
@@ -151,14 +149,13 @@ TEST(SimhostCli, StartUpFailuresExitWith2WithAClearMessage) {
 }
 
 TEST(SimhostCli, TheDefaultModuleIsTheOneBuiltBesideTheBinary) {
-    const CliRun run = Simhost({"import", WriteFile("default.nothing", "")});
-    EXPECT_TRUE(
-        Contains(run.out, "loading " + fs::path(KARVOS_MODULE_PATH).lexically_normal().string()))
-        << run.out;
+    const ProgramRun run = Simhost({"import", WriteFile("default.nothing", "")});
+    EXPECT_TRUE(Contains(run.out, "loading " + AsHanded(KARVOS_MODULE_PATH) + "\n")) << run.out;
 }
 
 TEST(SimhostCli, ASuccessfulImportPrintsTheTreeAndTheMessages) {
-    const CliRun run = Simhost({"import", WriteFile("ok.fks", "hello"), "--plugin", FakeImport()});
+    const ProgramRun run =
+        Simhost({"import", WriteFile("ok.fks", "hello"), "--plugin", FakeImport()});
     EXPECT_EQ(run.exit_code, 0) << run.err;
     for (const char* line :
          {"folder \"Fake \xC3\xA9\" [1]", "comp \"Fake comp\" [2]  640x480",
@@ -171,8 +168,9 @@ TEST(SimhostCli, ASuccessfulImportPrintsTheTreeAndTheMessages) {
 }
 
 TEST(SimhostCli, JsonToStandardOutputIsTheOnlyThingThere) {
-    const CliRun run = Simhost({"import", WriteFile("json.fks", "hello"), "--plugin", FakeImport(),
-                                "--json", "-", "--calls", "--host-version", "9.31", "--no-pref"});
+    const ProgramRun run =
+        Simhost({"import", WriteFile("json.fks", "hello"), "--plugin", FakeImport(), "--json", "-",
+                 "--calls", "--host-version", "9.31", "--no-pref"});
     EXPECT_EQ(run.exit_code, 0) << run.err;
     const nlohmann::json j = nlohmann::json::parse(run.out, nullptr, false);
     ASSERT_FALSE(j.is_discarded()) << run.out;
@@ -181,7 +179,7 @@ TEST(SimhostCli, JsonToStandardOutputIsTheOnlyThingThere) {
     EXPECT_FALSE(j["preferences"].contains("Main Pref Section"));
     ASSERT_TRUE(j["calls"].is_array());
     EXPECT_EQ(j["calls"][0]["op"], "AcquireSuite");
-    EXPECT_EQ(j["project"]["items"][0]["items"][1]["path"], (Scratch() / "json.fks").string());
+    EXPECT_EQ(j["project"]["items"][0]["items"][1]["path"], AsHanded(Scratch().Path("json.fks")));
     EXPECT_TRUE(Contains(run.err, "Project"));  // the tree went to standard error
 }
 
@@ -207,16 +205,15 @@ TEST(SimhostCli, FailedImportsExitWith1AndSayWhy) {
         std::vector<std::string> args = {"import", WriteFile("fail.fks", c.content), "--plugin",
                                          FakeImport()};
         args.insert(args.end(), c.extra.begin(), c.extra.end());
-        const CliRun run = Simhost(args);
+        const ProgramRun run = Simhost(args);
         EXPECT_EQ(run.exit_code, 1) << c.what;
         EXPECT_TRUE(Contains(run.err, c.message)) << c.what << ": " << run.err;
     }
 }
 
 TEST(SimhostCli, ATextureIsDrawnAndWrittenAsPng) {
-    const std::string png = (Scratch() / "frame.png").string();
-    fs::remove(png);
-    const CliRun run =
+    const std::string png = Scratch().Path("frame.png");
+    const ProgramRun run =
         Simhost({"import", WriteFile("tex.FKT", "7 4"), "--plugin", FakeImport(), "--frame", png});
     EXPECT_EQ(run.exit_code, 0) << run.err;
     EXPECT_TRUE(Contains(run.out, "dimensions: 7x4"));
@@ -228,14 +225,13 @@ TEST(SimhostCli, ATextureIsDrawnAndWrittenAsPng) {
 }
 
 TEST(SimhostCli, AnUnreadableTextureWritesNoPng) {
-    const std::string png = (Scratch() / "nothing.png").string();
-    fs::remove(png);
-    const CliRun run =
+    const std::string png = Scratch().Path("nothing.png");
+    const ProgramRun run =
         Simhost({"import", WriteFile("bad.fkt", "x"), "--plugin", FakeImport(), "--frame", png});
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_TRUE(Contains(run.err, "no PNG written")) << run.err;
     EXPECT_TRUE(Contains(run.out, "Fake texture unreadable."));
-    EXPECT_FALSE(fs::exists(png));
+    EXPECT_FALSE(fs::exists(fs::u8path(png)));
 }
 
 }  // namespace

@@ -13,8 +13,10 @@ const char kUsage[] =
 
 const char kHelp[] =
     "simhost: the simulated host application. It starts, loads the plug-in module, calls its\n"
-    "EntryPointFunc, imports FILE the way the application does and prints the project as a\n"
-    "tree followed by the messages the user would have seen.\n"
+    "entry point (EntryPointFunc; on Windows the one its PiPL names), imports FILE the way the\n"
+    "application does and prints the project as a tree followed by the messages the user\n"
+    "would have seen. File names may hold any characters (on Windows they are read from the\n"
+    "UTF-16 command line).\n"
     "\n"
     "  import FILE             the file to import: a registered import flavor whose extension\n"
     "                          matches (its verify callback first, then its import callback),\n"
@@ -23,10 +25,13 @@ const char kHelp[] =
     "                          the file, one frame drawn, in-spec disposed). Extensions "
     "compare\n"
     "                          without regard to case.\n"
-    "  --plugin PATH           the module to load (default: ../lib/karvos_import.so beside the\n"
-    "                          simhost binary)\n"
+    "  --plugin PATH           the module to load (default: ../lib/karvos_import.aex on\n"
+    "                          Windows, ../lib/karvos_import.so elsewhere, beside the simhost\n"
+    "                          binary). On Windows it is loaded as the application loads one:\n"
+    "                          a DLL whose PiPL resource makes it a general plug-in ('AEgx')\n"
+    "                          and names its x64 entry point ('8664'), the one then called\n"
     "  --host-version MAJOR.MINOR\n"
-    "                          the host version handed to EntryPointFunc (default 13.0)\n"
+    "                          the host version handed to the entry point (default 13.0)\n"
     "  --json PATH|-           write the host's state as JSON to PATH, or with - to standard\n"
     "                          output (then the tree and messages go to standard error); written\n"
     "                          also when the import failed or never ran\n"
@@ -48,7 +53,8 @@ const char kHelp[] =
     "1 the import callback returned an error or the file was not importable (for a texture: the\n"
     "in-spec callback or the draw failed); 2 a usage error, an unknown file kind, a module "
     "that\n"
-    "cannot be loaded or an entry point that returned an error.\n";
+    "cannot be loaded or is refused (on Windows: no PiPL, a damaged one, a kind other than\n"
+    "'AEgx', no x64 entry point) or an entry point that returned an error.\n";
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "SimhostCommand.h"
 
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
@@ -8,6 +7,7 @@
 #include "PngWriter.h"
 #include "TreePrinter.h"
 #include "simhost/SimHost.h"
+#include "simhost/Utf8Path.h"
 
 namespace simhost_cli {
 
@@ -27,7 +27,7 @@ bool WriteJson(const CliOptions& options, const simhost::Host& host, std::ostrea
         std::cout << text << std::flush;
         return true;
     }
-    std::ofstream file(*options.json, std::ios::binary);
+    std::ofstream file(simhost::PathFromUtf8(*options.json), std::ios::binary);
     file << text;
     file.close();
     if (!file) {
@@ -96,18 +96,16 @@ int RunImport(const CliOptions& options, const std::string& default_module, std:
         return finish(kExitUsage);
     }
     const A_Err entry = host.RunEntry();
-    out << "EntryPointFunc returned " << entry << "\n";
+    out << host.EntryName() << " returned " << entry << "\n";
     PrintRegistrations(out, host);
     if (entry != A_Err_NONE) {
         err << "simhost: the module's entry point returned the error " << CodeText(entry) << "\n";
         return finish(kExitUsage);
     }
 
-    // The application hands its importers absolute paths.
-    std::error_code ec;
-    const std::filesystem::path absolute = std::filesystem::absolute(options.file, ec);
-    const simhost::ImportReport report =
-        host.ImportFile(ec ? options.file : absolute.lexically_normal().string());
+    // The application hands its importers absolute paths in the system's form (on Windows
+    // with a drive letter and '\\').
+    const simhost::ImportReport report = host.ImportFile(simhost::AbsoluteUtf8(options.file));
     int code = kExitOk;
     switch (report.via) {
         case simhost::ImportReport::Via::kNone:

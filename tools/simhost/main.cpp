@@ -6,23 +6,26 @@
 
 #include "CliOptions.h"
 #include "SimhostCommand.h"
+#include "ToolProcess.h"
+#include "simhost/ModuleLibrary.h"
+#include "simhost/Utf8Path.h"
 
 namespace {
 
-// The module built beside the binary: <dir of simhost>/../lib/karvos_import.so.
+// The module built beside the binary: <dir of simhost>/../lib/karvos_import with the suffix of
+// this system's plug-in modules (.aex on Windows, .so elsewhere).
 std::string DefaultModule(const char* argv0) {
-    std::error_code ec;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) {
-        exe = std::filesystem::absolute(argv0, ec);
-    }
-    return (exe.parent_path() / ".." / "lib" / "karvos_import.so").lexically_normal().string();
+    const std::filesystem::path exe = simhost::PathFromUtf8(tool_process::ExecutablePath(argv0));
+    const std::string name = std::string("karvos_import") + simhost::ModuleLibrary::kFileSuffix;
+    return simhost::Utf8FromPath(
+        (exe.parent_path() / ".." / "lib" / name).lexically_normal().make_preferred());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    tool_process::UseBinaryStandardStreams();
+    const std::vector<std::string> args = tool_process::Arguments(argc, argv);
     simhost_cli::CliOptions options;
     try {
         options = simhost_cli::ParseCommandLine(args);

@@ -5,6 +5,7 @@
 //   vlmtool encode IN.png OUT.vlm  a PNG as a texture
 //
 // Exit codes: 0 done, 1 a file could not be read or written, 2 wrong usage.
+#include <cinttypes>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -13,6 +14,7 @@
 #include "PngFile.h"
 #include "TextureInfo.h"
 #include "ToolImage.h"
+#include "ToolProcess.h"
 #include "texture/VLMImageFilter.h"
 
 namespace {
@@ -46,7 +48,7 @@ const char kHelpText[] =
     "Exit codes: 0 done, 1 a file could not be read or written, 2 wrong usage.\n";
 
 // Why the container stopped, in words.
-std::string Cause(long error) {
+std::string Cause(int64_t error) {
     switch (error) {
         case 1:
             return "the file ends early or cannot be read (error 1)";
@@ -75,23 +77,24 @@ int Info(const std::string& path) {
         return Fail(path, "cannot open the file");
     }
     if (info.haveHeader) {
-        std::printf("size %ld x %ld\n", info.width, info.height);
-        std::printf("colour mode %ld\n", info.mode);
+        std::printf("size %" PRId64 " x %" PRId64 "\n", info.width, info.height);
+        std::printf("colour mode %" PRId64 "\n", info.mode);
     }
-    std::printf("alpha channels %ld\n", info.alphaChannels);
+    std::printf("alpha channels %" PRId64 "\n", info.alphaChannels);
     // Indentation stops growing at kMaxIndentDepth levels: a file nesting a million chunks
     // would otherwise print terabytes of blanks. Deeper chunks say their depth instead.
-    constexpr long kMaxIndentDepth = 64;
+    constexpr int64_t kMaxIndentDepth = 64;
     for (const ChunkEntry& chunk : info.chunks) {
-        const long indent = chunk.depth < kMaxIndentDepth ? chunk.depth : kMaxIndentDepth;
+        const int64_t indent = chunk.depth < kMaxIndentDepth ? chunk.depth : kMaxIndentDepth;
         std::printf("%*s", static_cast<int>(2 * indent), "");
         if (chunk.depth > kMaxIndentDepth) {
-            std::printf("[depth %ld] ", chunk.depth);
+            std::printf("[depth %" PRId64 "] ", chunk.depth);
         }
-        std::printf("%s v%ld @%ld\n", FormatChunkId(chunk.id).c_str(), chunk.version, chunk.offset);
+        std::printf("%s v%" PRId64 " @%" PRId64 "\n", FormatChunkId(chunk.id).c_str(),
+                    chunk.version, chunk.offset);
     }
     if (info.error != 0) {
-        std::printf("error %ld at offset %ld\n", info.error, info.errorOffset);
+        std::printf("error %" PRId64 " at offset %" PRId64 "\n", info.error, info.errorOffset);
         std::fprintf(stderr, "vlmtool: %s: %s\n", path.c_str(), Cause(info.error).c_str());
         return kBadFile;
     }
@@ -102,7 +105,7 @@ int Decode(const std::string& path, const std::string& out) {
     ToolImage image;
     VLMImageFilter filter;
     if (filter.LoadImage(path.c_str(), &image) == 0) {
-        const long error = filter.container.GetError();
+        const int64_t error = filter.container.GetError();
         if (image.TooLarge()) {
             return Fail(path, "a texture of " + std::to_string(image.Width()) + " x " +
                                   std::to_string(image.Height()) + " pixels is too large");
@@ -166,7 +169,7 @@ int Encode(const std::string& in, const std::string& out) {
     }
     VLMImageFilter filter;
     if (filter.SaveImage(out.c_str(), &image) == 0) {
-        const long code = filter.container.GetError();
+        const int64_t code = filter.container.GetError();
         return Fail(out, code == 0
                              ? "cannot create the file"
                              : "cannot write the texture (error " + std::to_string(code) + ")");
@@ -205,8 +208,9 @@ int Run(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    tool_process::UseBinaryStandardStreams();
     try {
-        return Run(std::vector<std::string>(argv + 1, argv + argc));
+        return Run(tool_process::Arguments(argc, argv));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "vlmtool: %s\n", e.what());
         return kBadFile;

@@ -9,10 +9,15 @@
 // A .fkt file holds "WIDTH HEIGHT"; the texture drawn has alpha 255, red x, green y and blue
 // 0x80 at (x, y). The environment variable FAKE_MODULE_ENTRY_ERROR makes the entry point fail
 // with that code after registering its death hook.
+//
+// The entry point is EntryPointFunc unless the build names another (FAKE_MODULE_ENTRY_POINT):
+// a Windows module whose PiPL names that one shows the host calls what the PiPL names.
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -24,6 +29,7 @@
 #include "AE_EffectCBSuites.h"
 #include "AE_AdvEffectSuites.h"
 // clang-format on
+#include "FakeExport.h"
 
 namespace {
 
@@ -57,18 +63,19 @@ class Use {
     const Suite* suite_ = nullptr;
 };
 
-std::string Narrow(const A_UTF16Char* path) {
-    std::string out;
+// The file the host names, opened by its UTF-16 form where the system names files so.
+std::filesystem::path PathOf(const A_UTF16Char* path) {
+    std::u16string units;
     for (; *path; ++path) {
-        out += static_cast<char>(*path);
+        units += static_cast<char16_t>(*path);
     }
-    return out;
+    return std::filesystem::path(units);
 }
 
 A_Err DeathHook(AEGP_GlobalRefcon, AEGP_DeathRefcon) { return A_Err_NONE; }
 
 A_Err Verify(const A_UTF16Char* path, AE_FIM_Refcon, A_Boolean* importable) {
-    std::ifstream file(Narrow(path));
+    std::ifstream file(PathOf(path));
     std::string word;
     if (!(file >> word) || word == "unimportable") {
         *importable = false;
@@ -240,7 +247,7 @@ done:
 
 A_Err Import(const A_UTF16Char* path, AE_FIM_ImportOptions, AE_FIM_SpecialAction, AEGP_ItemH,
              AE_FIM_Refcon) {
-    std::ifstream file(Narrow(path));
+    std::ifstream file(PathOf(path));
     std::string word;
     A_Err forced = 0;
     if (file >> word && word == "return") {
@@ -272,7 +279,7 @@ A_Err InitInSpec(AEIO_BasicData* basic, const A_UTF16Char* path, AEIO_InSpecH in
     }
     Block* data = nullptr;
     mem->AEGP_LockMemHandle(block, reinterpret_cast<void**>(&data));
-    std::ifstream file(Narrow(path));
+    std::ifstream file(PathOf(path));
     const bool read = static_cast<bool>(file >> data->width >> data->height) && data->width > 0 &&
                       data->height > 0;
     const Block size = *data;
@@ -324,8 +331,9 @@ A_Err Draw(AEIO_BasicData* basic, AEIO_InSpecH inH, const AEIO_DrawSparseFramePB
     const A_long w = data->width < world->width ? data->width : world->width;
     const A_long h = data->height < world->height ? data->height : world->height;
     for (A_long y = 0; y < h; ++y) {
-        PF_Pixel* row = reinterpret_cast<PF_Pixel*>(reinterpret_cast<char*>(world->data) +
-                                                    static_cast<long>(y) * world->rowbytes);
+        PF_Pixel* row =
+            reinterpret_cast<PF_Pixel*>(reinterpret_cast<char*>(world->data) +
+                                        static_cast<std::ptrdiff_t>(y) * world->rowbytes);
         for (A_long x = 0; x < w; ++x) {
             row[x] = PF_Pixel{255, static_cast<A_u_char>(x), static_cast<A_u_char>(y), 0x80};
         }
@@ -395,9 +403,8 @@ A_Err Register() {
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) A_Err EntryPointFunc(SPBasicSuite* basic, A_long,
-                                                                       A_long, AEGP_PluginID id,
-                                                                       AEGP_GlobalRefcon*) {
+FAKE_MODULE_EXPORT A_Err FAKE_MODULE_ENTRY_POINT(SPBasicSuite* basic, A_long, A_long,
+                                                 AEGP_PluginID id, AEGP_GlobalRefcon*) {
     g_basic = basic;
     g_id = id;
     return Register();

@@ -1,13 +1,16 @@
-#include "simhost/ModuleLibrary.h"
-
+// Systems other than Windows: the module is a shared object opened with dlopen; a shared object
+// carries no PiPL, so the host looks up the one export every plug-in has.
 #include <dlfcn.h>
+
+#include "simhost/ModuleLibrary.h"
 
 namespace simhost {
 
 namespace {
-// The one export the host looks for in a plug-in.
 constexpr char kEntryPointName[] = "EntryPointFunc";
 }  // namespace
+
+const char ModuleLibrary::kFileSuffix[] = ".so";
 
 std::unique_ptr<ModuleLibrary> ModuleLibrary::Open(const std::string& path, std::string* error) {
     dlerror();
@@ -24,7 +27,7 @@ std::unique_ptr<ModuleLibrary> ModuleLibrary::Open(const std::string& path, std:
         return nullptr;
     }
     auto entry = reinterpret_cast<AEGP_PluginInitFuncPrototype*>(symbol);
-    return std::unique_ptr<ModuleLibrary>(new ModuleLibrary(handle, entry, path));
+    return std::unique_ptr<ModuleLibrary>(new ModuleLibrary(handle, entry, kEntryPointName, path));
 }
 
 ModuleLibrary::~ModuleLibrary() { dlclose(handle_); }
