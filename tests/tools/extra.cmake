@@ -6,6 +6,8 @@ file(GLOB tools_test_process_sources CONFIGURE_DEPENDS
 simhost_platform_sources(tools_test_process_sources)
 add_library(karvos_test_process STATIC ${tools_test_process_sources})
 target_include_directories(karvos_test_process PUBLIC ${CMAKE_CURRENT_LIST_DIR}/platform)
+# How the programs it starts are run where the system cannot run them by itself (cross builds).
+target_compile_definitions(karvos_test_process PRIVATE KARVOS_TEST_EMULATOR="${karvos_test_emulator}")
 list(APPEND KARVOS_TEST_LIBS_tools karvos_test_process nlohmann_json::nlohmann_json)
 
 function(tools_test_platform_parts)

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 
 #include "RunProgram.h"
@@ -95,12 +94,12 @@ class FileActions {
     posix_spawn_file_actions_t actions_;
 };
 
-// KARVOS_TEST_EMULATOR: the emulator's command line, words separated by blanks, or nothing.
+// The emulator's command line the build names (KARVOS_TEST_EMULATOR, words separated by
+// blanks), or nothing for a test program the system runs by itself.
 std::vector<std::string> EmulatorWords() {
     std::vector<std::string> words;
-    const char* emulator = std::getenv("KARVOS_TEST_EMULATOR");
     std::string word;
-    for (const char* c = emulator != nullptr ? emulator : ""; *c != '\0'; ++c) {
+    for (const char* c = KARVOS_TEST_EMULATOR; *c != '\0'; ++c) {
         if (*c == ' ') {
             if (!word.empty()) {
                 words.push_back(word);
