@@ -3,7 +3,7 @@
 # platform/*Test_<system>.cpp.
 file(GLOB tools_test_process_sources CONFIGURE_DEPENDS
      ${CMAKE_CURRENT_LIST_DIR}/platform/RunProgram_*.cpp)
-simhost_platform_sources(tools_test_process_sources)
+karvos_platform_sources(tools_test_process_sources)
 add_library(karvos_test_process STATIC ${tools_test_process_sources})
 target_include_directories(karvos_test_process PUBLIC ${CMAKE_CURRENT_LIST_DIR}/platform)
 # How the programs it starts are run where the system cannot run them by itself (cross builds).
@@ -15,7 +15,7 @@ function(tools_test_platform_parts)
         return()
     endif()
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tools/platform/*Test_*.cpp)
-    simhost_platform_sources(sources)
+    karvos_platform_sources(sources)
     target_sources(test_tools PRIVATE ${sources})
     # The programs run, named as built, and the plug-in they import with.
     target_compile_definitions(test_tools PRIVATE SIMHOST_PROGRAM="$<TARGET_FILE:simhost_cli>"
