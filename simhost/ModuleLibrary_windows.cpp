@@ -7,6 +7,7 @@
 
 #include "simhost/ModuleLibrary.h"
 #include "simhost/PiPL.h"
+#include "simhost/TextCodec.h"
 
 namespace simhost {
 
@@ -17,30 +18,13 @@ struct FreeModule {
 };
 using ModuleHandle = std::unique_ptr<std::remove_pointer_t<HMODULE>, FreeModule>;
 
-// Empty when text is not valid UTF-8 (or empty).
+// Empty when text is not valid UTF-8 (or empty). wchar_t is a UTF-16 unit on Windows.
 std::wstring Wide(const std::string& text) {
-    if (text.empty()) {
+    if (!IsValidUtf8(text)) {
         return std::wstring();
     }
-    const int size = static_cast<int>(text.size());
-    const int units =
-        MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), size, nullptr, 0);
-    if (units <= 0) {
-        return std::wstring();
-    }
-    std::wstring wide(static_cast<std::size_t>(units), L'\0');
-    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), size, &wide[0], units);
-    return wide;
-}
-
-std::string Narrow(const wchar_t* text, int units) {
-    const int bytes = WideCharToMultiByte(CP_UTF8, 0, text, units, nullptr, 0, nullptr, nullptr);
-    if (bytes <= 0) {
-        return std::string();
-    }
-    std::string narrow(static_cast<std::size_t>(bytes), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, units, &narrow[0], bytes, nullptr, nullptr);
-    return narrow;
+    const std::u16string units = Utf8ToUtf16(text);
+    return std::wstring(units.begin(), units.end());
 }
 
 // The system's words for an error code, without the line break it ends them with.
@@ -49,7 +33,8 @@ std::string SystemMessage(DWORD code) {
     const DWORD units = FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
         nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    std::string message = units > 0 ? Narrow(text, static_cast<int>(units)) : std::string();
+    std::string message =
+        units > 0 ? Utf16ToUtf8(reinterpret_cast<const A_UTF16Char*>(text)) : std::string();
     LocalFree(text);
     while (!message.empty() && (message.back() == '\n' || message.back() == '\r' ||
                                 message.back() == ' ' || message.back() == '.')) {

@@ -87,22 +87,19 @@ TEST(PrivateFileTest, LongsBeyond32BitsTakeTheirEightBytes) {
     ASSERT_TRUE(file.Open(path.c_str(), 0));
     int64_t position = 0;
     unsigned char marker = 0;
-    for (int64_t value : longs) {
-        int64_t read = 0;
-        unsigned char after = 0;
-        EXPECT_TRUE(file.ReadLong(&read) && file.ReadUChar(&after));
-        EXPECT_EQ(value, read);
-        EXPECT_EQ(++marker, after) << value;
-        EXPECT_EQ(position += 9, file.GetPosition()) << value;
-    }
-    for (uint64_t value : ulongs) {
-        uint64_t read = 0;
-        unsigned char after = 0;
-        EXPECT_TRUE(file.ReadULong(&read) && file.ReadUChar(&after));
-        EXPECT_EQ(value, read);
-        EXPECT_EQ(++marker, after) << value;
-        EXPECT_EQ(position += 9, file.GetPosition()) << value;
-    }
+    // Each value, then its marker byte: nine bytes further on.
+    const auto readEach = [&](const auto& values, auto read) {
+        for (auto value : values) {
+            decltype(value) got = 0;
+            unsigned char after = 0;
+            EXPECT_TRUE(read(&got) && file.ReadUChar(&after));
+            EXPECT_EQ(value, got);
+            EXPECT_EQ(++marker, after) << value;
+            EXPECT_EQ(position += 9, file.GetPosition()) << value;
+        }
+    };
+    readEach(longs, [&](int64_t* value) { return file.ReadLong(value); });
+    readEach(ulongs, [&](uint64_t* value) { return file.ReadULong(value); });
     EXPECT_EQ(0, file.GetError());
 }
 

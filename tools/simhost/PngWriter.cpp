@@ -1,25 +1,10 @@
 #include "PngWriter.h"
 
-#include <filesystem>
-#include <fstream>
 #include <vector>
 
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STBI_WRITE_NO_STDIO
-#include "stb_image_write.h"
+#include "PngOutput.h"
 
 namespace simhost_cli {
-
-namespace {
-
-void AppendBytes(void* context, void* data, int size) {
-    auto* out = static_cast<std::vector<unsigned char>*>(context);
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    out->insert(out->end(), bytes, bytes + size);
-}
-
-}  // namespace
 
 bool WriteFramePng(const simhost::FrameWorld& frame, const std::string& path, std::string* error) {
     if (frame.Width() <= 0 || frame.Height() <= 0) {
@@ -44,22 +29,10 @@ bool WriteFramePng(const simhost::FrameWorld& frame, const std::string& path, st
             out[3] = p.alpha;
         }
     }
-    std::vector<unsigned char> encoded;
-    if (!stbi_write_png_to_func(AppendBytes, &encoded, static_cast<int>(width),
-                                static_cast<int>(height), 4, rgba.data(),
-                                static_cast<int>(width * 4))) {
-        *error = "cannot write " + path + ": out of memory";
-        return false;
-    }
-    // The name is UTF-8 on every system (Windows opens it by its UTF-16 form).
-    std::ofstream out(std::filesystem::u8path(path), std::ios::binary | std::ios::trunc);
-    if (out) {
-        out.write(reinterpret_cast<const char*>(encoded.data()),
-                  static_cast<std::streamsize>(encoded.size()));
-        out.close();
-    }
-    if (!out) {
-        *error = "cannot write " + path;
+    std::string why;
+    if (!WritePngFile(path, static_cast<int>(width), static_cast<int>(height), 4, rgba.data(),
+                      &why)) {
+        *error = "cannot write " + path + ": " + why;
         return false;
     }
     return true;

@@ -9,11 +9,8 @@
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #define STBI_NO_STDIO
+#include "PngOutput.h"
 #include "stb_image.h"
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STBI_WRITE_NO_STDIO
-#include "stb_image_write.h"
 
 namespace {
 
@@ -35,12 +32,6 @@ bool ReadAll(const std::string& path, std::vector<unsigned char>* bytes, std::st
         return false;
     }
     return true;
-}
-
-void AppendBytes(void* context, void* data, int size) {
-    auto* out = static_cast<std::vector<unsigned char>*>(context);
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    out->insert(out->end(), bytes, bytes + size);
 }
 
 }  // namespace
@@ -106,25 +97,6 @@ bool WritePng(const std::string& path, const PngPixels& pixels, std::string* err
         *error = "no pixels to write";
         return false;
     }
-    std::vector<unsigned char> encoded;
-    const int rowBytes = static_cast<int>(pixels.width * pixels.channels);
-    if (!stbi_write_png_to_func(AppendBytes, &encoded, static_cast<int>(pixels.width),
-                                static_cast<int>(pixels.height), pixels.channels,
-                                pixels.samples.data(), rowBytes)) {
-        *error = "out of memory";
-        return false;
-    }
-    std::ofstream out(PathOf(path), std::ios::binary | std::ios::trunc);
-    if (!out) {
-        *error = "cannot create the file";
-        return false;
-    }
-    out.write(reinterpret_cast<const char*>(encoded.data()),
-              static_cast<std::streamsize>(encoded.size()));
-    out.close();
-    if (!out) {
-        *error = "cannot write the file";
-        return false;
-    }
-    return true;
+    return WritePngFile(path, static_cast<int>(pixels.width), static_cast<int>(pixels.height),
+                        pixels.channels, pixels.samples.data(), error);
 }
