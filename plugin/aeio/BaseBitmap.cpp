@@ -7,10 +7,15 @@
 
 namespace {
 
+// Zero-filled memory comes from calloc: a texture's buffers are large enough to come fresh
+// from the system, already zero, where clearing them would touch every page of the buffers
+// once more before the pixels are written.
+void* SystemAllocate(std::size_t count, std::size_t size) { return std::calloc(count, size); }
+void SystemRelease(void* buffer) { std::free(buffer); }
+BitmapMemory g_memory{&SystemAllocate, &SystemRelease};
+
 // A zero-filled buffer of count values, or null when it cannot be had; released with
-// ReleaseValues. Zero-filled memory comes from calloc: a texture's buffers are large enough
-// to come fresh from the system, already zero, where clearing them would touch every page of
-// the buffers once more before the pixels are written.
+// ReleaseValues.
 unsigned short* AllocateValues(int64_t count) {
     if (count < 0 || static_cast<uint64_t>(count) >
                          static_cast<uint64_t>(std::numeric_limits<std::ptrdiff_t>::max()) /
@@ -19,10 +24,14 @@ unsigned short* AllocateValues(int64_t count) {
     }
     // A buffer of 0 values is a valid one of its own, as from new[].
     return static_cast<unsigned short*>(
-        std::calloc(count > 0 ? static_cast<size_t>(count) : 1, sizeof(unsigned short)));
+        g_memory.allocate(count > 0 ? static_cast<size_t>(count) : 1, sizeof(unsigned short)));
 }
 
-void ReleaseValues(unsigned short* values) { std::free(values); }
+void ReleaseValues(unsigned short* values) {
+    if (values != nullptr) {
+        g_memory.release(values);
+    }
+}
 
 // a * b when it fits in 64 bits and neither is negative.
 bool MultiplyNonNegative(int64_t a, int64_t b, int64_t* product) {
@@ -33,6 +42,12 @@ bool MultiplyNonNegative(int64_t a, int64_t b, int64_t* product) {
 }
 
 }  // namespace
+
+BitmapMemory SetBitmapMemory(BitmapMemory memory) {
+    const BitmapMemory previous = g_memory;
+    g_memory = memory;
+    return previous;
+}
 
 BaseBitmap::BaseBitmap()
     : width(0), height(0), depth(0), channelCount(0), pixels(nullptr), alpha(nullptr) {}

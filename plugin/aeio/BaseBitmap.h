@@ -5,7 +5,19 @@
 // footage importer keeps one in a block the host clears, without running the constructor.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+
+// Where the bitmaps' zero-filled buffers come from and go back to: calloc and free unless
+// replaced. Tests replace them to make an allocation fail where the machine would not.
+struct BitmapMemory {
+    void* (*allocate)(std::size_t count, std::size_t size);  // zero-filled, null when refused
+    void (*release)(void* buffer);
+};
+// Installs memory for every later allocation and release; returns what was installed before.
+// Buffers must go back to the memory they came from, so replace it only while no bitmap holds
+// a buffer.
+BitmapMemory SetBitmapMemory(BitmapMemory memory);
 
 class BaseBitmap {
   public:

@@ -5,12 +5,10 @@ namespace {
 constexpr int64_t kGrey = 2;
 constexpr int64_t kRgb = 4;
 
-// The largest texture the footage importer takes on. A side above the host's largest frame
-// could never be shown, and the decoded texture (three 16-bit colour values and one 16-bit
-// alpha value per pixel) is kept within 1 GiB of the host's memory: a file declares its size
-// in a few bytes, however few pixels it then holds.
+// The largest side of a frame the host can show. No cap on the area: a texture as large as
+// the host takes is kept whole, and what the machine cannot hold fails as memory that cannot
+// be had, before any pixel is read.
 constexpr int64_t kMaxSide = 30000;
-constexpr int64_t kMaxPixels = int64_t{1} << 27;
 
 unsigned short ColourValue(unsigned char sample) {
     return static_cast<unsigned short>(sample << 8);
@@ -47,8 +45,7 @@ int ExampleVLMImage::Init(int64_t width, int64_t height, int64_t mode) {
     if (bitmap_ == nullptr) {
         return 1;
     }
-    if (width > kMaxSide || height > kMaxSide ||
-        (width > 0 && height > 0 && width > kMaxPixels / height)) {
+    if (width > kMaxSide || height > kMaxSide) {
         bitmap_->Destroy();
         return 0;
     }
@@ -61,7 +58,14 @@ int ExampleVLMImage::InitAlphaChannel(int64_t index, int64_t, int64_t) {
     }
     // Every call starts the next channel of the file; only the first finds the bitmap's one
     // channel free, and the channels after it are dropped.
-    alphaChannel_ = bitmap_->AddChannel(index == 0 ? 1 : 0, 0);
+    const int64_t added = bitmap_->AddChannel(index == 0 ? 1 : 0, 0);
+    if (added == 2) {
+        // No memory for the channel: the texture cannot be shown as it is, which the reader
+        // reports; keeping the number would drop its alpha without a word.
+        alphaChannel_ = 0;
+        return -1;
+    }
+    alphaChannel_ = added;
     return alphaChannel_ > 0 ? 1 : 0;
 }
 

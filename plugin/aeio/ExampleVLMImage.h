@@ -16,11 +16,11 @@ class ExampleVLMImage : public VLMImage {
     explicit ExampleVLMImage(BaseBitmap* bitmap);
 
     // Sizes the bitmap at 24 bits whatever the mode: 1 when that worked (or without a bitmap).
-    // A texture with a side above 30000 pixels or more than 2^27 pixels in all is refused
-    // (0, the bitmap left empty): the host could not show it, or it would take more than
-    // 1 GiB once decoded.
+    // A texture with a side above 30000 pixels, which the host could not show, is refused like
+    // one whose buffer cannot be had: 0, the bitmap left empty.
     int Init(int64_t width, int64_t height, int64_t mode) override;
-    // Asks the bitmap for its alpha channel; 1 when this call got it, 0 when it was taken.
+    // Asks the bitmap for its alpha channel; 1 when this call got it, 0 when it was taken,
+    // -1 when its buffer cannot be had.
     int InitAlphaChannel(int64_t index, int64_t width, int64_t height) override;
     // Stores count pixels of row y from column x; pixel i's bytes start at data + i * step.
     int SetPixelCount(int64_t x, int64_t y, int64_t count, unsigned char* data,

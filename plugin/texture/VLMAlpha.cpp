@@ -45,7 +45,12 @@ int VLMAlpha::Init(PrivateHyperFile* file, int64_t width, int64_t height, int64_
         return 0;
     }
     colorMode_ = mode;
-    return image->InitAlphaChannel(channel_, width, height);
+    const int accepted = image->InitAlphaChannel(channel_, width, height);
+    if (accepted < 0) {
+        file->SetError(kHyperNoMemory);
+        return 0;
+    }
+    return accepted;
 }
 
 int VLMAlpha::SetPixelCount(PrivateHyperFile* file, int64_t x, int64_t y, int64_t count,

@@ -15,7 +15,9 @@ class VLMImage {
   public:
     // The texture header: size and colour mode. Nonzero accepts (the default).
     virtual int Init(int64_t width, int64_t height, int64_t mode);
-    // Announces an alpha channel. Nonzero accepts (the default).
+    // Announces an alpha channel. Positive accepts (the default), 0 refuses the channel (its
+    // values are read and dropped), negative is memory the image could not get for it, which
+    // ends the reading with the reader's out-of-memory error.
     virtual int InitAlphaChannel(int64_t channel, int64_t width, int64_t height);
     // count pixels of row y from column x on, step bytes each, channels interleaved.
     virtual int SetPixelCount(int64_t x, int64_t y, int64_t count, unsigned char* data,

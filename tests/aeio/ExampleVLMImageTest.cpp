@@ -201,21 +201,21 @@ TEST(ExampleVLMImage, WithoutABitmapDoesNothing) {
 }
 
 TEST(ExampleVLMImage, ReportsABitmapWithoutMemory) {
-    // The pixel buffer cannot be had: Init fails and the bitmap stays empty.
+    // A size no pixel buffer can be had for: Init fails and the bitmap stays empty.
     BaseBitmap bitmap;
     ExampleVLMImage image(&bitmap);
     EXPECT_EQ(image.Init(int64_t{1} << 24, int64_t{1} << 24, 4), 0);
     EXPECT_EQ(image.GetBw(), 0);
     EXPECT_EQ(bitmap.pixels, nullptr);
 
-    // The alpha buffer cannot be had: the channel number 2 counts as success, but the bitmap
-    // refuses every store to it and has no channel.
+    // The alpha buffer cannot be had: reported as such (the reader fails on it), with no
+    // channel to store to.
     BaseBitmap colourless;
     ASSERT_EQ(colourless.Init(int64_t{1} << 24, int64_t{1} << 24, 0), 0);
     ExampleVLMImage wide(&colourless);
-    EXPECT_EQ(wide.InitAlphaChannel(0, 1, 1), 1);
+    EXPECT_EQ(wide.InitAlphaChannel(0, 1, 1), -1);
     unsigned char a[] = {5};
-    EXPECT_EQ(wide.SetAlphaPixel(0, 0, 0, 1, a), 1);
+    EXPECT_EQ(wide.SetAlphaPixel(0, 0, 0, 1, a), 0);
     EXPECT_EQ(wide.GetAlphaCount(), 0);
 }
 

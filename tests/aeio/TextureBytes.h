@@ -95,10 +95,11 @@ struct Texture {
     int64_t Channels() const { return mode == 2 ? 1 : 3; }
 };
 
-// Raw planes (encoding 0) of rows 0 to rows - 1: for each row, each channel's bytes.
-inline void PixelLines(ContainerBytes& out, std::int64_t version, int64_t width, int64_t rows,
-                       int64_t channels, const std::vector<unsigned char>& interleaved) {
-    out.Start(FourCC("VlVx"), version).Long(0).Long(0).Long(width).Long(rows).Long(channels);
+// Raw planes (encoding 0) of rows top to top + rows - 1: for each row, each channel's bytes.
+inline void PixelLinesAt(ContainerBytes& out, std::int64_t version, int64_t top, int64_t width,
+                         int64_t rows, int64_t channels,
+                         const std::vector<unsigned char>& interleaved) {
+    out.Start(FourCC("VlVx"), version).Long(0).Long(top).Long(width).Long(rows).Long(channels);
     for (int64_t y = 0; y < rows; ++y) {
         for (int64_t k = 0; k < channels; ++k) {
             std::vector<unsigned char> plane(static_cast<size_t>(width));
@@ -109,6 +110,12 @@ inline void PixelLines(ContainerBytes& out, std::int64_t version, int64_t width,
         }
     }
     out.End();
+}
+
+// The same from row 0.
+inline void PixelLines(ContainerBytes& out, std::int64_t version, int64_t width, int64_t rows,
+                       int64_t channels, const std::vector<unsigned char>& interleaved) {
+    PixelLinesAt(out, version, 0, width, rows, channels, interleaved);
 }
 
 // The whole file, laid out as the texture writer lays it out.

@@ -50,7 +50,7 @@ int ToolImage::InitAlphaChannel(int64_t, int64_t, int64_t) {
     try {
         alpha_.assign(static_cast<size_t>(width_ * height_), 0);
     } catch (const std::bad_alloc&) {
-        return 0;
+        return -1;  // the reader fails for want of memory, rather than drop the alpha unsaid
     }
     hasAlpha_ = true;
     takingAlpha_ = true;
