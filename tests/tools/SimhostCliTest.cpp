@@ -54,8 +54,8 @@ TEST(SimhostCli, HelpDocumentsEveryOption) {
     EXPECT_EQ(run.exit_code, 0);
     for (const char* option :
          {"import FILE", "--plugin PATH", "--host-version MAJOR.MINOR", "--json PATH|-", "--calls",
-          "--frame PNG", "--fail OP[#N]=CODE", "--null OP[#N]", "--no-suite NAME@VERSION[=CODE]",
-          "--invalid-layer[#N]", "--no-pref", "Exit codes"}) {
+          "--frame PNG", "--report OUT.html", "--fail OP[#N]=CODE", "--null OP[#N]",
+          "--no-suite NAME@VERSION[=CODE]", "--invalid-layer[#N]", "--no-pref", "Exit codes"}) {
         EXPECT_TRUE(Contains(run.out, option)) << option;
     }
     EXPECT_EQ(Simhost({"import", "x.fks", "--help"}).exit_code, 0);
@@ -81,6 +81,8 @@ TEST(SimhostCli, UsageErrorsExitWith2AndShowTheUsage) {
         {"import", file, "--no-suite", "AEGP Comp Suite"},
         {"import", file, "--no-suite", "AEGP Comp Suite@99"},
         {"import", file, "--invalid-layer#x"},
+        {"import", file, "--report"},
+        {"import", file, "--report", "a.html", "--report", "b.html"},
     };
     for (const auto& args : cases) {
         const ProgramRun run = Simhost(args);

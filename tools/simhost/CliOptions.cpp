@@ -8,7 +8,7 @@ namespace simhost_cli {
 
 const char kUsage[] =
     "usage: simhost import FILE [--plugin PATH] [--host-version MAJOR.MINOR] [--json PATH|-] "
-    "[--calls] [--frame PNG] [--fail OP[#N]=CODE]... [--null OP[#N]]... "
+    "[--calls] [--frame PNG] [--report OUT.html] [--fail OP[#N]=CODE]... [--null OP[#N]]... "
     "[--no-suite NAME@VERSION[=CODE]]... [--invalid-layer[#N]] [--no-pref]";
 
 const char kHelp[] =
@@ -38,6 +38,14 @@ const char kHelp[] =
     "  --calls                 keep the call log: every host call with its arguments and result\n"
     "                          (printed, and the \"calls\" list of the JSON)\n"
     "  --frame PNG             for a texture: write the drawn frame as an RGBA PNG\n"
+    "  --report OUT.html       write a report of the import as one HTML page that opens from\n"
+    "                          disk alone (nothing fetched): the messages, the project tree,\n"
+    "                          each composition's timeline (layers from in to out point, camera\n"
+    "                          segments side by side, markers) and, with cameras, lights or\n"
+    "                          nulls, its 3D scene from above and from the side; for a texture\n"
+    "                          the drawn frame, its alpha, its size, colour mode, alpha label\n"
+    "                          and chunk tree. Written also when the import failed, once an\n"
+    "                          importer ran; when it cannot be written the exit code is 2\n"
     "  --fail OP[#N]=CODE      make the operation OP (its function name, e.g. AEGP_CreateComp)\n"
     "                          fail with CODE: the N-th call (counted from 1), or every call\n"
     "  --null OP[#N]           make OP hand back a null handle with success (N-th or every call)\n"
@@ -165,6 +173,9 @@ CliOptions ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--frame") {
             once(options.frame.has_value(), "--frame");
             options.frame = value("--frame");
+        } else if (arg == "--report") {
+            once(options.report.has_value(), "--report");
+            options.report = value("--report");
         } else if (arg == "--fail") {
             const std::string& text = value("--fail");
             const std::size_t eq = text.find('=');

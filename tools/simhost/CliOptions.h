@@ -38,6 +38,7 @@ struct CliOptions {
     std::optional<std::string> json;  // "-" for standard output
     bool calls = false;
     std::optional<std::string> frame;
+    std::optional<std::string> report;  // the HTML report's file
     std::vector<OpFault> fails;
     std::vector<OpFault> nulls;
     std::vector<SuiteFault> no_suites;

@@ -2,8 +2,10 @@
 
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 
+#include "HtmlReport.h"
 #include "PngWriter.h"
 #include "TreePrinter.h"
 #include "simhost/SimHost.h"
@@ -34,6 +36,28 @@ bool WriteJson(const CliOptions& options, const simhost::Host& host, std::ostrea
         err << "simhost: cannot write the JSON to " << *options.json << "\n";
         return false;
     }
+    return true;
+}
+
+// Writes the report when it was asked for; false (said on err) when it cannot be written or
+// nothing was imported to report on.
+bool WriteReport(const CliOptions& options, const simhost::Host& host,
+                 const std::optional<simhost::ImportReport>& imported, const std::string& module,
+                 std::ostream& out, std::ostream& err) {
+    if (!options.report) {
+        return true;
+    }
+    if (!imported) {
+        err << "simhost: no report written: nothing was imported\n";
+        return false;
+    }
+    const ReportSource source{options.file, simhost::AbsoluteUtf8(options.file), module};
+    std::string why;
+    if (!WriteHtmlReport(host, *imported, source, *options.report, &why)) {
+        err << "simhost: cannot write the report to " << *options.report << ": " << why << "\n";
+        return false;
+    }
+    out << "Report written to " << *options.report << "\n";
     return true;
 }
 
@@ -75,7 +99,11 @@ int RunImport(const CliOptions& options, const std::string& default_module, std:
         return kExitUsage;
     }
 
-    // What the user sees at the end whatever happened: messages, calls, problems, JSON.
+    const std::string module = options.plugin.value_or(default_module);
+    // Set once an importer has run: from then on there is a project to report.
+    std::optional<simhost::ImportReport> imported;
+
+    // What the user sees at the end whatever happened: messages, calls, problems, JSON, report.
     auto finish = [&](int code) {
         PrintMessages(out, host);
         if (options.calls) {
@@ -85,10 +113,12 @@ int RunImport(const CliOptions& options, const std::string& default_module, std:
         if (!WriteJson(options, host, err) && code == kExitOk) {
             code = kExitUsage;
         }
+        if (!WriteReport(options, host, imported, module, out, err) && code == kExitOk) {
+            code = kExitUsage;
+        }
         return code;
     };
 
-    const std::string module = options.plugin.value_or(default_module);
     out << "simhost " << host.VersionText() << ": loading " << module << "\n";
     std::string why;
     if (!host.LoadModule(module, &why)) {
@@ -106,6 +136,9 @@ int RunImport(const CliOptions& options, const std::string& default_module, std:
     // The application hands its importers absolute paths in the system's form (on Windows
     // with a drive letter and '\\').
     const simhost::ImportReport report = host.ImportFile(simhost::AbsoluteUtf8(options.file));
+    if (report.via != simhost::ImportReport::Via::kNone) {
+        imported = report;
+    }
     int code = kExitOk;
     switch (report.via) {
         case simhost::ImportReport::Via::kNone:

@@ -5,7 +5,6 @@
 //   vlmtool encode IN.png OUT.vlm  a PNG as a texture
 //
 // Exit codes: 0 done, 1 a file could not be read or written, 2 wrong usage.
-#include <cinttypes>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -76,25 +75,8 @@ int Info(const std::string& path) {
     if (!info.opened && info.error == 0) {
         return Fail(path, "cannot open the file");
     }
-    if (info.haveHeader) {
-        std::printf("size %" PRId64 " x %" PRId64 "\n", info.width, info.height);
-        std::printf("colour mode %" PRId64 "\n", info.mode);
-    }
-    std::printf("alpha channels %" PRId64 "\n", info.alphaChannels);
-    // Indentation stops growing at kMaxIndentDepth levels: a file nesting a million chunks
-    // would otherwise print terabytes of blanks. Deeper chunks say their depth instead.
-    constexpr int64_t kMaxIndentDepth = 64;
-    for (const ChunkEntry& chunk : info.chunks) {
-        const int64_t indent = chunk.depth < kMaxIndentDepth ? chunk.depth : kMaxIndentDepth;
-        std::printf("%*s", static_cast<int>(2 * indent), "");
-        if (chunk.depth > kMaxIndentDepth) {
-            std::printf("[depth %" PRId64 "] ", chunk.depth);
-        }
-        std::printf("%s v%" PRId64 " @%" PRId64 "\n", FormatChunkId(chunk.id).c_str(),
-                    chunk.version, chunk.offset);
-    }
+    std::fputs(ChunkTreeText(info).c_str(), stdout);
     if (info.error != 0) {
-        std::printf("error %" PRId64 " at offset %" PRId64 "\n", info.error, info.errorOffset);
         std::fprintf(stderr, "vlmtool: %s: %s\n", path.c_str(), Cause(info.error).c_str());
         return kBadFile;
     }

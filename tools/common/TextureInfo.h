@@ -1,5 +1,6 @@
 // What `vlmtool info` shows of a texture file: the texture header, the number of alpha
-// channels and the chunk tree, as far as the file could be read.
+// channels and the chunk tree, as far as the file could be read. Shared by vlmtool and by
+// simhost's report, which shows the same tree for an imported texture.
 #pragma once
 
 #include <cstdint>
@@ -34,3 +35,8 @@ TextureInfo InspectTexture(const std::string& path);
 // A chunk id as a quoted four-character code when its four bytes are printable ASCII, else in
 // decimal.
 std::string FormatChunkId(int64_t id);
+
+// The text `vlmtool info` prints: size and colour mode (when a header was read), the number of
+// alpha channels, one line a chunk indented by depth (id, v<version>, @<offset>) and, when
+// reading stopped, "error <code> at offset <n>". Every line ends with "\n".
+std::string ChunkTreeText(const TextureInfo& info);

@@ -1,5 +1,8 @@
 #include "TextureInfo.h"
 
+#include <cinttypes>
+#include <cstdio>
+
 #include "container/PrivateHyperFile.h"
 #include "texture/VLMChunkIds.h"
 #include "texture/VLMImage.h"
@@ -108,4 +111,37 @@ TextureInfo InspectTexture(const std::string& path) {
         }
     }
     return info;
+}
+
+std::string ChunkTreeText(const TextureInfo& info) {
+    std::string text;
+    char line[128];
+    if (info.haveHeader) {
+        std::snprintf(line, sizeof line,
+                      "size %" PRId64 " x %" PRId64 "\ncolour mode %" PRId64 "\n", info.width,
+                      info.height, info.mode);
+        text += line;
+    }
+    std::snprintf(line, sizeof line, "alpha channels %" PRId64 "\n", info.alphaChannels);
+    text += line;
+    // Indentation stops growing at kMaxIndentDepth levels: a file nesting a million chunks
+    // would otherwise print terabytes of blanks. Deeper chunks say their depth instead.
+    constexpr int64_t kMaxIndentDepth = 64;
+    for (const ChunkEntry& chunk : info.chunks) {
+        const int64_t indent = chunk.depth < kMaxIndentDepth ? chunk.depth : kMaxIndentDepth;
+        text.append(static_cast<std::size_t>(2 * indent), ' ');
+        if (chunk.depth > kMaxIndentDepth) {
+            std::snprintf(line, sizeof line, "[depth %" PRId64 "] ", chunk.depth);
+            text += line;
+        }
+        std::snprintf(line, sizeof line, " v%" PRId64 " @%" PRId64 "\n", chunk.version,
+                      chunk.offset);
+        text += FormatChunkId(chunk.id) + line;
+    }
+    if (info.error != 0) {
+        std::snprintf(line, sizeof line, "error %" PRId64 " at offset %" PRId64 "\n", info.error,
+                      info.errorOffset);
+        text += line;
+    }
+    return text;
 }

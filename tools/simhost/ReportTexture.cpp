@@ -1,0 +1,140 @@
+#include "ReportTexture.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "DataUri.h"
+#include "HtmlText.h"
+#include "LayerTiming.h"
+#include "TextureInfo.h"
+
+namespace simhost_cli {
+
+namespace {
+
+// Larger frames are described, not embedded: three pictures of them would make the page heavy.
+constexpr long long kMaxEmbeddedPixels = 4096LL * 4096;
+// Small textures are shown enlarged to about this many pixels, pixel for pixel.
+constexpr int kShownSize = 256;
+
+struct Pictures {
+    std::string frame;   // RGBA as drawn
+    std::string colour;  // RGB, alpha ignored
+    std::string alpha;   // grey
+};
+
+Pictures PicturesOf(const simhost::FrameWorld& frame) {
+    const int w = frame.Width();
+    const int h = frame.Height();
+    const std::size_t pixels = static_cast<std::size_t>(w) * h;
+    std::vector<unsigned char> rgba(pixels * 4), rgb(pixels * 3), alpha(pixels);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const PF_Pixel& p = frame.Pixel(x, y);
+            const std::size_t i = static_cast<std::size_t>(y) * w + x;
+            const unsigned char c[4] = {p.red, p.green, p.blue, p.alpha};
+            std::copy(c, c + 4, &rgba[i * 4]);
+            std::copy(c, c + 3, &rgb[i * 3]);
+            alpha[i] = p.alpha;
+        }
+    }
+    return {PngDataUri(w, h, 4, rgba), PngDataUri(w, h, 3, rgb), PngDataUri(w, h, 1, alpha)};
+}
+
+void WritePicture(std::ostream& out, const char* role, const std::string& uri, int w, int h,
+                  const char* caption, bool checker) {
+    const int zoom = std::max(1, kShownSize / std::max(w, h));
+    const int shown_w = std::min(w * zoom, 480);
+    const int shown_h = static_cast<int>(static_cast<long long>(h) * shown_w / w);
+    out << "<figure class=\"picture\"><div class=\"frame" << (checker ? " checker" : "")
+        << "\"><img class=\"" << role << "\" src=\"" << uri << "\" width=\"" << shown_w
+        << "\" height=\"" << std::max(shown_h, 1) << "\" alt=\"" << caption
+        << "\"/></div><figcaption>" << caption << "</figcaption></figure>\n";
+}
+
+std::string ColourModeText(const TextureInfo& info) {
+    if (!info.haveHeader) return "unknown (no texture header read)";
+    switch (info.mode) {
+        case 2:
+            return "2 (grey)";
+        case 4:
+            return "4 (RGB)";
+        default:
+            return std::to_string(info.mode);
+    }
+}
+
+std::string AlphaLabelText(const AEIO_AlphaLabel& label) {
+    // The label is packed: its fields are copied, never bound to a reference.
+    const AEIO_AlphaFlags flags = label.flags;
+    const A_short version = label.version;
+    const unsigned type = label.alpha;
+    const char* types[] = {"straight", "premultiplied", "ignored", "none"};
+    std::string text = (type < 4 ? std::string(types[type]) : "type " + std::to_string(type)) +
+                       " alpha; flags " + std::to_string(flags);
+    if (flags & (AEIO_AlphaPremul | AEIO_AlphaInverted)) {
+        text += std::string(" (") + ((flags & AEIO_AlphaPremul) ? "premultiplied" : "") +
+                ((flags & AEIO_AlphaPremul) && (flags & AEIO_AlphaInverted) ? ", " : "") +
+                ((flags & AEIO_AlphaInverted) ? "inverted" : "") + ")";
+    }
+    char rest[96];
+    std::snprintf(rest, sizeof rest, "; matte colour %d, %d, %d; version 0x%X", label.red,
+                  label.green, label.blue, static_cast<unsigned>(version));
+    return text + rest;
+}
+
+void Fact(std::ostream& out, const char* name, const std::string& value) {
+    out << "<tr><th>" << name << "</th><td>" << EscapeHtml(value) << "</td></tr>\n";
+}
+
+}  // namespace
+
+void WriteTextureSection(std::ostream& out, const simhost::Host& host,
+                         const simhost::ImportReport& report, const std::string& file) {
+    out << "<section class=\"texture\" id=\"footage\">\n<h2>Footage</h2>\n";
+    const simhost::FrameWorld* frame =
+        report.draw_result == A_Err_NONE ? host.LastFrame() : nullptr;
+    if (frame == nullptr || frame->Width() <= 0 || frame->Height() <= 0) {
+        out << "<p class=\"none\">No frame was drawn.</p>\n";
+    } else if (static_cast<long long>(frame->Width()) * frame->Height() > kMaxEmbeddedPixels) {
+        out << "<p class=\"none\">The frame of " << frame->Width() << " \xC3\x97 "
+            << frame->Height() << " pixels is too large to show here.</p>\n";
+    } else {
+        const Pictures pictures = PicturesOf(*frame);
+        const int w = frame->Width(), h = frame->Height();
+        out << "<div class=\"pictures\">\n";
+        WritePicture(out, "texture-frame", pictures.frame, w, h, "the drawn frame", true);
+        WritePicture(out, "texture-colour", pictures.colour, w, h, "its colour, alpha ignored",
+                     false);
+        WritePicture(out, "texture-alpha", pictures.alpha, w, h,
+                     "its alpha channel (white opaque, black clear)", false);
+        out << "</div>\n";
+    }
+
+    const TextureInfo info = InspectTexture(file);
+    out << "<table class=\"facts\">\n";
+    Fact(out, "file", file);
+    if (report.in_spec) {
+        const simhost::InSpec& in = host.InSpecs()[*report.in_spec];
+        Fact(out, "size",
+             in.width && in.height
+                 ? std::to_string(*in.width) + " \xC3\x97 " + std::to_string(*in.height) + " pixels"
+                 : std::string("not set"));
+        Fact(out, "depth", in.depth ? std::to_string(*in.depth) + " bits a pixel" : "not set");
+        Fact(out, "colour mode", ColourModeText(info));
+        Fact(out, "alpha channels", std::to_string(info.alphaChannels));
+        Fact(out, "alpha label", in.alpha_label ? AlphaLabelText(*in.alpha_label) : "none");
+        if (in.native_fps)
+            Fact(out, "native frame rate", SvgNumber(*in.native_fps / 65536.0) + " fps");
+        if (in.duration) Fact(out, "duration", SvgNumber(Seconds(*in.duration)) + " s");
+    } else {
+        Fact(out, "colour mode", ColourModeText(info));
+    }
+    out << "</table>\n<h3>Chunk tree</h3>\n<pre class=\"chunk-tree\">"
+        << EscapeHtml(info.opened || info.error != 0 ? ChunkTreeText(info)
+                                                     : "The file cannot be opened.\n")
+        << "</pre>\n</section>\n";
+}
+
+}  // namespace simhost_cli
