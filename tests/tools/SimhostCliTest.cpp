@@ -226,6 +226,14 @@ TEST(SimhostCli, ATextureIsDrawnAndWrittenAsPng) {
     EXPECT_EQ(bytes.substr(16, 10), std::string("\0\0\0\x07\0\0\0\x04\x08\x06", 10));
 }
 
+TEST(SimhostCli, AFrameThatCannotBeWrittenFailsTheRun) {
+    const std::string png = Scratch().Path("no-such-folder/frame.png");
+    const ProgramRun run =
+        Simhost({"import", WriteFile("tex.FKT", "7 4"), "--plugin", FakeImport(), "--frame", png});
+    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_TRUE(Contains(run.err, "cannot write " + png + ": cannot create the file")) << run.err;
+}
+
 TEST(SimhostCli, AnUnreadableTextureWritesNoPng) {
     const std::string png = Scratch().Path("nothing.png");
     const ProgramRun run =

@@ -204,6 +204,10 @@ int RunImport(const CliOptions& options, const std::string& default_module, std:
             err << "simhost: no frame was drawn; no PNG written\n";
         } else if (!WriteFramePng(*host.LastFrame(), *options.frame, &why)) {
             err << "simhost: " << why << "\n";
+            // Asked-for output that could not be written, as for --json and --report.
+            if (code == kExitOk) {
+                code = kExitUsage;
+            }
         } else {
             out << "Frame written to " << *options.frame << "\n";
         }
