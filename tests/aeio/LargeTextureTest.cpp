@@ -42,19 +42,7 @@ TEST(LargeTexture, ASixteenKSquareTextureImportsAndDraws) {
     bytes.Start(502, 0).Start(fixture::FourCC("VlTx"), 1).Long(kSide).Long(kSide).Long(4).End();
     for (int64_t y : rows) fixture::PixelLinesAt(bytes, 2, y, kSide, 1, 3, ColourRow(y));
     bytes.Start(599, 0).Start(110100, 0).Start(501, 0);
-    bytes.Start(fixture::FourCC("VlLy"), 0)
-        .Long(2)
-        .Memory({0})
-        .Long(0)
-        .Real(1.0f)
-        .Bool(false)
-        .Long(0)
-        .Long(0)
-        .String("Alpha")
-        .Long(0)
-        .Long(0)
-        .Bool(false)
-        .End();
+    fixture::AlphaLayerHeader(bytes);
     for (int64_t y : rows) fixture::PixelLinesAt(bytes, 1, y, kSide, 1, 1, AlphaRow(y));
     bytes.End().End().End().End();
     fixture::TempDir dir;

@@ -118,6 +118,23 @@ inline void PixelLines(ContainerBytes& out, std::int64_t version, int64_t width,
     PixelLinesAt(out, version, 0, width, rows, channels, interleaved);
 }
 
+// The header of an alpha layer named "Alpha", as the texture writer writes it.
+inline void AlphaLayerHeader(ContainerBytes& out) {
+    out.Start(FourCC("VlLy"), 0)
+        .Long(2)
+        .Memory({0})
+        .Long(0)
+        .Real(1.0f)
+        .Bool(false)
+        .Long(0)
+        .Long(0)
+        .String("Alpha")
+        .Long(0)
+        .Long(0)
+        .Bool(false)
+        .End();
+}
+
 // The whole file, laid out as the texture writer lays it out.
 inline std::string TextureFile(const Texture& t) {
     const int64_t rows = t.rows_written < 0 ? t.height : t.rows_written;
@@ -129,19 +146,7 @@ inline std::string TextureFile(const Texture& t) {
         out.Start(599, 0).Start(110100, 0);
         for (const std::vector<unsigned char>& alpha : t.alphas) {
             out.Start(501, 0);
-            out.Start(FourCC("VlLy"), 0)
-                .Long(2)
-                .Memory({0})
-                .Long(0)
-                .Real(1.0f)
-                .Bool(false)
-                .Long(0)
-                .Long(0)
-                .String("Alpha")
-                .Long(0)
-                .Long(0)
-                .Bool(false)
-                .End();
+            AlphaLayerHeader(out);
             PixelLines(out, 1, t.width, rows, 1, alpha);
             out.End();
         }

@@ -69,19 +69,7 @@ std::string DeclaredTexture(int64_t width, int64_t height, bool alpha) {
     fixture::PixelLines(bytes, 2, 2, 1, 3, {1, 2, 3, 4, 5, 6});
     if (alpha) {
         bytes.Start(599, 0).Start(110100, 0).Start(501, 0);
-        bytes.Start(fixture::FourCC("VlLy"), 0)
-            .Long(2)
-            .Memory({0})
-            .Long(0)
-            .Real(1.0f)
-            .Bool(false)
-            .Long(0)
-            .Long(0)
-            .String("Alpha")
-            .Long(0)
-            .Long(0)
-            .Bool(false)
-            .End();
+        fixture::AlphaLayerHeader(bytes);
         fixture::PixelLines(bytes, 1, 2, 1, 1, {7, 8});
         bytes.End().End().End();
     }
