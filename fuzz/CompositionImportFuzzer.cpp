@@ -1,13 +1,20 @@
 // Composition import: the bytes behind a three-byte prefix as a composition document, imported
 // with FBIO_ImportFile into a fresh simulated host. The prefix sets the host up: byte 0 bit 0
-// an old host (no scene objects are added), bit 1 a host without the alpha preference; bytes 1
-// and 2 a host fault (HostFaults.h). After every input the host must hold no suite, stream,
-// stream value, keyframe batch or memory handle of the import, every undo group must be closed
-// and the preference byte must be back at its value before the import.
+// an old host (no scene objects are added), bit 1 a host without the alpha preference, bit 2
+// the document in a folder named by the input and bit 3 files beside it (both DocumentFolder.h,
+// whose layout then comes before the document), bit 4 a host that refuses to add the layer of
+// call 1 + bits 7-5 to a composition; bytes 1 and 2 a host fault (HostFaults.h).
+// After every input the host must hold no suite, stream, stream value, keyframe batch or memory
+// handle of the import, every undo group must be closed and the preference byte must be back at
+// its value before the import. A document is found importable exactly when its path survives
+// the host's conversion to UTF-16 and back.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "DocumentFolder.h"
 #include "Finding.h"
 #include "HostFaults.h"
 #include "ScratchFile.h"
@@ -95,17 +102,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     options.preference = (data[0] & 2) == 0;
     simhost::Host host(options);
     const std::string fault = fuzz::InjectFault(host, data + 1, Choices());
-    Input().Write(data + kPrefixBytes, size - kPrefixBytes);
+    if (data[0] & 16) {
+        host.InvalidLayer(1 + (data[0] >> 5));
+    }
+    const bool inFolder = (data[0] & 12) != 0;
+    std::unique_ptr<fuzz::DocumentFolder> folder;
+    if (inFolder) {
+        folder = std::make_unique<fuzz::DocumentFolder>(Input().Directory(), data + kPrefixBytes,
+                                                        size - kPrefixBytes, (data[0] & 8) != 0);
+    } else {
+        Input().Write(data + kPrefixBytes, size - kPrefixBytes);
+    }
+    const A_UTF16Char* path = inFolder ? folder->Path16().data() : Input().Path16().data();
+    const bool roundTrips = !inFolder || folder->RoundTrips();
 
     g_pBasicSuite = const_cast<SPBasicSuite*>(host.BasicSuite());
     g_PluginID = options.plugin_id;
     version55 = oldHost ? 0 : 1;
 
     A_Boolean importable = 1;
-    FBIO_VerifyFileImportable(Input().Path16().data(), nullptr, &importable);
-    FUZZ_CHECK(importable == 1, "the scratch file was not found importable");
-    const A_Err result =
-        FBIO_ImportFile(Input().Path16().data(), nullptr, 0, host.RootFolderHandle(), nullptr);
+    FBIO_VerifyFileImportable(path, nullptr, &importable);
+    FUZZ_CHECK((importable == 1) == roundTrips, "the document in \"%s\" was %sfound importable",
+               inFolder ? folder->FolderName().c_str() : "", importable == 1 ? "" : "not ");
+    const A_Err result = FBIO_ImportFile(path, nullptr, 0, host.RootFolderHandle(), nullptr);
 
     const std::string context = "import (result " + std::to_string(result) + ", " + fault + ")";
     fuzz::CheckAccounting(host, context);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "DeclaredSize.h"
 #include "Finding.h"
 #include "ScratchFile.h"
 #include "aeio/BaseBitmap.h"
@@ -103,8 +104,11 @@ void RoundTrip(BaseBitmap& bitmap) {
 
 }  // namespace
 
-void LoadTexture(const std::uint8_t* data, std::size_t size) {
+bool LoadTexture(const std::uint8_t* data, std::size_t size) {
     Input().Write(data, size);
+    if (DeclaredBitmapBytes(Input().Path()) > kTextureBudgetBytes) {
+        return false;
+    }
     BaseBitmap bitmap;
     CheckingImage image(&bitmap);
     {
@@ -119,6 +123,7 @@ void LoadTexture(const std::uint8_t* data, std::size_t size) {
         bitmap.width <= kRoundTripPixels / bitmap.height) {
         RoundTrip(bitmap);
     }
+    return true;
 }
 
 }  // namespace fuzz

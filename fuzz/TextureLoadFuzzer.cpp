@@ -5,6 +5,6 @@
 #include "TextureLoadCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::LoadTexture(data, size);
-    return 0;
+    // -1 keeps an input skipped for its declared size out of the corpus.
+    return fuzz::LoadTexture(data, size) ? 0 : -1;
 }

@@ -12,8 +12,8 @@
 extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::LoadTexture(data, size);
-    return 0;
+    // -1 keeps an input skipped for its declared size out of the corpus.
+    return fuzz::LoadTexture(data, size) ? 0 : -1;
 }
 
 extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size,

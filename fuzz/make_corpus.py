@@ -2,13 +2,16 @@
 """Writes the seed corpora of the fuzz targets into fuzz/corpus/<target>/.
 
 The seeds are small valid inputs that reach every part of each reader: composition documents
-of every format version with every kind of entry and object, paint textures in grey and RGB
-with alpha channels of every layer colour mode, PackBits planes. The example shot and any
-texture under examples/ or a tests' data folder are added as they are. Run it again after
-changing it; it rewrites the folders it owns.
+of every format version with every kind of entry and object, in folders whose names go beyond
+ASCII (and beyond valid UTF-8) with RLA and RPF files of every kind beside them; paint textures
+in grey and RGB with alpha channels of every layer colour mode, strings of every kind of code
+unit and every value tag inside chunks no reader takes; footage driven through every slot of the
+module; PackBits planes. The example shot and any texture under examples/ or a tests' data
+folder are added as they are. Run it again after changing it: it rewrites the seeds it owns and
+keeps the inputs `scripts/fuzz --merge` added (named by their SHA-1).
 """
 import pathlib
-import shutil
+import re
 import struct
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
@@ -71,6 +74,77 @@ def composition_seeds():
     seeds = {name: text.encode("latin-1") for name, text in DOCUMENTS.items()}
     for path in sorted(ROOT.glob("examples/*.aec")) + sorted(ROOT.glob("tests/*/data/**/*.aec")):
         seeds["file_" + path.name] = path.read_bytes()
+    return seeds
+
+
+# Footage the matte probe looks at: RLA and RPF files beside the document, named by it. The
+# matte-channel count is the 16-bit value after the first 22 bytes of the header.
+def rla_header(matte_channels):
+    return bytes(22) + struct.pack(">H", matte_channels) + bytes(8)
+
+
+MATTE_DOCUMENT = SETTINGS + "VERSION 6\n" + (
+    'COMPOSITION NRM "mattes" {\n'
+    '  FILE NRM LINEAR PREMUL RGB NMLF NOPARENT 0 0 "/rendered/elsewhere/with_matte.rla"\n'
+    '  FILE NRM LINEAR STRAIGHT RGB NMLF NOPARENT 0 0 "D:\\renders\\no_matte.RPF"\n'
+    '  FILE ADD NONE PREMUL RGB NMLF NOPARENT 0 0 "/x/cut_short.Rla"\n'
+    '  FSEQ MUL LINEAR PREMUL RGB NMLF NOPARENT 0 0 "/x/no_matte_0001.rpf"\n'
+    '  FILE NRM NONE PREMUL RGB NMLF NOPARENT 0 0 "/x/missing.rla"\n'
+    '  FILE NRM NONE PREMUL RGB NMLF NOPARENT 0 0 "/x/.rla"\n'
+    '  FILE NRM NONE PREMUL RGB NMLF NOPARENT 0 0 "/x/caf\u00e9 \u2603 \U0001F600.png"\n'
+    '  FILE NRM NONE PREMUL RGB NMLF NOPARENT 0 0 "/x/caf\\u00e9.png"\n'
+    '  FILE NRM NONE PREMUL RGB NMLF NOPARENT 0 0 "/x/lone\\ud800.png"\n'
+    '  FILE NRM NONE PREMUL RGB NMLF NOPARENT 0 0 "/x/low\\udc00.png"\n'
+    "}\n")
+MATTE_SIBLINGS = [
+    ("with_matte.rla", rla_header(1)),
+    ("no_matte.RPF", rla_header(0)),
+    ("cut_short.Rla", rla_header(0)[:20]),
+    ("no_matte_0001.rpf", rla_header(0)),
+    (".rla", b""),
+    ("caf\u00e9 \u2603 \U0001F600.png", b"\x89PNG"),
+]
+
+# Folder names: UTF-8 of two, three and four bytes, and bytes that are no UTF-8 at all (a
+# continuation byte alone, a cut sequence, an overlong form, a surrogate's form).
+FOLDER_NAMES = {
+    "latin": "café".encode(),
+    "bmp": "雪 ☃ shot".encode(),
+    "astral": "😀 take".encode(),
+    "not_utf8": b"\xff\xfe caf\xe9",
+    "cut_sequence": b"shot \xe2\x98",
+    "overlong": b"\xc0\xaf\xed\xa0\x80",
+    "dots": b"..",
+    # A folder whose name holds an escape of the document's own: kept as written.
+    "escape": b"shot\\u00e9",
+}
+
+
+def folder_layout(name, siblings):
+    """The DocumentFolder layout: name, then the files beside the document."""
+    out = bytes([len(name)]) + name + bytes([len(siblings)])
+    for sibling, content in siblings:
+        encoded = sibling.encode()
+        out += bytes([len(encoded)]) + encoded + struct.pack("<H", len(content)) + content
+    return out
+
+
+def folder_seeds():
+    document = MATTE_DOCUMENT.encode()
+    seeds = {}
+    for label, name in FOLDER_NAMES.items():
+        seeds["folder_" + label + ".aec"] = b"\x0c\x00\x00" + folder_layout(name, MATTE_SIBLINGS) + document
+    # A folder without siblings, and the matte document on an old host.
+    seeds["folder_only_latin.aec"] = (b"\x04\x00\x00" + bytes([len(FOLDER_NAMES["latin"])])
+                                      + FOLDER_NAMES["latin"] + document)
+    # The host refuses to add the first and the third layer.
+    seeds["folder_invalid_layer.aec"] = b"\x1c\x00\x00" + folder_layout(FOLDER_NAMES["latin"], MATTE_SIBLINGS) + document
+    seeds["folder_invalid_third_layer.aec"] = b"\x5c\x00\x00" + folder_layout(FOLDER_NAMES["latin"], MATTE_SIBLINGS) + document
+    seeds["folder_oldhost_bmp.aec"] = b"\x0d\x00\x00" + folder_layout(FOLDER_NAMES["bmp"], MATTE_SIBLINGS) + document
+    # A name the file system cannot take: longer than the plug-in's largest path.
+    long_name = 'COMPOSITION NRM "long" {\n  FILE NRM PREMUL "/%s.rla"\n}\n' % ("n" * 2100)
+    seeds["folder_long_name.aec"] = (b"\x0c\x00\x00" + folder_layout(b"long", MATTE_SIBLINGS)
+                                     + (SETTINGS + long_name).encode())
     return seeds
 
 
@@ -218,6 +292,56 @@ def skipped_chunk():
     return body.data
 
 
+def layer_named(units_payload, mode=2, width=3, height=2):
+    """A layer whose header's name is the raw string payload given (any byte count)."""
+    pixel = {2: 1, 3: 2, 4: 3, 5: 4}[mode]
+    body = Container()
+    body.data = bytearray()
+    body.start(501, 0)
+    body.start(fourcc("VlLy"), 0).long(mode).memory(b"\x00").long(0)
+    body.real(1.0).boolean(True).long(0).long(0)
+    body.raw(struct.pack("<Bq", 0x82, len(units_payload)) + units_payload)
+    body.long(0).long(0).boolean(False)
+    body.end()
+    body.raw(pixel_lines(pixel, width, height, 1, gradient))
+    body.end()
+    return body.data
+
+
+# Names of every kind of code unit: none, ASCII, Latin-1, the rest of the BMP, a surrogate
+# pair, surrogates alone, zero units, and a byte count that is odd.
+LAYER_NAMES = {
+    "empty": b"",
+    "ascii": "Alpha".encode("utf-16-le"),
+    "latin1": "Mat\u00e9".encode("utf-16-le"),
+    "bmp": "\u96ea\u2603".encode("utf-16-le"),
+    "astral": "\U0001F600".encode("utf-16-le"),
+    "lone_surrogates": b"\x00\xd8\x41\x00\x00\xdc",
+    "zero_units": b"\x00\x00\x00\x00",
+    "odd_bytes": b"\x41\x00\x42",
+    "one_byte": b"\x41",
+}
+
+
+def every_tag_chunk():
+    """A chunk no handler takes holding one value of every tag, each with its payload."""
+    body = Container()
+    body.data = bytearray()
+    body.start(778, 0)
+    for tag in range(256):
+        if tag in (1, 2):
+            continue  # chunk starts and ends nest; the chunk below has them
+        if tag >= 128:
+            body.raw(struct.pack("<Bq", tag, 3) + b"abc")
+            continue
+        size = {11: 1, 12: 1, 21: 1, 13: 2, 14: 2, 19: 4, 15: 8, 16: 8, 17: 8, 18: 8, 20: 8,
+                22: 8, 23: 12, 24: 24, 25: 48, 26: 96}.get(tag, 0)
+        body.raw(bytes([tag]) + bytes(range(size)))
+    body.start(779, 1).long(1).start(780, 2).end().end()
+    body.end()
+    return body.data
+
+
 def texture_seeds():
     seeds = {
         "grey_4x3.vlm": texture(2, 4, 3, gradient, raw_rows=(1,)),
@@ -237,6 +361,16 @@ def texture_seeds():
                                   .long(4).long(2).end()
                                   .raw(pixel_lines(1, 6, 2, 2, gradient, x=-1, y0=3)).end().data),
     }
+    for label, name in LAYER_NAMES.items():
+        seeds["layer_name_" + label + ".vlm"] = texture(2, 3, 2, gradient,
+                                                       layers=[layer_named(name)])
+    seeds["every_tag.vlm"] = bytes(Container().raw(every_tag_chunk()).raw(
+        texture(4, 2, 2, gradient, extra=every_tag_chunk())[16:]).data)
+    # A chunk cut short inside a value, and a Memory count beyond the file.
+    seeds["cut_in_skipped.vlm"] = bytes(Container().start(502, 0).start(777, 0)
+                                        .raw(b"\x17\x00\x00").data)
+    seeds["count_beyond_file.vlm"] = bytes(Container().start(502, 0).start(777, 0)
+                                           .raw(struct.pack("<Bq", 0x90, 1 << 40)).data)
     for path in (sorted(ROOT.glob("examples/*.vlm")) +
                  sorted(ROOT.glob("tests/*/data/**/*.vlm"))):
         if path.stat().st_size <= 64 * 1024:
@@ -281,11 +415,17 @@ def number_text_seeds():
     }
 
 
+# What `scripts/fuzz --merge` added: libFuzzer names an input by its SHA-1.
+MERGED = re.compile(r"^[0-9a-f]{40}$")
+
+
 def write(target, seeds):
+    """Replaces the folder's seeds with these, keeping the inputs merged from fuzzing."""
     folder = CORPUS / target
-    if folder.exists():
-        shutil.rmtree(folder)
-    folder.mkdir(parents=True)
+    folder.mkdir(parents=True, exist_ok=True)
+    for path in folder.iterdir():
+        if path.is_file() and not MERGED.match(path.name) and path.name not in seeds:
+            path.unlink()
     for name, data in seeds.items():
         (folder / name).write_bytes(data)
 
@@ -295,12 +435,15 @@ def main():
     write("composition_read", documents)
     # Import prefix: host options, then a fault kind/operation and the call it strikes.
     prefixes = {"": b"\x00\x00\x00", "oldhost_": b"\x01\x00\x00", "nopref_": b"\x02\x00\x00",
-                "comp_fails_": b"\x00\x4a\x01", "stream_null_": b"\x00\x9e\x02"}
+                "comp_fails_": b"\x00\x4a\x01", "stream_null_": b"\x00\x9e\x02",
+                "folder_fails_1_": b"\x00\x49\x01", "folder_fails_2_": b"\x00\x49\x02",
+                "folder_fails_3_": b"\x00\x49\x03"}
     imports = {}
     for name, data in documents.items():
         for label, prefix in prefixes.items():
             if label == "" or name in ("v6_multilayer.aec", "file_shot.aec"):
                 imports[label + name] = prefix + data
+    imports.update(folder_seeds())
     write("composition_import", imports)
 
     textures = texture_seeds()
@@ -312,6 +455,32 @@ def main():
     footage["small_world_rgb_alpha.vlm"] = b"\x08\x03\x02\x00\x00" + textures["rgb_alpha.vlm"]
     footage["reopen_oldhost.vlm"] = b"\x03\x00\x00\x00\x00" + textures["rgb_alpha.vlm"]
     footage["no_world.vlm"] = b"\x04\x00\x00\x00\x00" + textures["grey_4x3.vlm"]
+    # Every slot of the module: the host's queries (bit 5), a render (bit 6), optional
+    # pointers null (bit 7).
+    for label, flags in {"slots_": 0x60, "slots_null_": 0xE0, "slots_oldhost_": 0x61,
+                         "slots_no_drawing_": 0x70}.items():
+        for name in ("rgb_alpha.vlm", "grey_4x3.vlm", "layer_name_bmp.vlm"):
+            footage[label + name] = bytes([flags, 0, 0, 0, 0]) + textures[name]
+    # Opening, drawing and disposing with each host call failing or handing back null, and each
+    # suite missing or failing (HostFaults.h; the operations and suites in the target's order).
+    handing_back = (0, 2, 3, 4)  # AcquireSuite, GetInSpecOptionsHandle, NewMemHandle, Lock...
+    for which in range(12):
+        for kind, label in ((0x40, "fails"), (0x80, "null")):
+            if kind == 0x80 and which not in handing_back:
+                continue
+            # Opened twice, the lock calls are: each opening, the first block freed, drawing.
+            for nth in (0, 2, 3, 4) if which == 4 else (0, 2, 3):
+                footage["fault_%s_%d_call%d.vlm" % (label, which, nth)] = (
+                    bytes([0x02, 0, 0, kind | which, nth]) + textures["rgb_alpha.vlm"])
+    for which in range(4):
+        for code in (0, 1):
+            footage["suite_gone_%d_%d.vlm" % (which, code)] = (
+                bytes([0x60, 0, 0, 0xC0 | which, code]) + textures["rgb_alpha.vlm"])
+    # The output side with its host calls failing: the path of the out-spec, the IO Out suite.
+    footage["slots_out_path_fails.vlm"] = b"\x40\x00\x00\x4c\x00" + textures["grey_4x3.vlm"]
+    footage["slots_out_path_null.vlm"] = b"\x40\x00\x00\x8c\x00" + textures["grey_4x3.vlm"]
+    footage["slots_out_suite_gone.vlm"] = b"\x40\x00\x00\xc3\x00" + textures["grey_4x3.vlm"]
+    footage["slots_out_suite_fails.vlm"] = b"\x40\x00\x00\xc3\x01" + textures["grey_4x3.vlm"]
     write("texture_footage", footage)
 
     write("packbits", packbits_seeds())

@@ -5,11 +5,6 @@ namespace {
 constexpr int64_t kGrey = 2;
 constexpr int64_t kRgb = 4;
 
-// The largest side of a frame the host can show. No cap on the area: a texture as large as
-// the host takes is kept whole, and what the machine cannot hold fails as memory that cannot
-// be had, before any pixel is read.
-constexpr int64_t kMaxSide = 30000;
-
 unsigned short ColourValue(unsigned char sample) {
     return static_cast<unsigned short>(sample << 8);
 }

@@ -12,6 +12,10 @@
 
 class ExampleVLMImage : public VLMImage {
   public:
+    // The longest side of a frame the host can show, and of a texture Init takes on. There is
+    // no cap on the area: what the machine cannot hold fails as memory that cannot be had.
+    static constexpr int64_t kMaxSide = 30000;
+
     // bitmap is not owned and may be null; every operation then does nothing.
     explicit ExampleVLMImage(BaseBitmap* bitmap);
 

@@ -79,12 +79,15 @@ A_Err My_UserOptionsDialog(AEIO_BasicData* basic_dataP, AEIO_OutSpecH, const PF_
 A_Err My_GetOutputInfo(AEIO_BasicData* basic_dataP, AEIO_OutSpecH outH, AEIO_Verbiage*) {
     try {
         AEGP_SuiteHandler suites(basic_dataP != nullptr ? basic_dataP->pica_basicP : nullptr);
+        // The path comes in a new handle of the caller's, which only the Memory suite frees: it
+        // is had first, so that no handle is asked for that could not be given back.
+        const AEGP_MemorySuite1* memory = suites.MemorySuite1();
         AEGP_MemHandle pathH = nullptr;
         A_Boolean reserved = 0;
         A_Err err = suites.IOOutSuite4()->AEGP_GetOutSpecFilePath(outH, &pathH, &reserved);
-        // The path comes in a new handle of the caller's; nothing here needs it.
+        // Nothing here needs the path.
         if (err == A_Err_NONE && pathH != nullptr) {
-            err = suites.MemorySuite1()->AEGP_FreeMemHandle(pathH);
+            err = memory->AEGP_FreeMemHandle(pathH);
         }
         return err;
     } catch (int missing) {

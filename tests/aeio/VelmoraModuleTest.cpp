@@ -264,6 +264,10 @@ TEST(VelmoraModule, OutputInfoAsksForThePathAndReleasesIt) {
         {"no IO Out suite",
          [](simhost::Host& h) { h.SuiteUnavailable(kAEGPIOOutSuite, kAEGPIOOutSuiteVersion4); },
          PF_Err_BAD_CALLBACK_PARAM},
+        // Without the suite that frees the path's handle, the path is not asked for at all.
+        {"no Memory suite",
+         [](simhost::Host& h) { h.SuiteUnavailable(kAEGPMemorySuite, kAEGPMemorySuiteVersion1); },
+         PF_Err_BAD_CALLBACK_PARAM},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
