@@ -25,9 +25,8 @@ void AppendUtf8(std::string& out, char32_t c) {
     }
 }
 
-// Length of the valid UTF-8 sequence starting at bytes[i] and its code point, or 0 when the
-// bytes there are not valid UTF-8 (overlong forms, surrogates and values above U+10FFFF
-// included).
+}  // namespace
+
 std::size_t DecodeUtf8(std::string_view bytes, std::size_t i, char32_t* code) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
     const unsigned char b0 = byte(i);
@@ -67,8 +66,6 @@ std::size_t DecodeUtf8(std::string_view bytes, std::size_t i, char32_t* code) {
     *code = c;
     return len;
 }
-
-}  // namespace
 
 std::string Utf16ToUtf8(const A_UTF16Char* text) {
     std::string out;

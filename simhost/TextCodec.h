@@ -20,6 +20,11 @@ std::u16string Utf8ToUtf16(std::string_view text);
 
 bool IsValidUtf8(std::string_view bytes);
 
+// The length of the valid UTF-8 sequence starting at bytes[i] (i inside bytes), with its code
+// point in *code; 0 when the bytes there are not valid UTF-8 (overlong forms, surrogates and
+// values above U+10FFFF included).
+std::size_t DecodeUtf8(std::string_view bytes, std::size_t i, char32_t* code);
+
 // An 8-bit text as UTF-8: unchanged when it is valid UTF-8, otherwise byte by byte, a byte
 // from 0x80 up becoming U+0080..U+00FF.
 std::string EightBitToUtf8(std::string_view bytes);

@@ -4,49 +4,13 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "simhost/TextCodec.h"
+
 namespace simhost_cli {
 
 namespace {
 
 constexpr char kReplacement[] = "\xEF\xBF\xBD";  // U+FFFD
-
-// The length of the valid UTF-8 sequence at text[at], or 0 when none starts there.
-std::size_t SequenceLength(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    if (lead < 0x80) {
-        return 1;
-    }
-    std::size_t length = 0;
-    std::uint32_t code = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        code = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        code = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        code = lead & 0x07;
-    } else {
-        return 0;
-    }
-    if (at + length > text.size()) {
-        return 0;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80) {
-            return 0;
-        }
-        code = (code << 6) | (byte(at + i) & 0x3F);
-    }
-    // Overlong forms, surrogates and values beyond U+10FFFF are not characters.
-    const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
-    if (overlong || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) {
-        return 0;
-    }
-    return length;
-}
 
 }  // namespace
 
@@ -54,7 +18,8 @@ std::string EscapeHtml(std::string_view text) {
     std::string out;
     out.reserve(text.size() + text.size() / 8);
     for (std::size_t at = 0; at < text.size();) {
-        const std::size_t length = SequenceLength(text, at);
+        char32_t code = 0;
+        const std::size_t length = simhost::DecodeUtf8(text, at, &code);
         if (length == 0) {
             out += kReplacement;
             ++at;
@@ -112,7 +77,8 @@ std::string ShortenText(std::string_view text, std::size_t max_chars) {
         if (chars == max_chars) {
             return std::string(text.substr(0, cut)) + "\xE2\x80\xA6";
         }
-        const std::size_t length = SequenceLength(text, at);
+        char32_t code = 0;
+        const std::size_t length = simhost::DecodeUtf8(text, at, &code);
         at += length == 0 ? 1 : length;
         ++chars;
     }
