@@ -176,6 +176,17 @@ TEST(AlphaChannelTest, ARefusedChannelIsNoErrorAndItsLinesStillArrive) {
               LoadCalls(bytes, 0, 0));
 }
 
+TEST(AlphaChannelTest, AChannelTheImageHasNoMemoryForFailsTheLoad) {
+    const Bytes bytes = WithAlpha([](Bytes& b) {
+        b.Start(kLayer, 0);
+        LayerHeader(b, 2);
+        PixelLines(b, 1, 0, 0, 1, 1, 1, {{0, {5}}});
+        b.End();
+    });
+    // The reading ends there with the out-of-memory error: no alpha value arrives.
+    EXPECT_EQ((Calls{"Init 4 3 2", "InitAlpha 0 4 3"}), LoadCalls(bytes, -7, -1));
+}
+
 TEST(AlphaChannelTest, DamagedLayersFailTheLoad) {
     const struct {
         const char* name;
