@@ -14,6 +14,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "HtmlTree.h"
@@ -245,6 +246,11 @@ class SimhostReport : public ::testing::Test {
         const std::vector<const Node*> svgs = ByName(*views.front(), "svg");
         return svgs.empty() ? nullptr : svgs.front();
     }
+    // A view's across and down axes, as its tick labels give them.
+    static std::pair<Axis, Axis> AxesOf(const Node& view, const ViewAxes& axes) {
+        return {AxisOf(view, std::string(1, axes.u), "x1"),
+                AxisOf(view, std::string(1, axes.v), "y1")};
+    }
     // The marks of a role of the scene object of that name in a view.
     static std::vector<const Node*> Marks(const Node& view, const char* object, const char* role) {
         std::vector<const Node*> marks;
@@ -271,8 +277,7 @@ TEST_F(SimhostReport, EveryKeyframeIsDrawnWhereTheShotPutsItInBothViews) {
         SCOPED_TRACE(axes.view);
         const Node* view = View(axes.view);
         ASSERT_NE(view, nullptr);
-        const Axis u = AxisOf(*view, std::string(1, axes.u), "x1");
-        const Axis v = AxisOf(*view, std::string(1, axes.v), "y1");
+        const auto [u, v] = AxesOf(*view, axes);
         EXPECT_GT(u.b, 0) << "u grows to the right";
         EXPECT_EQ(v.b > 0, axes.v_down) << "v grows the way the view says";
         EXPECT_NEAR(std::abs(u.b), std::abs(v.b), 1e-3 * std::abs(u.b)) << "one scale";
@@ -299,8 +304,7 @@ TEST_F(SimhostReport, CamerasPointTowardsTheirPointOfInterest) {
         SCOPED_TRACE(axes.view);
         const Node* view = View(axes.view);
         ASSERT_NE(view, nullptr);
-        const Axis u = AxisOf(*view, std::string(1, axes.u), "x1");
-        const Axis v = AxisOf(*view, std::string(1, axes.v), "y1");
+        const auto [u, v] = AxesOf(*view, axes);
         for (const SceneCase& c : kScene) {
             if (std::string(c.role) != "camera-key") continue;
             SCOPED_TRACE(std::string(c.object) + " frame " + std::to_string(c.key.frame));
@@ -343,8 +347,7 @@ TEST_F(SimhostReport, TheSpotLightsConeOpensTowardsItsTarget) {
         ASSERT_NE(view, nullptr);
         const std::vector<const Node*> lights = ByClass(*view, "light-spot");
         ASSERT_EQ(lights.size(), 1u);
-        const Axis u = AxisOf(*view, std::string(1, axes.u), "x1");
-        const Axis v = AxisOf(*view, std::string(1, axes.v), "y1");
+        const auto [u, v] = AxesOf(*view, axes);
         const Node* mark = MarkAt(*view, spot);
         ASSERT_NE(mark, nullptr);
         const std::vector<const Node*> cones = ByClass(*mark, "light-cone");
