@@ -8,8 +8,8 @@
 #include "TextureBench.h"
 #include "entry/EntryPoint.h"
 #include "host/PluginGlobals.h"
-#include "simhost/HostApi.h"
 #include "simhost/FrameWorld.h"
+#include "simhost/HostApi.h"
 #include "simhost/SimHost.h"
 #include "simhost/TextCodec.h"
 

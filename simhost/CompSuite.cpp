@@ -111,8 +111,8 @@ A_Err CheckNewLayer(Call& call, const A_UTF16Char* nameZ, AEGP_CompH compH, void
     return A_Err_NONE;
 }
 
-A_Err CreateCameraOrLight(Op op, LayerKind kind, const A_UTF16Char* nameZ, A_FloatPoint center_point,
-                          AEGP_CompH compH, AEGP_LayerH* new_layerPH) {
+A_Err CreateCameraOrLight(Op op, LayerKind kind, const A_UTF16Char* nameZ,
+                          A_FloatPoint center_point, AEGP_CompH compH, AEGP_LayerH* new_layerPH) {
     return RunOp(op, [&](Call& call) -> A_Err {
         call.Args([&] {
             return QuotedUtf16(nameZ) + " in " + HandleText(compH) + " at " +
@@ -136,8 +136,8 @@ A_Err CreateCameraOrLight(Op op, LayerKind kind, const A_UTF16Char* nameZ, A_Flo
 // The host takes the centre point before the composition.
 A_Err CreateCameraInComp(const A_UTF16Char* nameZ, A_FloatPoint center_point, AEGP_CompH compH,
                          AEGP_LayerH* new_cameraPH) {
-    return CreateCameraOrLight(Op::AEGP_CreateCameraInComp, LayerKind::kCamera, nameZ,
-                               center_point, compH, new_cameraPH);
+    return CreateCameraOrLight(Op::AEGP_CreateCameraInComp, LayerKind::kCamera, nameZ, center_point,
+                               compH, new_cameraPH);
 }
 
 A_Err CreateLightInComp(const A_UTF16Char* nameZ, A_FloatPoint center_point, AEGP_CompH compH,
@@ -220,9 +220,10 @@ A_Err CreateSolidInComp(const A_UTF16Char* nameZ, A_long widthL, A_long heightL,
         }
         const std::size_t id = call.state.NewLayer(LayerKind::kSolid, Utf16ToUtf8(nameZ), comp);
         Layer& layer = call.state.layers[id];
-        layer.solid = Solid{widthL, heightL,
-                            PF_Pixel{static_cast<A_u_char>(argb[0]), static_cast<A_u_char>(argb[1]),
-                                     static_cast<A_u_char>(argb[2]), static_cast<A_u_char>(argb[3])}};
+        layer.solid =
+            Solid{widthL, heightL,
+                  PF_Pixel{static_cast<A_u_char>(argb[0]), static_cast<A_u_char>(argb[1]),
+                           static_cast<A_u_char>(argb[2]), static_cast<A_u_char>(argb[3])}};
         if (durationPT0 != nullptr) {
             layer.duration = *durationPT0;
         }

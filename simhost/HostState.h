@@ -16,8 +16,8 @@
 #include <utility>
 #include <vector>
 
-#include "simhost/HostApi.h"
 #include "simhost/FaultPlan.h"
+#include "simhost/HostApi.h"
 #include "simhost/Model.h"
 #include "simhost/Operations.h"
 

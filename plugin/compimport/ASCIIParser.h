@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
+#include "HostSDK.h"
 #include "files/BaseFile.h"
 #include "files/Filename.h"
-#include "HostSDK.h"
 
 // Token kinds: the values of sym and the results of nextsym. 8 is not used.
 enum {

@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
+#include "HostSDK.h"
 #include "compimport/ASCIIParser.h"
 #include "compimport/CCompoChild.h"
 #include "compimport/CListItem.h"
-#include "HostSDK.h"
 
 class AEGP_SuiteHandler;
 class CFileItem;

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "compimport/ASCIIParser.h"
 #include "HostSDK.h"
+#include "compimport/ASCIIParser.h"
 
 class AEGP_SuiteHandler;
 struct tagProjectSettings;

@@ -3,8 +3,8 @@
 // its pixel aspect.
 #pragma once
 
-#include "host/AEGP_SuiteHandler.h"
 #include "HostSDK.h"
+#include "host/AEGP_SuiteHandler.h"
 
 struct tagProjectSettings;
 

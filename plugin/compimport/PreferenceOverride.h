@@ -3,8 +3,8 @@
 // footage of a document is added. The former byte is put back at the end of the import.
 #pragma once
 
-#include "host/AEGP_SuiteHandler.h"
 #include "HostSDK.h"
+#include "host/AEGP_SuiteHandler.h"
 
 class PreferenceOverride {
   public:

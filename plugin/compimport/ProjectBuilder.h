@@ -2,8 +2,8 @@
 // host's advanced application suite and the end of the undo group "Import media".
 #pragma once
 
-#include "host/AEGP_SuiteHandler.h"
 #include "HostSDK.h"
+#include "host/AEGP_SuiteHandler.h"
 
 struct tagProjectSettings;
 

@@ -1,8 +1,8 @@
 // Offering the scene objects of a document to the compositions that were built.
 #pragma once
 
-#include "host/AEGP_SuiteHandler.h"
 #include "HostSDK.h"
+#include "host/AEGP_SuiteHandler.h"
 
 struct tagProjectSettings;
 

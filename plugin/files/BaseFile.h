@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "files/Filename.h"
 #include "HostSDK.h"
+#include "files/Filename.h"
 
 class BaseFile {
   public:

@@ -1,9 +1,9 @@
 // macOS: CoreFoundation gives the file system's own representation of a path.
-#include "files/FileSystemPath.h"
+#include <CoreFoundation/CoreFoundation.h>
 
 #include <cstdint>
 
-#include <CoreFoundation/CoreFoundation.h>
+#include "files/FileSystemPath.h"
 
 bool ConvertPathToFileSystem(const A_UTF16Char* path, char* out, size_t outSize) {
     if (path == nullptr || outSize == 0) {

@@ -1,9 +1,10 @@
-#include "files/FileSystemPath.h"
-
 #include <cstdint>
 
-// Linux and Windows: the representation is UTF-8 (Windows opens it by its UTF-16 form): surrogate pairs are joined into one code point; a
-// surrogate without its partner names no file and fails the conversion.
+#include "files/FileSystemPath.h"
+
+// Linux and Windows: the representation is UTF-8 (Windows opens it by its UTF-16 form): surrogate
+// pairs are joined into one code point; a surrogate without its partner names no file and fails the
+// conversion.
 bool ConvertPathToFileSystem(const A_UTF16Char* path, char* out, size_t outSize) {
     if (path == nullptr || outSize == 0) {
         return false;

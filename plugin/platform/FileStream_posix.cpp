@@ -1,7 +1,7 @@
 // POSIX systems: names go to the system as they are; off_t is 64 bits wide.
-#include "platform/FileStream.h"
-
 #include <sys/types.h>
+
+#include "platform/FileStream.h"
 
 static_assert(sizeof(off_t) == 8, "file positions need a 64-bit off_t");
 

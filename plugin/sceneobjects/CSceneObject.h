@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
+#include "HostSDK.h"
 #include "compimport/ASCIIParser.h"
 #include "compimport/CListItem.h"
 #include "host/AEGP_SuiteHandler.h"
-#include "HostSDK.h"
 #include "sceneobjects/tagKeyFrame.h"
 
 class CSceneObject : public CListItem {

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "files/TextConvert.h"
 #include "HostSDK.h"
+#include "files/TextConvert.h"
 
 class LayerName {
   public:

@@ -28,10 +28,11 @@ typedef struct {
     PF_Err (*PF_ForceForeground)();
     PF_Err (*PF_RestoreBackgroundState)();
     PF_Err (*PF_RefreshAllWindows)();
-    PF_Err (*PF_InfoDrawText)(const A_char *, const A_char *);
+    PF_Err (*PF_InfoDrawText)(const A_char*, const A_char*);
     PF_Err (*PF_InfoDrawColor)(PF_Pixel);
-    PF_Err (*PF_InfoDrawText3)(const A_char *, const A_char *, const A_char *);
-    PF_Err (*PF_InfoDrawText3Plus)(const A_char *, const A_char *, const A_char *, const A_char *, const A_char *);
+    PF_Err (*PF_InfoDrawText3)(const A_char*, const A_char*, const A_char*);
+    PF_Err (*PF_InfoDrawText3Plus)(const A_char*, const A_char*, const A_char*, const A_char*,
+                                   const A_char*);
 } PF_AdvAppSuite1;
 
 #ifdef __cplusplus

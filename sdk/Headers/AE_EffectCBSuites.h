@@ -89,8 +89,8 @@ typedef struct {
     A_FpLong (*sin)(A_FpLong);
     A_FpLong (*sqrt)(A_FpLong);
     A_FpLong (*tan)(A_FpLong);
-    int (*sprintf)(A_char *, const A_char *, ...);
-    A_char *(*strcpy)(A_char *, const A_char *);
+    int (*sprintf)(A_char*, const A_char*, ...);
+    A_char* (*strcpy)(A_char*, const A_char*);
     A_FpLong (*asin)(A_FpLong);
     A_FpLong (*acos)(A_FpLong);
 } PF_ANSICallbacksSuite1;

@@ -584,15 +584,18 @@ typedef struct {
 // ---- the entry point, hooks and import callbacks --------------------------------------------
 
 typedef A_Err (*AEGP_AboutHook)(AEGP_GlobalRefcon, AEGP_AboutRefcon);
-typedef A_Err (*AEGP_AboutStringHook)(AEGP_GlobalRefcon, AEGP_AboutStringRefcon, A_char *);
-typedef A_Err (*AEGP_CommandHook)(AEGP_GlobalRefcon, AEGP_CommandRefcon, AEGP_Command, AEGP_HookPriority, A_Boolean, A_Boolean *);
+typedef A_Err (*AEGP_AboutStringHook)(AEGP_GlobalRefcon, AEGP_AboutStringRefcon, A_char*);
+typedef A_Err (*AEGP_CommandHook)(AEGP_GlobalRefcon, AEGP_CommandRefcon, AEGP_Command,
+                                  AEGP_HookPriority, A_Boolean, A_Boolean*);
 typedef A_Err (*AEGP_DeathHook)(AEGP_GlobalRefcon, AEGP_DeathRefcon);
-typedef A_Err (*AEGP_IdleHook)(AEGP_GlobalRefcon, AEGP_IdleRefcon, A_long *);
-typedef A_Err (AEGP_PluginInitFuncPrototype)(struct SPBasicSuite *, A_long, A_long, AEGP_PluginID, AEGP_GlobalRefcon *);
+typedef A_Err (*AEGP_IdleHook)(AEGP_GlobalRefcon, AEGP_IdleRefcon, A_long*);
+typedef A_Err(AEGP_PluginInitFuncPrototype)(struct SPBasicSuite*, A_long, A_long, AEGP_PluginID,
+                                            AEGP_GlobalRefcon*);
 typedef A_Err (*AEGP_UpdateMenuHook)(AEGP_GlobalRefcon, AEGP_UpdateMenuRefcon, AEGP_WindowType);
-typedef A_Err (*AEGP_VersionHook)(AEGP_GlobalRefcon, AEGP_VersionRefcon, A_u_long *);
-typedef A_Err (*AE_FIM_ImportFileCB)(const A_UTF16Char *, AE_FIM_ImportOptions, AE_FIM_SpecialAction, AEGP_ItemH, AE_FIM_Refcon);
-typedef A_Err (*AE_FIM_VerifyImportableCB)(const A_UTF16Char *, AE_FIM_Refcon, A_Boolean *);
+typedef A_Err (*AEGP_VersionHook)(AEGP_GlobalRefcon, AEGP_VersionRefcon, A_u_long*);
+typedef A_Err (*AE_FIM_ImportFileCB)(const A_UTF16Char*, AE_FIM_ImportOptions, AE_FIM_SpecialAction,
+                                     AEGP_ItemH, AE_FIM_Refcon);
+typedef A_Err (*AE_FIM_VerifyImportableCB)(const A_UTF16Char*, AE_FIM_Refcon, A_Boolean*);
 
 typedef struct {
     AE_FIM_Refcon refcon;
@@ -604,61 +607,74 @@ typedef struct {
 
 // "AEGP Register Suite" version 6: 12 slots.
 typedef struct {
-    A_Err (*AEGP_RegisterCommandHook)(AEGP_PluginID, AEGP_HookPriority, AEGP_Command, AEGP_CommandHook, AEGP_CommandRefcon);
+    A_Err (*AEGP_RegisterCommandHook)(AEGP_PluginID, AEGP_HookPriority, AEGP_Command,
+                                      AEGP_CommandHook, AEGP_CommandRefcon);
     A_Err (*AEGP_RegisterUpdateMenuHook)(AEGP_PluginID, AEGP_UpdateMenuHook, AEGP_UpdateMenuRefcon);
     A_Err (*AEGP_RegisterDeathHook)(AEGP_PluginID, AEGP_DeathHook, AEGP_DeathRefcon);
     A_Err (*AEGP_RegisterVersionHook)(AEGP_PluginID, AEGP_VersionHook, AEGP_VersionRefcon);
-    A_Err (*AEGP_RegisterAboutStringHook)(AEGP_PluginID, AEGP_AboutStringHook, AEGP_AboutStringRefcon);
+    A_Err (*AEGP_RegisterAboutStringHook)(AEGP_PluginID, AEGP_AboutStringHook,
+                                          AEGP_AboutStringRefcon);
     A_Err (*AEGP_RegisterAboutHook)(AEGP_PluginID, AEGP_AboutHook, AEGP_AboutRefcon);
-    A_Err (*AEGP_RegisterArtisan)(A_Version, A_Version, AEGP_PluginID, void *, const A_char *, const A_char *, PR_ArtisanEntryPoints *);
-    A_Err (*AEGP_RegisterIO)(AEGP_PluginID, AEGP_IORefcon, const AEIO_ModuleInfo *, const AEIO_FunctionBlock4 *);
+    A_Err (*AEGP_RegisterArtisan)(A_Version, A_Version, AEGP_PluginID, void*, const A_char*,
+                                  const A_char*, PR_ArtisanEntryPoints*);
+    A_Err (*AEGP_RegisterIO)(AEGP_PluginID, AEGP_IORefcon, const AEIO_ModuleInfo*,
+                             const AEIO_FunctionBlock4*);
     A_Err (*AEGP_RegisterIdleHook)(AEGP_PluginID, AEGP_IdleHook, AEGP_IdleRefcon);
-    A_Err (*AEGP_RegisterTracker)(A_Version, A_Version, AEGP_PluginID, const AEGP_GlobalRefcon, const A_char *, const A_char *, const PT_TrackerEntryPoints *);
-    A_Err (*AEGP_RegisterInteractiveArtisan)(A_Version, A_Version, AEGP_PluginID, void *, const A_char *, const A_char *, PR_ArtisanEntryPoints *);
-    A_Err (*AEGP_RegisterPresetLocalizationString)(const A_char *, const A_char *);
+    A_Err (*AEGP_RegisterTracker)(A_Version, A_Version, AEGP_PluginID, const AEGP_GlobalRefcon,
+                                  const A_char*, const A_char*, const PT_TrackerEntryPoints*);
+    A_Err (*AEGP_RegisterInteractiveArtisan)(A_Version, A_Version, AEGP_PluginID, void*,
+                                             const A_char*, const A_char*, PR_ArtisanEntryPoints*);
+    A_Err (*AEGP_RegisterPresetLocalizationString)(const A_char*, const A_char*);
 } AEGP_RegisterSuite5;
 
 // "AEGP Footage Suite" version 11: 21 slots.
 typedef struct {
-    A_Err (*AEGP_GetMainFootageFromItem)(AEGP_ItemH, AEGP_FootageH *);
-    A_Err (*AEGP_GetProxyFootageFromItem)(AEGP_ItemH, AEGP_FootageH *);
-    A_Err (*AEGP_GetFootageNumFiles)(AEGP_FootageH, A_long *, A_long *);
-    A_Err (*AEGP_GetFootagePath)(AEGP_FootageH, A_long, A_long, AEGP_MemHandle *);
-    A_Err (*AEGP_GetFootageSignature)(AEGP_FootageH, AEGP_FootageSignature *);
-    A_Err (*AEGP_NewFootage)(AEGP_PluginID, const A_UTF16Char *, const AEGP_FootageLayerKey *, const AEGP_FileSequenceImportOptions *, AEGP_InterpretationStyle, void *, AEGP_FootageH *);
-    A_Err (*AEGP_AddFootageToProject)(AEGP_FootageH, AEGP_ItemH, AEGP_ItemH *);
+    A_Err (*AEGP_GetMainFootageFromItem)(AEGP_ItemH, AEGP_FootageH*);
+    A_Err (*AEGP_GetProxyFootageFromItem)(AEGP_ItemH, AEGP_FootageH*);
+    A_Err (*AEGP_GetFootageNumFiles)(AEGP_FootageH, A_long*, A_long*);
+    A_Err (*AEGP_GetFootagePath)(AEGP_FootageH, A_long, A_long, AEGP_MemHandle*);
+    A_Err (*AEGP_GetFootageSignature)(AEGP_FootageH, AEGP_FootageSignature*);
+    A_Err (*AEGP_NewFootage)(AEGP_PluginID, const A_UTF16Char*, const AEGP_FootageLayerKey*,
+                             const AEGP_FileSequenceImportOptions*, AEGP_InterpretationStyle, void*,
+                             AEGP_FootageH*);
+    A_Err (*AEGP_AddFootageToProject)(AEGP_FootageH, AEGP_ItemH, AEGP_ItemH*);
     A_Err (*AEGP_SetItemProxyFootage)(AEGP_FootageH, AEGP_ItemH);
     A_Err (*AEGP_ReplaceItemMainFootage)(AEGP_FootageH, AEGP_ItemH);
     A_Err (*AEGP_DisposeFootage)(AEGP_FootageH);
-    A_Err (*AEGP_GetFootageInterpretation)(AEGP_ItemH, A_Boolean, AEGP_FootageInterp *);
-    A_Err (*AEGP_SetFootageInterpretation)(AEGP_ItemH, A_Boolean, const AEGP_FootageInterp *);
-    A_Err (*AEGP_GetFootageLayerKey)(AEGP_FootageH, AEGP_FootageLayerKey *);
-    A_Err (*AEGP_NewPlaceholderFootage)(AEGP_PluginID, const A_char *, A_long, A_long, const A_Time *, AEGP_FootageH *);
-    A_Err (*AEGP_NewPlaceholderFootageWithPath)(AEGP_PluginID, const A_UTF16Char *, AEGP_Platform, AEIO_FileType, A_long, A_long, const A_Time *, AEGP_FootageH *);
-    A_Err (*AEGP_NewSolidFootage)(const A_char *, A_long, A_long, const AEGP_ColorVal *, AEGP_FootageH *);
-    A_Err (*AEGP_GetSolidFootageColor)(AEGP_ItemH, A_Boolean, AEGP_ColorVal *);
-    A_Err (*AEGP_SetSolidFootageColor)(AEGP_ItemH, A_Boolean, const AEGP_ColorVal *);
+    A_Err (*AEGP_GetFootageInterpretation)(AEGP_ItemH, A_Boolean, AEGP_FootageInterp*);
+    A_Err (*AEGP_SetFootageInterpretation)(AEGP_ItemH, A_Boolean, const AEGP_FootageInterp*);
+    A_Err (*AEGP_GetFootageLayerKey)(AEGP_FootageH, AEGP_FootageLayerKey*);
+    A_Err (*AEGP_NewPlaceholderFootage)(AEGP_PluginID, const A_char*, A_long, A_long, const A_Time*,
+                                        AEGP_FootageH*);
+    A_Err (*AEGP_NewPlaceholderFootageWithPath)(AEGP_PluginID, const A_UTF16Char*, AEGP_Platform,
+                                                AEIO_FileType, A_long, A_long, const A_Time*,
+                                                AEGP_FootageH*);
+    A_Err (*AEGP_NewSolidFootage)(const A_char*, A_long, A_long, const AEGP_ColorVal*,
+                                  AEGP_FootageH*);
+    A_Err (*AEGP_GetSolidFootageColor)(AEGP_ItemH, A_Boolean, AEGP_ColorVal*);
+    A_Err (*AEGP_SetSolidFootageColor)(AEGP_ItemH, A_Boolean, const AEGP_ColorVal*);
     A_Err (*AEGP_SetSolidFootageDimensions)(AEGP_ItemH, A_Boolean, A_long, A_long);
-    A_Err (*AEGP_GetFootageSoundDataFormat)(AEGP_FootageH, AEGP_SoundDataFormat *);
-    A_Err (*AEGP_GetFootageSequenceImportOptions)(AEGP_FootageH, AEGP_FileSequenceImportOptions *);
+    A_Err (*AEGP_GetFootageSoundDataFormat)(AEGP_FootageH, AEGP_SoundDataFormat*);
+    A_Err (*AEGP_GetFootageSequenceImportOptions)(AEGP_FootageH, AEGP_FileSequenceImportOptions*);
 } AEGP_FootageSuite5;
 
 // "AEGP Light Suite" version 2: 2 slots.
 typedef struct {
-    A_Err (*AEGP_GetLightType)(AEGP_LayerH, AEGP_LightType *);
+    A_Err (*AEGP_GetLightType)(AEGP_LayerH, AEGP_LightType*);
     A_Err (*AEGP_SetLightType)(AEGP_LayerH, AEGP_LightType);
 } AEGP_LightSuite2;
 
 // "AEGP Memory Suite" version 1: 8 slots.
 typedef struct {
-    A_Err (*AEGP_NewMemHandle)(AEGP_PluginID, const A_char *, AEGP_MemSize, AEGP_MemFlag, AEGP_MemHandle *);
+    A_Err (*AEGP_NewMemHandle)(AEGP_PluginID, const A_char*, AEGP_MemSize, AEGP_MemFlag,
+                               AEGP_MemHandle*);
     A_Err (*AEGP_FreeMemHandle)(AEGP_MemHandle);
-    A_Err (*AEGP_LockMemHandle)(AEGP_MemHandle, void **);
+    A_Err (*AEGP_LockMemHandle)(AEGP_MemHandle, void**);
     A_Err (*AEGP_UnlockMemHandle)(AEGP_MemHandle);
-    A_Err (*AEGP_GetMemHandleSize)(AEGP_MemHandle, AEGP_MemSize *);
-    A_Err (*AEGP_ResizeMemHandle)(const A_char *, AEGP_MemSize, AEGP_MemHandle);
+    A_Err (*AEGP_GetMemHandleSize)(AEGP_MemHandle, AEGP_MemSize*);
+    A_Err (*AEGP_ResizeMemHandle)(const A_char*, AEGP_MemSize, AEGP_MemHandle);
     A_Err (*AEGP_SetMemReportingOn)(A_Boolean);
-    A_Err (*AEGP_GetMemStats)(AEGP_PluginID, A_long *, A_long *);
+    A_Err (*AEGP_GetMemStats)(AEGP_PluginID, A_long*, A_long*);
 } AEGP_MemorySuite1;
 
 #ifdef __cplusplus

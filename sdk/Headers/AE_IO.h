@@ -275,55 +275,70 @@ typedef struct {
 // The module's function block: 49 slots in this order. A module fills the ones it handles
 // and leaves the others null.
 typedef struct {
-    A_Err (*AEIO_InitInSpecFromFile)(AEIO_BasicData *, const A_UTF16Char *, AEIO_InSpecH);
-    A_Err (*AEIO_InitInSpecInteractive)(AEIO_BasicData *, AEIO_InSpecH);
-    A_Err (*AEIO_DisposeInSpec)(AEIO_BasicData *, AEIO_InSpecH);
-    A_Err (*AEIO_FlattenOptions)(AEIO_BasicData *, AEIO_InSpecH, AEIO_Handle *);
-    A_Err (*AEIO_InflateOptions)(AEIO_BasicData *, AEIO_InSpecH, AEIO_Handle);
-    A_Err (*AEIO_SynchInSpec)(AEIO_BasicData *, AEIO_InSpecH, A_Boolean *);
-    A_Err (*AEIO_GetActiveExtent)(AEIO_BasicData *, AEIO_InSpecH, const A_Time *, A_LRect *);
-    A_Err (*AEIO_GetInSpecInfo)(AEIO_BasicData *, AEIO_InSpecH, AEIO_Verbiage *);
-    A_Err (*AEIO_DrawSparseFrame)(AEIO_BasicData *, AEIO_InSpecH, const AEIO_DrawSparseFramePB *, PF_EffectWorld *, AEIO_DrawingFlags *);
-    A_Err (*AEIO_GetDimensions)(AEIO_BasicData *, AEIO_InSpecH, const AEIO_RationalScale *, A_long *, A_long *);
-    A_Err (*AEIO_GetDuration)(AEIO_BasicData *, AEIO_InSpecH, A_Time *);
-    A_Err (*AEIO_GetTime)(AEIO_BasicData *, AEIO_InSpecH, A_Time *);
-    A_Err (*AEIO_GetSound)(AEIO_BasicData *, AEIO_InSpecH, AEIO_SndQuality, const AEIO_InterruptFuncs *, const A_Time *, const A_Time *, A_u_long, A_u_long, void *);
-    A_Err (*AEIO_InqNextFrameTime)(AEIO_BasicData *, AEIO_InSpecH, const A_Time *, AEIO_TimeDir, A_Boolean *, A_Time *);
-    A_Err (*AEIO_InitOutputSpec)(AEIO_BasicData *, AEIO_OutSpecH, A_Boolean *);
-    A_Err (*AEIO_GetFlatOutputOptions)(AEIO_BasicData *, AEIO_OutSpecH, AEIO_Handle *);
-    A_Err (*AEIO_DisposeOutputOptions)(AEIO_BasicData *, void *);
-    A_Err (*AEIO_UserOptionsDialog)(AEIO_BasicData *, AEIO_OutSpecH, const PF_EffectWorld *, A_Boolean *);
-    A_Err (*AEIO_GetOutputInfo)(AEIO_BasicData *, AEIO_OutSpecH, AEIO_Verbiage *);
-    A_Err (*AEIO_OutputInfoChanged)(AEIO_BasicData *, AEIO_OutSpecH);
-    A_Err (*AEIO_SetOutputFile)(AEIO_BasicData *, AEIO_OutSpecH, const A_UTF16Char *);
-    A_Err (*AEIO_StartAdding)(AEIO_BasicData *, AEIO_OutSpecH, A_long);
-    A_Err (*AEIO_AddFrame)(AEIO_BasicData *, AEIO_OutSpecH, A_long, A_long, const PF_EffectWorld *, const A_LPoint *, A_Boolean, AEIO_InterruptFuncs *);
-    A_Err (*AEIO_EndAdding)(AEIO_BasicData *, AEIO_OutSpecH, A_long);
-    A_Err (*AEIO_OutputFrame)(AEIO_BasicData *, AEIO_OutSpecH, const PF_EffectWorld *);
-    A_Err (*AEIO_WriteLabels)(AEIO_BasicData *, AEIO_OutSpecH, AEIO_LabelFlags *);
-    A_Err (*AEIO_GetSizes)(AEIO_BasicData *, AEIO_OutSpecH, A_u_longlong *, A_u_longlong *);
-    A_Err (*AEIO_Flush)(AEIO_BasicData *, AEIO_OutSpecH);
-    A_Err (*AEIO_AddSoundChunk)(AEIO_BasicData *, AEIO_OutSpecH, const A_Time *, A_u_long, const void *);
-    A_Err (*AEIO_Idle)(AEIO_BasicData *, AEIO_ModuleSignature, AEIO_IdleFlags *);
-    A_Err (*AEIO_GetDepths)(AEIO_BasicData *, AEIO_OutSpecH, AEIO_SupportedDepthFlags *);
-    A_Err (*AEIO_GetOutputSuffix)(AEIO_BasicData *, AEIO_OutSpecH, A_char *);
-    A_Err (*AEIO_SeqOptionsDlg)(AEIO_BasicData *, AEIO_InSpecH, A_Boolean *);
-    A_Err (*AEIO_GetNumAuxChannels)(AEIO_BasicData *, AEIO_InSpecH, A_long *);
-    A_Err (*AEIO_GetAuxChannelDesc)(AEIO_BasicData *, AEIO_InSpecH, A_long, PF_ChannelDesc *);
-    A_Err (*AEIO_DrawAuxChannel)(AEIO_BasicData *, AEIO_InSpecH, A_long, const AEIO_DrawFramePB *, PF_ChannelChunk *);
-    A_Err (*AEIO_FreeAuxChannel)(AEIO_BasicData *, AEIO_InSpecH, PF_ChannelChunk *);
-    A_Err (*AEIO_NumAuxFiles)(AEIO_BasicData *, AEIO_InSpecH, A_long *);
-    A_Err (*AEIO_GetNthAuxFileSpec)(AEIO_BasicData *, AEIO_InSpecH, A_long, A_long, AEGP_MemHandle *);
-    A_Err (*AEIO_CloseSourceFiles)(AEIO_BasicData *, AEIO_InSpecH);
-    A_Err (*AEIO_CountUserData)(AEIO_BasicData *, AEIO_InSpecH, A_u_long, A_u_long, A_u_long *);
-    A_Err (*AEIO_SetUserData)(AEIO_BasicData *, AEIO_OutSpecH, A_u_long, A_u_long, const AEIO_Handle);
-    A_Err (*AEIO_GetUserData)(AEIO_BasicData *, AEIO_InSpecH, A_u_long, A_u_long, A_u_long, AEIO_Handle *);
-    A_Err (*AEIO_AddMarker)(AEIO_BasicData *, AEIO_OutSpecH, A_long, AEIO_MarkerType, void *, AEIO_InterruptFuncs *);
-    A_Err (*AEIO_VerifyFileImportable)(AEIO_BasicData *, AEIO_ModuleSignature, const A_UTF16Char *, A_Boolean *);
-    A_Err (*AEIO_UserAudioOptionsDialog)(AEIO_BasicData *, AEIO_OutSpecH, A_Boolean *);
-    A_Err (*AEIO_AddMarker2)(AEIO_BasicData *, AEIO_OutSpecH, A_long, const AEIO_Marker *, AEIO_InterruptFuncs *);
-    A_Err (*AEIO_AddMarker3)(AEIO_BasicData *, AEIO_OutSpecH, A_long, AEGP_ConstMarkerValP, AEIO_RenderMarkerFlag, AEIO_InterruptFuncs *);
-    A_Err (*AEIO_GetMimeType)(AEIO_BasicData *, AEIO_OutSpecH, A_long, char *);
+    A_Err (*AEIO_InitInSpecFromFile)(AEIO_BasicData*, const A_UTF16Char*, AEIO_InSpecH);
+    A_Err (*AEIO_InitInSpecInteractive)(AEIO_BasicData*, AEIO_InSpecH);
+    A_Err (*AEIO_DisposeInSpec)(AEIO_BasicData*, AEIO_InSpecH);
+    A_Err (*AEIO_FlattenOptions)(AEIO_BasicData*, AEIO_InSpecH, AEIO_Handle*);
+    A_Err (*AEIO_InflateOptions)(AEIO_BasicData*, AEIO_InSpecH, AEIO_Handle);
+    A_Err (*AEIO_SynchInSpec)(AEIO_BasicData*, AEIO_InSpecH, A_Boolean*);
+    A_Err (*AEIO_GetActiveExtent)(AEIO_BasicData*, AEIO_InSpecH, const A_Time*, A_LRect*);
+    A_Err (*AEIO_GetInSpecInfo)(AEIO_BasicData*, AEIO_InSpecH, AEIO_Verbiage*);
+    A_Err (*AEIO_DrawSparseFrame)(AEIO_BasicData*, AEIO_InSpecH, const AEIO_DrawSparseFramePB*,
+                                  PF_EffectWorld*, AEIO_DrawingFlags*);
+    A_Err (*AEIO_GetDimensions)(AEIO_BasicData*, AEIO_InSpecH, const AEIO_RationalScale*, A_long*,
+                                A_long*);
+    A_Err (*AEIO_GetDuration)(AEIO_BasicData*, AEIO_InSpecH, A_Time*);
+    A_Err (*AEIO_GetTime)(AEIO_BasicData*, AEIO_InSpecH, A_Time*);
+    A_Err (*AEIO_GetSound)(AEIO_BasicData*, AEIO_InSpecH, AEIO_SndQuality,
+                           const AEIO_InterruptFuncs*, const A_Time*, const A_Time*, A_u_long,
+                           A_u_long, void*);
+    A_Err (*AEIO_InqNextFrameTime)(AEIO_BasicData*, AEIO_InSpecH, const A_Time*, AEIO_TimeDir,
+                                   A_Boolean*, A_Time*);
+    A_Err (*AEIO_InitOutputSpec)(AEIO_BasicData*, AEIO_OutSpecH, A_Boolean*);
+    A_Err (*AEIO_GetFlatOutputOptions)(AEIO_BasicData*, AEIO_OutSpecH, AEIO_Handle*);
+    A_Err (*AEIO_DisposeOutputOptions)(AEIO_BasicData*, void*);
+    A_Err (*AEIO_UserOptionsDialog)(AEIO_BasicData*, AEIO_OutSpecH, const PF_EffectWorld*,
+                                    A_Boolean*);
+    A_Err (*AEIO_GetOutputInfo)(AEIO_BasicData*, AEIO_OutSpecH, AEIO_Verbiage*);
+    A_Err (*AEIO_OutputInfoChanged)(AEIO_BasicData*, AEIO_OutSpecH);
+    A_Err (*AEIO_SetOutputFile)(AEIO_BasicData*, AEIO_OutSpecH, const A_UTF16Char*);
+    A_Err (*AEIO_StartAdding)(AEIO_BasicData*, AEIO_OutSpecH, A_long);
+    A_Err (*AEIO_AddFrame)(AEIO_BasicData*, AEIO_OutSpecH, A_long, A_long, const PF_EffectWorld*,
+                           const A_LPoint*, A_Boolean, AEIO_InterruptFuncs*);
+    A_Err (*AEIO_EndAdding)(AEIO_BasicData*, AEIO_OutSpecH, A_long);
+    A_Err (*AEIO_OutputFrame)(AEIO_BasicData*, AEIO_OutSpecH, const PF_EffectWorld*);
+    A_Err (*AEIO_WriteLabels)(AEIO_BasicData*, AEIO_OutSpecH, AEIO_LabelFlags*);
+    A_Err (*AEIO_GetSizes)(AEIO_BasicData*, AEIO_OutSpecH, A_u_longlong*, A_u_longlong*);
+    A_Err (*AEIO_Flush)(AEIO_BasicData*, AEIO_OutSpecH);
+    A_Err (*AEIO_AddSoundChunk)(AEIO_BasicData*, AEIO_OutSpecH, const A_Time*, A_u_long,
+                                const void*);
+    A_Err (*AEIO_Idle)(AEIO_BasicData*, AEIO_ModuleSignature, AEIO_IdleFlags*);
+    A_Err (*AEIO_GetDepths)(AEIO_BasicData*, AEIO_OutSpecH, AEIO_SupportedDepthFlags*);
+    A_Err (*AEIO_GetOutputSuffix)(AEIO_BasicData*, AEIO_OutSpecH, A_char*);
+    A_Err (*AEIO_SeqOptionsDlg)(AEIO_BasicData*, AEIO_InSpecH, A_Boolean*);
+    A_Err (*AEIO_GetNumAuxChannels)(AEIO_BasicData*, AEIO_InSpecH, A_long*);
+    A_Err (*AEIO_GetAuxChannelDesc)(AEIO_BasicData*, AEIO_InSpecH, A_long, PF_ChannelDesc*);
+    A_Err (*AEIO_DrawAuxChannel)(AEIO_BasicData*, AEIO_InSpecH, A_long, const AEIO_DrawFramePB*,
+                                 PF_ChannelChunk*);
+    A_Err (*AEIO_FreeAuxChannel)(AEIO_BasicData*, AEIO_InSpecH, PF_ChannelChunk*);
+    A_Err (*AEIO_NumAuxFiles)(AEIO_BasicData*, AEIO_InSpecH, A_long*);
+    A_Err (*AEIO_GetNthAuxFileSpec)(AEIO_BasicData*, AEIO_InSpecH, A_long, A_long, AEGP_MemHandle*);
+    A_Err (*AEIO_CloseSourceFiles)(AEIO_BasicData*, AEIO_InSpecH);
+    A_Err (*AEIO_CountUserData)(AEIO_BasicData*, AEIO_InSpecH, A_u_long, A_u_long, A_u_long*);
+    A_Err (*AEIO_SetUserData)(AEIO_BasicData*, AEIO_OutSpecH, A_u_long, A_u_long,
+                              const AEIO_Handle);
+    A_Err (*AEIO_GetUserData)(AEIO_BasicData*, AEIO_InSpecH, A_u_long, A_u_long, A_u_long,
+                              AEIO_Handle*);
+    A_Err (*AEIO_AddMarker)(AEIO_BasicData*, AEIO_OutSpecH, A_long, AEIO_MarkerType, void*,
+                            AEIO_InterruptFuncs*);
+    A_Err (*AEIO_VerifyFileImportable)(AEIO_BasicData*, AEIO_ModuleSignature, const A_UTF16Char*,
+                                       A_Boolean*);
+    A_Err (*AEIO_UserAudioOptionsDialog)(AEIO_BasicData*, AEIO_OutSpecH, A_Boolean*);
+    A_Err (*AEIO_AddMarker2)(AEIO_BasicData*, AEIO_OutSpecH, A_long, const AEIO_Marker*,
+                             AEIO_InterruptFuncs*);
+    A_Err (*AEIO_AddMarker3)(AEIO_BasicData*, AEIO_OutSpecH, A_long, AEGP_ConstMarkerValP,
+                             AEIO_RenderMarkerFlag, AEIO_InterruptFuncs*);
+    A_Err (*AEIO_GetMimeType)(AEIO_BasicData*, AEIO_OutSpecH, A_long, char*);
 } AEIO_FunctionBlock4;
 
 #ifdef __cplusplus

@@ -33,15 +33,13 @@ typedef A_Err (*PR_InstanceSetdownFunc)(const PR_InData*, const PR_GlobalContext
                                         PR_InstanceDataH);
 typedef A_Err (*PR_FlattenInstanceFunc)(const PR_InData*, PR_GlobalContextH, PR_InstanceContextH,
                                         PR_GlobalDataH, PR_InstanceDataH, PR_FlatHandle*);
-typedef A_Err (*PR_DoInstanceDialogFunc)(const PR_InData*, PR_GlobalContextH,
-                                         PR_InstanceContextH, PR_GlobalDataH, PR_InstanceDataH,
-                                         PR_DialogResult*);
+typedef A_Err (*PR_DoInstanceDialogFunc)(const PR_InData*, PR_GlobalContextH, PR_InstanceContextH,
+                                         PR_GlobalDataH, PR_InstanceDataH, PR_DialogResult*);
 typedef A_Err (*PR_FrameSetupFunc)(const PR_InData*, PR_GlobalContextH, PR_InstanceContextH,
                                    PR_RenderContextH, PR_GlobalDataH, PR_InstanceDataH,
                                    PR_RenderDataH*);
 typedef A_Err (*PR_RenderFunc)(const PR_InData*, PR_GlobalContextH, PR_InstanceContextH,
-                               PR_RenderContextH, PR_GlobalDataH, PR_InstanceDataH,
-                               PR_RenderDataH);
+                               PR_RenderContextH, PR_GlobalDataH, PR_InstanceDataH, PR_RenderDataH);
 typedef A_Err (*PR_FrameSetdownFunc)(const PR_InData*, PR_GlobalContextH, PR_InstanceContextH,
                                      PR_RenderContextH, PR_GlobalDataH, PR_InstanceDataH,
                                      PR_RenderDataH);

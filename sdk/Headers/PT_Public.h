@@ -16,8 +16,7 @@ typedef struct _PT_TrackingContext* PT_TrackingContextPtr;
 typedef A_Err (*PT_GlobalSetupFunc)(const PT_TrackerPtr, AEGP_MemHandle*);
 typedef A_Err (*PT_GlobalSetdownFunc)(const PT_TrackerPtr);
 typedef A_Err (*PT_GlobalDoAboutFunc)(const PT_TrackerPtr);
-typedef A_Err (*PT_InstanceSetupFunc)(const PT_TrackerInstancePtr, AEGP_MemHandle,
-                                      AEGP_MemHandle*);
+typedef A_Err (*PT_InstanceSetupFunc)(const PT_TrackerInstancePtr, AEGP_MemHandle, AEGP_MemHandle*);
 typedef A_Err (*PT_InstanceSetdownFunc)(const PT_TrackerInstancePtr);
 typedef A_Err (*PT_InstanceFlattenFunc)(const PT_TrackerInstancePtr, AEGP_MemHandle*);
 typedef A_Err (*PT_InstanceDoOptionsFunc)(const PT_TrackerInstancePtr);
