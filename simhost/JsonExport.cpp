@@ -82,6 +82,7 @@ json LayerJson(const Layer& layer) {
             {"in_point", OptionalTime(layer.in_point)},
             {"duration", OptionalTime(layer.duration)},
             {"is_3d", layer.Is3D()},
+            {"flags", LayerFlagNames(layer.flags)},
             {"light_type", light ? json(light) : json()},
             {"center", layer.center
                            ? json::array({JsonNumber(layer.center->x), JsonNumber(layer.center->y)})

@@ -1,5 +1,6 @@
 #include "simhost/Model.h"
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
@@ -155,6 +156,47 @@ const char* LightTypeName(AEGP_LightType type) {
         default:
             return nullptr;
     }
+}
+
+std::vector<std::string> LayerFlagNames(AEGP_LayerFlags flags) {
+    static const struct {
+        AEGP_LayerFlags flag;
+        const char* name;
+    } kNames[] = {
+        {AEGP_LayerFlag_VIDEO_ACTIVE, "VIDEO_ACTIVE"},
+        {AEGP_LayerFlag_AUDIO_ACTIVE, "AUDIO_ACTIVE"},
+        {AEGP_LayerFlag_EFFECTS_ACTIVE, "EFFECTS_ACTIVE"},
+        {AEGP_LayerFlag_MOTION_BLUR, "MOTION_BLUR"},
+        {AEGP_LayerFlag_FRAME_BLENDING, "FRAME_BLENDING"},
+        {AEGP_LayerFlag_LOCKED, "LOCKED"},
+        {AEGP_LayerFlag_SHY, "SHY"},
+        {AEGP_LayerFlag_COLLAPSE, "COLLAPSE"},
+        {AEGP_LayerFlag_AUTO_ORIENT_ROTATION, "AUTO_ORIENT_ROTATION"},
+        {AEGP_LayerFlag_ADJUSTMENT_LAYER, "ADJUSTMENT_LAYER"},
+        {AEGP_LayerFlag_TIME_REMAPPING, "TIME_REMAPPING"},
+        {AEGP_LayerFlag_LAYER_IS_3D, "LAYER_IS_3D"},
+        {AEGP_LayerFlag_LOOK_AT_CAMERA, "LOOK_AT_CAMERA"},
+        {AEGP_LayerFlag_LOOK_AT_POI, "LOOK_AT_POI"},
+        {AEGP_LayerFlag_SOLO, "SOLO"},
+        {AEGP_LayerFlag_MARKERS_LOCKED, "MARKERS_LOCKED"},
+        {AEGP_LayerFlag_NULL_LAYER, "NULL_LAYER"},
+        {AEGP_LayerFlag_HIDE_LOCKED_MASKS, "HIDE_LOCKED_MASKS"},
+        {AEGP_LayerFlag_GUIDE_LAYER, "GUIDE_LAYER"},
+        {AEGP_LayerFlag_ADVANCED_FRAME_BLENDING, "ADVANCED_FRAME_BLENDING"},
+        {AEGP_LayerFlag_SUBLAYERS_RENDER_SEPARATELY, "SUBLAYERS_RENDER_SEPARATELY"},
+        {AEGP_LayerFlag_ENVIRONMENT_LAYER, "ENVIRONMENT_LAYER"},
+    };
+    std::vector<std::string> names;
+    const auto bits = static_cast<A_u_long>(flags);
+    for (int bit = 0; bit < 32; ++bit) {
+        const A_u_long one = A_u_long{1} << bit;
+        if ((bits & one) == 0) continue;
+        const auto named = std::find_if(std::begin(kNames), std::end(kNames), [&](const auto& n) {
+            return static_cast<A_u_long>(n.flag) == one;
+        });
+        names.push_back(named != std::end(kNames) ? std::string(named->name) : std::to_string(one));
+    }
+    return names;
 }
 
 bool Layer::HasStream(AEGP_LayerStream which) const {

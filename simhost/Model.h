@@ -66,6 +66,9 @@ enum class LayerKind { kAV, kCamera, kLight, kNull, kSolid };
 const char* ItemKindName(ItemKind kind);
 const char* LayerKindName(LayerKind kind);
 const char* LightTypeName(AEGP_LightType type);  // null for a type the host does not model
+// The names of the flags set, lowest bit first, without their "AEGP_LayerFlag_" ("LAYER_IS_3D",
+// "LOOK_AT_POI"); a bit the host has no flag for by its value.
+std::vector<std::string> LayerFlagNames(AEGP_LayerFlags flags);
 
 struct CompSettings {
     A_long width = 0;
@@ -110,6 +113,8 @@ struct Layer {
     std::map<AEGP_LayerStream, Stream> streams;       // the streams the plug-in obtained
 
     bool Is3D() const { return (flags & AEGP_LayerFlag_LAYER_IS_3D) != 0; }
+    // A two-node camera or light: it turns to face its point of interest.
+    bool LooksAtPoi() const { return (flags & AEGP_LayerFlag_LOOK_AT_POI) != 0; }
     // Whether a layer of this kind (and, for AV, null and solid layers, 3D state) has it.
     bool HasStream(AEGP_LayerStream which) const;
 };

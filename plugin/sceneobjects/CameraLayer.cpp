@@ -28,9 +28,10 @@ int CCamera::Add(AEGP_SuiteHandler* handler, AEGP_CompH comp, int64_t width, int
 
     // Acquired before the first host call (see CSceneObject::Add).
     const AEGP_CompSuite7* comps = handler->CompSuite7();
+    const AEGP_LayerSuite5* layers = handler->LayerSuite5();
     const AEGP_StreamSuite2* streamSuite = handler->StreamSuite2();
     const AEGP_KeyframeSuite3* keyframeSuite = handler->KeyframeSuite3();
-    const A_u_long scale = HostTimeScale(fps);
+    const HostTimeBase base = HostTimeBaseOf(fps);
     const LayerName layerName(name, karvos_messages::kUnknownCamera);
     const A_FloatPoint center = {static_cast<double>(width / 2), static_cast<double>(height / 2)};
 
@@ -54,6 +55,9 @@ int CCamera::Add(AEGP_SuiteHandler* handler, AEGP_CompH comp, int64_t width, int
             layer == nullptr) {
             return result;
         }
+        // The camera is aimed through its point of interest, which it follows only as a
+        // two-node camera; a new camera layer is not one.
+        layers->AEGP_SetLayerFlag(layer, AEGP_LayerFlag_LOOK_AT_POI, true);  // not checked
         if (!CSceneObject::Add(handler, comp, width, height, fps, from, to, 1, local, 0, firstFrame,
                                lastFrame, version, 0)) {
             return result;
@@ -71,7 +75,7 @@ int CCamera::Add(AEGP_SuiteHandler* handler, AEGP_CompH comp, int64_t width, int
         for (int64_t k = 0; k < keyCount; ++k) {
             const tagKeyFrame& key = *keys[k];
             value.one_d = Zoom(width, key.angle);
-            if (!HostFrameTime(key.frame - from, scale, time) || zoom.Add(0, time) != A_Err_NONE ||
+            if (!HostFrameTime(key.frame - from, base, time) || zoom.Add(0, time) != A_Err_NONE ||
                 zoom.Set(0, value) != A_Err_NONE) {
                 return result;
             }

@@ -59,7 +59,7 @@ int Marker2::Add(AEGP_SuiteHandler* handler, AEGP_CompH comp, int64_t, int64_t, 
 
     // Marker times count from frame 0 of the composition, not from the document's first frame.
     A_Time time;
-    if (!HostFrameTime(markerFrame, HostTimeScale(fps), time)) return 0;
+    if (!HostFrameTime(markerFrame, HostTimeBaseOf(fps), time)) return 0;
 
     if (comps->AEGP_GetNewCompMarkerStream(g_PluginID, comp, &hold.stream) != A_Err_NONE) {
         hold.stream = nullptr;  // a refused call hands nothing over

@@ -52,6 +52,7 @@ int CLight::Add(AEGP_SuiteHandler* handler, AEGP_CompH comp, int64_t width, int6
 
     // Acquired before the first host call (see CSceneObject::Add).
     const AEGP_CompSuite7* comps = handler->CompSuite7();
+    const AEGP_LayerSuite5* layers = handler->LayerSuite5();
     const AEGP_LightSuite2* lights = handler->LightSuite2();
     const AEGP_StreamSuite2* streamSuite = handler->StreamSuite2();
     const AEGP_KeyframeSuite3* keyframeSuite = handler->KeyframeSuite3();
@@ -66,16 +67,22 @@ int CLight::Add(AEGP_SuiteHandler* handler, AEGP_CompH comp, int64_t width, int6
             return 0;
         }
     }
+    const bool known =
+        lightType >= 0 && lightType < static_cast<int32_t>(std::size(kHostLightTypes));
+    const AEGP_LightType hostType =
+        known ? kHostLightTypes[lightType] : static_cast<AEGP_LightType>(AEGP_LightType_POINT);
+    // Spot and parallel lights shine where their point of interest lies only when they orient
+    // towards it; a new light layer does not. A point light has no direction.
+    if (hostType != AEGP_LightType_POINT) {
+        layers->AEGP_SetLayerFlag(layer, AEGP_LayerFlag_LOOK_AT_POI, true);  // not checked
+    }
     if (!CSceneObject::Add(handler, comp, width, height, fps, from, to, 1, local, 0, showFrom,
                            showTo, version, 0)) {
         return 0;
     }
 
     // From here on the light counts as added: a later error ends with what was set so far.
-    const bool known =
-        lightType >= 0 && lightType < static_cast<int32_t>(std::size(kHostLightTypes));
-    lights->AEGP_SetLightType(layer, known ? kHostLightTypes[lightType]
-                                           : static_cast<AEGP_LightType>(AEGP_LightType_POINT));
+    lights->AEGP_SetLightType(layer, hostType);
 
     const bool spot = lightType == kSpot;
     const int settings = spot ? kConeAngle + 1 : kConeAngle;
@@ -105,11 +112,11 @@ int CLight::Add(AEGP_SuiteHandler* handler, AEGP_CompH comp, int64_t width, int6
 
     if (version >= 2) {
         if (set.StartBatches(0, settings, &missing) != A_Err_NONE || missing) return 1;
-        const A_u_long scale = HostTimeScale(fps);
+        const HostTimeBase base = HostTimeBaseOf(fps);
         A_Time time;
         for (int64_t k = 0; k < keyCount; ++k) {
             const tagKeyFrame& key = *keys[k];
-            if (!HostFrameTime(key.frame - from, scale, time)) break;
+            if (!HostFrameTime(key.frame - from, base, time)) break;
             if (set.Add(kColor, time) != A_Err_NONE ||
                 set.Set(kColor, Color(key.color)) != A_Err_NONE ||
                 set.Add(kIntensity, time) != A_Err_NONE ||

@@ -73,17 +73,17 @@ int CSceneObject::Add(AEGP_SuiteHandler* handler, AEGP_CompH, int64_t, int64_t, 
     const AEGP_StreamSuite2* streamSuite = handler->StreamSuite2();
     const AEGP_KeyframeSuite3* keyframeSuite = handler->KeyframeSuite3();
     const PF_ANSICallbacksSuite1* ansi = handler->ANSICallbacksSuite1();
-    const A_u_long scale = HostTimeScale(fps);
+    const HostTimeBase base = HostTimeBaseOf(fps);
 
     if (setTiming) {
-        A_Time offset = {0, scale};
-        if (local && !HostFrameTime(from, scale, offset)) return 0;
+        A_Time offset = {0, base.scale};
+        if (local && !HostFrameTime(from, base, offset)) return 0;
         if (layers->AEGP_SetLayerOffset(layer, &offset) != A_Err_NONE) return 0;
         A_Time inPoint;
         A_Time duration;
         // outFrame - inFrame + 1 frames, so that both ends are shown.
-        if (!HostFrameTime(static_cast<int64_t>(inFrame) - from, scale, inPoint) ||
-            !HostFrameTime(static_cast<int64_t>(outFrame) - inFrame + 1, scale, duration)) {
+        if (!HostFrameTime(static_cast<int64_t>(inFrame) - from, base, inPoint) ||
+            !HostFrameTime(static_cast<int64_t>(outFrame) - inFrame + 1, base, duration)) {
             return 0;
         }
         if (layers->AEGP_SetLayerInPointAndDuration(layer, AEGP_LTimeMode_LayerTime, &inPoint,
@@ -110,7 +110,7 @@ int CSceneObject::Add(AEGP_SuiteHandler* handler, AEGP_CompH, int64_t, int64_t, 
     A_Time time;
     for (int64_t k = 0; k < keyCount; ++k) {
         const tagKeyFrame& key = *keys[k];
-        if (!HostFrameTime(key.frame - from, scale, time)) return 0;
+        if (!HostFrameTime(key.frame - from, base, time)) return 0;
         if (set.AddAll(0, keyed, time) != A_Err_NONE) return 0;
         const double x = key.position[0];
         const double y = key.position[1];
@@ -143,8 +143,8 @@ int CSceneObject::Add(AEGP_SuiteHandler* handler, AEGP_CompH, int64_t, int64_t, 
 
     // A null or solid keeps the anchor point and orientation of its first keyframe; without
     // keyframes they are set at the layer's time 0.
-    time = A_Time{0, scale};
-    if (keyCount > 0 && !HostFrameTime(keys[0]->frame - from, scale, time)) return 0;
+    time = A_Time{0, base.scale};
+    if (keyCount > 0 && !HostFrameTime(keys[0]->frame - from, base, time)) return 0;
     const int64_t w = nullLayer == 1 ? 100 : sizeX;
     const int64_t h = nullLayer == 1 ? 100 : sizeY;
     if (set.Add(kNullAnchor, time) != A_Err_NONE) return 0;

@@ -101,10 +101,10 @@ TEST(CompositionBuilderTest, HostTimesAndRatiosFromTheSettings) {
          {1000, 2500},
          {0, 2500},
          {1000, 2500}},
-        // The composition's scale takes the integer part of the frame rate.
+        // The composition's duration has the scale of its frame rate.
         {"FROM 0 TO 29 RANGE 48 FPS 29.97 ASPECT 0.9",
          {90, 100},
-         {4800, 2900},
+         {4800, 2997},
          {2997, 100},
          {0, 2997},
          {0, 2997},
@@ -116,6 +116,14 @@ TEST(CompositionBuilderTest, HostTimesAndRatiosFromTheSettings) {
          {500, 2400},
          {0, 2400},
          {100, 2400}},
+        // A third decimal: a frame is 1000 ticks and the rate keeps its 23.976.
+        {"FROM 5 TO 14 RANGE 48 FPS 23.976 LOCAL",
+         {100, 100},
+         {48000, 23976},
+         {23976, 1000},
+         {5000, 23976},
+         {0, 23976},
+         {10000, 23976}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.settings);
@@ -149,6 +157,71 @@ TEST(CompositionBuilderTest, HostTimesAndRatiosFromTheSettings) {
         EXPECT_EQ(720, placeholder->width);
         EXPECT_EQ(486, placeholder->height);
         EXPECT_EQ(c.layerDuration, T(placeholder->duration));
+    }
+}
+
+// At any frame rate a composition lasts RANGE frames of its own rate, the Camera+Light
+// composition too, and every time of the document lies on its frame: footage layers last TO -
+// FROM + 1 frames, keyframes and markers fall on their frames. Rates with at most two decimals
+// count a frame as 100 ticks, a third decimal as 1000, so that the rate is the document's.
+TEST(CompositionBuilderTest, EveryRateGivesTimesOnWholeFramesOfThatRate) {
+    struct Case {
+        const char* fps;
+        TimePair frameRate;
+    };
+    const Case cases[] = {
+        {"24", {2400, 100}},       {"25", {2500, 100}},      {"29.97", {2997, 100}},
+        {"59.94", {5994, 100}},    {"12.5", {1250, 100}},    {"23.976", {23976, 1000}},
+        {"47.952", {47952, 1000}}, {"119.88", {11988, 100}},
+    };
+    constexpr int64_t kRange = 300, kFrom = 2, kTo = 301, kKeyFrame = 150, kMarker = 299;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("FPS ") + c.fps);
+        HostBench bench;
+        bench.Write("plate.png", "x");
+        const std::string settings = "FROM " + std::to_string(kFrom) + " TO " +
+                                     std::to_string(kTo) + " RANGE " + std::to_string(kRange) +
+                                     " FPS " + c.fps + " ASPECT 1.5 LOCAL\n";
+        ASSERT_EQ(0, bench.ImportText("KARVOS 9X COMPOSITION\nRESOLUTION 720 480 " + settings +
+                                      "COMPOSITION NRM \"A\" {\n"
+                                      "FILE NRM PREMUL \"@/plate.png\"\n"
+                                      "}\n"
+                                      "NULL \"n\" { NULLTYPE 1 KEY " +
+                                      std::to_string(kKeyFrame) + " 0 0 0 0 0 0 }\nMARKER \"m\" " +
+                                      std::to_string(kMarker) + "\n"));
+        // seconds x frames per second, exactly: t.value / t.scale x num / den.
+        const auto frames = [](const A_Time& t, const A_Ratio& rate, int64_t expected) {
+            EXPECT_EQ(int64_t{t.value} * rate.num,
+                      expected * int64_t{t.scale} * static_cast<int64_t>(rate.den))
+                << t.value << " / " << t.scale << " at " << rate.num << " / " << rate.den;
+        };
+        const simhost::Item* a = bench.Find("A|A");
+        const simhost::Item* cl = bench.Find("A|Camera+Light");
+        ASSERT_NE(nullptr, a);
+        ASSERT_NE(nullptr, cl);
+        for (const simhost::Item* comp : {a, cl}) {
+            SCOPED_TRACE(comp->name);
+            EXPECT_EQ(c.frameRate, R(comp->comp.frame_rate));
+            frames(comp->comp.duration, comp->comp.frame_rate, kRange);
+        }
+        const A_Ratio& rate = a->comp.frame_rate;
+        const simhost::Layer* plate = nullptr;
+        for (const simhost::Layer* layer : bench.host.LayersOf(a->id)) {
+            if (layer->name == "plate.png") plate = layer;
+        }
+        ASSERT_NE(nullptr, plate);
+        frames(*plate->offset, rate, kFrom);
+        frames(*plate->duration, rate, kTo - kFrom + 1);
+        const simhost::Layer* null = bench.host.LayersOf(cl->id).at(0);
+        ASSERT_EQ("n", null->name);
+        const auto& keys = null->streams.at(AEGP_LayerStream_POSITION).keyframes;
+        ASSERT_EQ(1u, keys.size());
+        // Layer time from the layer's start at FROM.
+        frames(keys.begin()->second.time, rate, kKeyFrame - kFrom);
+        // The first composition's objects and markers go to its Camera+Light composition.
+        ASSERT_EQ(1u, cl->comp.markers.keyframes.size());
+        frames(cl->comp.markers.keyframes.begin()->second.time, rate, kMarker);
+        EXPECT_TRUE(bench.host.AccountingClean());
     }
 }
 

@@ -312,6 +312,12 @@ TEST(ImportDriverTest, TimesBeyondTheHostsRangeAreRefusedBeforeBuilding) {
         {"FROM 21474836 TO 21474836 RANGE 10 FPS 25", "", true},
         {"FROM 21474837 TO 21474837 RANGE 10 FPS 25", "", false},
         {"FROM 0 TO 9 RANGE 21474837 FPS 25", "", false},
+        // A rate with a third decimal counts 1000 ticks a frame.
+        {"FROM 2147483 TO 2147483 RANGE 10 FPS 23.976", "", true},
+        {"FROM 2147484 TO 2147484 RANGE 10 FPS 23.976", "", false},
+        {"FROM 0 TO 9 RANGE 2147484 FPS 23.976", "", false},
+        {"FROM 0 TO 9 RANGE 10 FPS 23.976", "MARKER \"m\" 2147484\n", false},
+        {"FROM 2147484 TO 2147484 RANGE 10 FPS 29.97", "", true},
         // The footage lasts TO − FROM + 1 frames.
         {"FROM 1 TO 21474836 RANGE 10 FPS 25", "", true},
         {"FROM 0 TO 21474836 RANGE 10 FPS 25", "", false},

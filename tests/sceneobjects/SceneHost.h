@@ -53,7 +53,8 @@ struct Key {
 
 class SceneHost {
   public:
-    SceneHost() {
+    explicit SceneHost(const simhost::HostOptions& options = simhost::HostOptions())
+        : host(options) {
         g_PluginID = host.Options().plugin_id;
         suites = std::make_unique<AEGP_SuiteHandler>(host.BasicSuite());
         const std::u16string compName = u"Shot";

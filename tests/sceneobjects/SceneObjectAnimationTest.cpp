@@ -28,7 +28,10 @@ TEST(SceneObjectAnimationTest, TimingAndKeyframeTimes) {
         A_long offset, inPoint, duration, keyTime;
     } cases[] = {
         {"defaults run 91 frames", 25, 0, 0, "", 50, 2500, 0, 0, 9100, 5000},
-        {"23.976 drops the fraction of the scale", 23.976f, 0, 0, "", 24, 2397, 0, 0, 9100, 2400},
+        // 23.976 x 100 is not whole: a frame is 1000 ticks and the scale the rate's own.
+        {"23.976 counts thousandths", 23.976f, 0, 0, "", 24, 23976, 0, 0, 91000, 24000},
+        {"47.952 local counts thousandths", 47.952f, 10, 1, "SHOWFROM 12 SHOWTO 12", 10, 47952,
+         10000, 2000, 1000, 0},
         // 29.97 x 100 is 2997 in single precision; in double it would truncate to 2996.
         {"29.97 takes the product in single precision", 29.97f, 0, 0, "", 30, 2997, 0, 0, 9100,
          3000},

@@ -42,20 +42,22 @@ const char kExpectedScene[] = R"({
        "layers": [
          {"kind": "solid", "name": "Fake solid", "source": null, "transfer_mode": 2,
           "offset": null, "in_point": null, "duration": null, "is_3d": false,
-          "light_type": null, "center": null,
+          "flags": ["VIDEO_ACTIVE"], "light_type": null, "center": null,
           "solid": {"width": 100, "height": 50, "color": [255, 10, 20, 30]}, "streams": {}},
          {"kind": "camera", "name": "Cam \ud83d\ude00", "source": null, "transfer_mode": 2,
           "offset": null, "in_point": null, "duration": null, "is_3d": true,
-          "light_type": null, "center": [320.0, 240.0], "solid": null,
+          "flags": ["VIDEO_ACTIVE", "LAYER_IS_3D"], "light_type": null,
+          "center": [320.0, 240.0], "solid": null,
           "streams": {"zoom": {"value": null,
                                "keyframes": [{"time": [0, 2500], "value": [960.0]}]}}},
          {"kind": "light", "name": "Fake light", "source": null, "transfer_mode": 2,
           "offset": null, "in_point": null, "duration": null, "is_3d": true,
-          "light_type": "spot", "center": [320.0, 240.0], "solid": null,
+          "flags": ["VIDEO_ACTIVE", "LAYER_IS_3D"], "light_type": "spot", "center": [320.0, 240.0], "solid": null,
           "streams": {"intensity": {"value": ["inf"], "keyframes": []}}},
          {"kind": "null", "name": "Fake null", "source": null, "transfer_mode": 2,
           "offset": null, "in_point": null, "duration": null, "is_3d": true,
-          "light_type": null, "center": null, "solid": null,
+          "flags": ["VIDEO_ACTIVE", "LAYER_IS_3D"], "light_type": null, "center": null,
+          "solid": null,
           "streams": {
             "position": {"value": null, "keyframes": [
               {"time": [0, 2500], "value": [1.0, -2.0, 3.0]},
@@ -64,7 +66,7 @@ const char kExpectedScene[] = R"({
             "rotate_x": {"value": [45.0], "keyframes": []}}},
          {"kind": "av", "name": "scene.fks", "source": 3, "transfer_mode": 4,
           "offset": [100, 2500], "in_point": [0, 2500], "duration": [1000, 2500],
-          "is_3d": false, "light_type": null, "center": null, "solid": null, "streams": {}}],
+          "is_3d": false, "flags": ["VIDEO_ACTIVE"], "light_type": null, "center": null, "solid": null, "streams": {}}],
        "markers": [{"time": [48, 24], "comment": "Scene 2"}]},
       {"id": 3, "kind": "footage", "name": "scene.fks", "path": "PATH",
        "layer_key": {"layer_id": -1, "layer_index": 2, "draw_style": 1},
@@ -123,6 +125,39 @@ TEST(SimHostJson, TheCallLogIsListedOnlyWhenKept) {
         EXPECT_EQ(calls[20], json::parse(R"({"op": "AEGP_EndUndoGroup", "result": 12})"));
         EXPECT_EQ(calls[38], json::parse(R"({"op": "ReleaseSuite", "result": 0})"));
     }
+}
+
+// A layer's flags are listed by name as they stand: cameras and lights start as 3D layers that
+// do not look at their point of interest, a flag set shows, one cleared goes, a bit the host has
+// no name for shows as its value.
+TEST(SimHostJson, LayerFlagsAreListedByName) {
+    Host host;
+    Suites s(host.BasicSuite());
+    CompFixture f(s, host.Options().plugin_id);
+    AEGP_LayerH camera = nullptr;
+    AEGP_LayerH light = nullptr;
+    ASSERT_EQ(s.comp->AEGP_CreateCameraInComp(simhost_test::U16(u"C").data(), A_FloatPoint{0, 0},
+                                              f.comp, &camera),
+              0);
+    ASSERT_EQ(s.comp->AEGP_CreateLightInComp(simhost_test::U16(u"L").data(), A_FloatPoint{0, 0},
+                                             f.comp, &light),
+              0);
+    AEGP_LayerH null = f.Null();
+    const auto flags = [&](std::size_t layer) {
+        // Layers are listed top first: the null, the light, the camera.
+        return host.ToJson()["project"]["items"][0]["layers"][layer]["flags"];
+    };
+    EXPECT_EQ(flags(2), json::parse(R"(["VIDEO_ACTIVE", "LAYER_IS_3D"])"));
+    EXPECT_EQ(flags(1), json::parse(R"(["VIDEO_ACTIVE", "LAYER_IS_3D"])"));
+    EXPECT_EQ(flags(0), json::parse(R"(["VIDEO_ACTIVE"])"));
+
+    ASSERT_EQ(s.layer->AEGP_SetLayerFlag(camera, AEGP_LayerFlag_LOOK_AT_POI, true), 0);
+    ASSERT_EQ(s.layer->AEGP_SetLayerFlag(null, AEGP_LayerFlag_VIDEO_ACTIVE, false), 0);
+    ASSERT_EQ(s.layer->AEGP_SetLayerFlag(null, AEGP_LayerFlag_LAYER_IS_3D, true), 0);
+    ASSERT_EQ(s.layer->AEGP_SetLayerFlag(null, AEGP_LayerFlags{1} << 30, true), 0);
+    EXPECT_EQ(flags(2), json::parse(R"(["VIDEO_ACTIVE", "LAYER_IS_3D", "LOOK_AT_POI"])"));
+    EXPECT_EQ(flags(1), json::parse(R"(["VIDEO_ACTIVE", "LAYER_IS_3D"])"));
+    EXPECT_EQ(flags(0), json::parse(R"(["LAYER_IS_3D", "1073741824"])"));
 }
 
 TEST(SimHostJson, NumbersThatAreNotFiniteAreWrittenAsText) {

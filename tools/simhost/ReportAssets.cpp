@@ -100,6 +100,7 @@ svg.scene { background: #fcfcfd; border: 1px solid var(--line); border-radius: 6
   gap: 4px 18px; }
 .legend li { display: flex; align-items: center; gap: 6px; }
 .legend li.note { flex-basis: 100%; color: var(--muted); font-size: 12.5px; }
+.legend .unaimed { color: var(--bad); }
 .swatch { flex: none; }
 .swatch .camera-path { stroke: var(--c); }
 .swatch circle:not([class]) { fill: var(--c); }

@@ -175,11 +175,27 @@ std::string KeyTitle(const SceneObject& object, const SceneKey& key, double fps)
     if (key.target) {
         text += "; towards " + SvgNumber(key.target->x) + ", " + SvgNumber(key.target->y) + ", " +
                 SvgNumber(key.target->z);
+    } else if (key.facing && object.kind != SceneKind::kPointLight) {
+        text += "; along its orientation, not towards its point of interest";
     }
     if (object.kind == SceneKind::kSpotLight) {
         text += "; cone " + SvgNumber(key.cone_angle) + "\xC2\xB0";
     }
     return "<title>" + EscapeHtml(text) + "</title>";
+}
+
+// What a camera's or light's direction mark is drawn from: data-aim "poi" with the point of
+// interest it faces, or "orientation" with the direction its orientation gives.
+std::string AimData(const SceneKey& key) {
+    if (key.target) {
+        return Attr("data-aim", "poi") + DataAttr("data-poi-x", key.target->x) +
+               DataAttr("data-poi-y", key.target->y) + DataAttr("data-poi-z", key.target->z);
+    }
+    if (key.facing) {
+        return Attr("data-aim", "orientation") + DataAttr("data-facing-x", key.facing->x) +
+               DataAttr("data-facing-y", key.facing->y) + DataAttr("data-facing-z", key.facing->z);
+    }
+    return std::string();
 }
 
 std::string PathThrough(const View& view, const SceneObject& object) {
@@ -227,10 +243,8 @@ void WriteCameraKey(std::ostream& out, const View& view, const SceneObject& obje
     const Point p = view.At(key.position);
     Point unit;
     double share = 0;
-    if (key.target && view.Direction(key.position, *key.target, &unit, &share)) {
-        const std::string poi = DataAttr("data-poi-x", key.target->x) +
-                                DataAttr("data-poi-y", key.target->y) +
-                                DataAttr("data-poi-z", key.target->z);
+    if (key.facing && view.Direction({}, *key.facing, &unit, &share)) {
+        const std::string poi = AimData(key);
         if (share > 0.08) {
             // Foreshortened, but never shorter than its head.
             const double length = std::max(kViewArrow * share, 12.0);
@@ -257,7 +271,7 @@ void WriteLightGlyph(std::ostream& out, const View& view, const SceneObject& obj
                      const SceneKey& key) {
     Point unit;
     double share = 0;
-    const bool aimed = key.target && view.Direction(key.position, *key.target, &unit, &share);
+    const bool aimed = key.facing && view.Direction({}, *key.facing, &unit, &share);
     switch (object.kind) {
         case SceneKind::kSpotLight: {
             const double half = key.cone_angle / 2;
@@ -332,10 +346,7 @@ void WriteObject(std::ostream& out, const View& view, const SceneObject& object,
         const Point p = view.At(key.position);
         const std::string role = light ? "light-key" : std::string(kind) + "-key";
         out << "<g class=\"key " << role << "\"" << KeyData(key, fps);
-        if (key.target) {
-            out << DataAttr("data-poi-x", key.target->x) << DataAttr("data-poi-y", key.target->y)
-                << DataAttr("data-poi-z", key.target->z);
-        }
+        if (light && object.kind != SceneKind::kPointLight) out << AimData(key);
         out << Translate(p) << ">";
         if (light) {
             WriteLightGlyph(out, view, object, key);
@@ -478,6 +489,13 @@ void WriteView(std::ostream& out, const ViewLayout& layout, const std::vector<Sc
     out << "</svg></figure>\n";
 }
 
+// Cameras, spot and parallel lights look or shine one way; point lights, nulls and solids do
+// not.
+bool Directed(SceneKind kind) {
+    return kind == SceneKind::kCamera || kind == SceneKind::kSpotLight ||
+           kind == SceneKind::kParallelLight;
+}
+
 // A small picture of an object's mark, for the legend.
 std::string Swatch(SceneKind kind, const std::string& colour) {
     std::string glyph;
@@ -528,27 +546,36 @@ void WriteLegend(std::ostream& out, const std::vector<SceneObject>& objects) {
         if (o.kind == SceneKind::kCamera) {
             out << ", " << o.segments.size() << " segment" << (o.segments.size() == 1 ? "" : "s");
         }
+        if (Directed(o.kind) && !o.looks_at_poi) {
+            out << ", <span class=\"unaimed\">not turned towards its point of interest: it looks "
+                   "where its orientation points</span>";
+        }
         out << "</li>\n";
     }
     out << "<li><svg class=\"swatch\" xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 28 14\" "
            "width=\"28\" height=\"14\"><g class=\"comp-frame\"><rect x=\"2\" y=\"3\" "
            "width=\"24\" height=\"8\"/></g></svg> the composition's frame, where its 2D layers "
            "lie (z = 0)</li>\n";
-    bool cameras = false, lights = false;
+    bool cameras = false, lights = false, unaimed = false;
     for (const SceneObject& o : objects) {
         cameras = cameras || o.kind == SceneKind::kCamera;
         lights = lights || (o.kind != SceneKind::kCamera && o.kind != SceneKind::kNull &&
                             o.kind != SceneKind::kSolid);
+        unaimed = unaimed || (Directed(o.kind) && !o.looks_at_poi);
     }
     out << "<li class=\"note\">";
     if (cameras) {
         out << "Cameras: a dot at every keyframe (filled and hollow alternate with the segment), "
-               "an arrow towards the point of interest, a ring where that lies along the view's "
-               "axis. ";
+               "an arrow the way it looks, a ring where that lies along the view's axis. ";
     }
     if (lights) {
-        out << "A light's mark is drawn at each of its keyframes, aimed at its point of "
-               "interest. ";
+        out << "A light's mark is drawn at each of its keyframes, aimed the way it shines. ";
+    }
+    if (cameras || lights) {
+        out << "A camera or light that turns towards its point of interest is drawn facing it"
+            << (unaimed ? "; one that does not (marked above) is drawn facing where its "
+                          "orientation points, as the host shows it. "
+                        : ". ");
     }
     out << "Paths run straight from keyframe to keyframe. Move the pointer over the timeline to "
            "see where everything is at that time (dashed rings).</li>\n";

@@ -146,6 +146,23 @@ double OneAt(const Layer& layer, AEGP_LayerStream which, const A_Time& time, dou
     return v ? (*v)[0] : fallback;
 }
 
+// The orientation, then the X, Y and Z rotations of the layer at that time, applied to p.
+Vec3 Turned(const Layer& layer, const A_Time& time, Vec3 p) {
+    const auto orientation = ValueAt(StreamOf(layer, AEGP_LayerStream_ORIENTATION), time);
+    const Vec3 o = orientation ? AsVec(*orientation) : Vec3{};
+    const double rx = OneAt(layer, AEGP_LayerStream_ROTATE_X, time, 0);
+    const double ry = OneAt(layer, AEGP_LayerStream_ROTATE_Y, time, 0);
+    const double rz = OneAt(layer, AEGP_LayerStream_ROTATION, time, 0);
+    return Rotate(Rotate(p, o.x, o.y, o.z), rx, ry, rz);
+}
+
+std::optional<Vec3> UnitTowards(const Vec3& from, const Vec3& to) {
+    const Vec3 d{to.x - from.x, to.y - from.y, to.z - from.z};
+    const double length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    if (!(length > 0) || !std::isfinite(length)) return std::nullopt;
+    return Vec3{d.x / length, d.y / length, d.z / length};
+}
+
 // A solid's corners where its anchor point, scale and rotations at that time put them: the
 // orientation first, then the X, Y and Z rotations.
 std::vector<Vec3> SolidOutline(const Layer& layer, const A_Time& time, const Vec3& position) {
@@ -153,18 +170,13 @@ std::vector<Vec3> SolidOutline(const Layer& layer, const A_Time& time, const Vec
     const double h = layer.solid->height;
     const auto anchor = ValueAt(StreamOf(layer, AEGP_LayerStream_ANCHORPOINT), time);
     const auto scale = ValueAt(StreamOf(layer, AEGP_LayerStream_SCALE), time);
-    const auto orientation = ValueAt(StreamOf(layer, AEGP_LayerStream_ORIENTATION), time);
     const Vec3 a = anchor ? AsVec(*anchor) : Vec3{w / 2, h / 2, 0};
     const Vec3 s = scale ? AsVec(*scale) : Vec3{100, 100, 100};
-    const Vec3 o = orientation ? AsVec(*orientation) : Vec3{};
-    const double rx = OneAt(layer, AEGP_LayerStream_ROTATE_X, time, 0);
-    const double ry = OneAt(layer, AEGP_LayerStream_ROTATE_Y, time, 0);
-    const double rz = OneAt(layer, AEGP_LayerStream_ROTATION, time, 0);
     const double layer_corners[4][2] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
     std::vector<Vec3> corners;
     for (const auto& c : layer_corners) {
         Vec3 p{(c[0] - a.x) * s.x / 100, (c[1] - a.y) * s.y / 100, -a.z * s.z / 100};
-        p = Rotate(Rotate(p, o.x, o.y, o.z), rx, ry, rz);
+        p = Turned(layer, time, p);
         corners.push_back({position.x + p.x, position.y + p.y, position.z + p.z});
     }
     return corners;
@@ -179,12 +191,19 @@ SceneObject ObjectOf(const Layer& layer, const simhost::CompSettings& comp) {
     const Stream* target = StreamOf(layer, AEGP_LayerStream_ANCHORPOINT);
     const Stream* cone = StreamOf(layer, AEGP_LayerStream_CONE_ANGLE);
     const bool aims = layer.kind == LayerKind::kCamera || layer.kind == LayerKind::kLight;
+    object.looks_at_poi = aims && layer.LooksAtPoi();
     for (const A_Time& time : KeyTimes(layer)) {
         SceneKey key;
         key.time = CompTime(layer, time);
         key.position = AsVec(*ValueAt(position, time));
-        if (aims) {
-            if (const auto poi = ValueAt(target, time)) key.target = AsVec(*poi);
+        if (object.looks_at_poi) {
+            if (const auto poi = ValueAt(target, time)) {
+                key.target = AsVec(*poi);
+                key.facing = UnitTowards(key.position, *key.target);
+            }
+        } else if (aims) {
+            // A one-node camera or light looks down its own z axis.
+            key.facing = UnitTowards({}, Turned(layer, time, {0, 0, 1}));
         }
         if (object.kind == SceneKind::kSpotLight) {
             const auto angle = ValueAt(cone, time);
@@ -231,7 +250,8 @@ std::vector<SceneObject> SceneObjectsOf(const simhost::Host& host, const simhost
         auto same = objects.end();
         if (object.kind == SceneKind::kCamera) {
             same = std::find_if(objects.begin(), objects.end(), [&](const SceneObject& o) {
-                return o.kind == SceneKind::kCamera && o.name == object.name && SamePath(o, object);
+                return o.kind == SceneKind::kCamera && o.name == object.name &&
+                       o.looks_at_poi == object.looks_at_poi && SamePath(o, object);
             });
         }
         if (same == objects.end()) {

@@ -27,9 +27,13 @@ const char* SceneKindText(SceneKind kind);   // "camera", "spot light", ...
 struct SceneKey {
     double time = 0;  // seconds of composition time
     Vec3 position;
-    std::optional<Vec3> target;  // cameras and lights: the point of interest
-    double cone_angle = 0;       // spot lights: degrees
-    int segment = -1;            // cameras: the segment showing at this time, or -1
+    // Cameras and lights that turn to face their point of interest: that point.
+    std::optional<Vec3> target;
+    // Cameras and lights: the unit direction they look or shine in, towards the point of
+    // interest for a layer that faces it, else +z turned by its orientation and rotations.
+    std::optional<Vec3> facing;
+    double cone_angle = 0;  // spot lights: degrees
+    int segment = -1;       // cameras: the segment showing at this time, or -1
 };
 
 struct SceneObject {
@@ -40,10 +44,14 @@ struct SceneObject {
     std::vector<LayerSpan> segments;  // cameras: when each of its layers shows, in time order
     std::vector<Vec3> outline;        // solids: the corners at the first keyframe
     PF_Pixel color{};                 // solids
+    // Cameras and lights: whether the layer turns to face its point of interest (its
+    // LOOK_AT_POI flag). Without it the host aims it by its orientation alone.
+    bool looks_at_poi = false;
 };
 
 // The objects of a composition, top layer first. The layers of one camera (same name, same
-// keyframes) become one object with a segment each; a layer whose position is unknown is left
+// keyframes, both facing their point of interest or both not) become one object with a segment
+// each; a layer whose position is unknown is left
 // out.
 std::vector<SceneObject> SceneObjectsOf(const simhost::Host& host, const simhost::Item& comp);
 
