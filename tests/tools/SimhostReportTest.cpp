@@ -199,12 +199,17 @@ struct ViewAxes {
 };
 const ViewAxes kViews[] = {{"view-top", 'x', 'z', false}, {"view-side", 'z', 'y', true}};
 
-// The generated shot imported once with --report, its page read back strictly.
+// The generated shot imported once with --report (and the extra options), its page read back
+// strictly.
 struct ShotReport {
-    ShotReport() {
-        const std::string aec = dir.Write("shot.aec", ShotDocument());
+    explicit ShotReport(const std::vector<std::string>& extra = {},
+                        const std::string& aecText = ShotDocument()) {
+        const std::string aec = dir.Write("shot.aec", aecText);
         path = dir.Path("shot.html");
-        run = Simhost({"import", aec, "--plugin", KARVOS_MODULE_PATH, "--report", path});
+        std::vector<std::string> args = {"import",           aec,        "--plugin",
+                                         KARVOS_MODULE_PATH, "--report", path};
+        args.insert(args.end(), extra.begin(), extra.end());
+        run = Simhost(args);
         page = Slurp(path);
         document = html_tree::ParseStrict(page);
     }
@@ -314,6 +319,7 @@ TEST_F(SimhostReport, CamerasPointTowardsTheirPointOfInterest) {
                 if (std::abs(Number(*a, "data-time") - time) < 1e-9) arrow = a;
             }
             ASSERT_NE(arrow, nullptr);
+            EXPECT_EQ(arrow->Attr("data-aim"), "poi");
             const Vec from = c.key.Position(), to = c.key.Target();
             EXPECT_NEAR(Number(*arrow, "data-poi-x"), to.x, 1e-6);
             EXPECT_NEAR(Number(*arrow, "data-poi-y"), to.y, 1e-6);
@@ -367,6 +373,90 @@ TEST_F(SimhostReport, TheSpotLightsConeOpensTowardsItsTarget) {
         if (std::string(axes.view) == "view-side") {
             EXPECT_NEAR(AngleBetween(a, b), kSpotCone, 0.5);
         }
+    }
+}
+
+// The objects' entries in the legend of the shot's composition, by name.
+std::vector<const Node*> LegendEntries(const Node& comp, const std::string& name) {
+    std::vector<const Node*> entries;
+    for (const Node* legend : ByClass(comp, "legend")) {
+        for (const Node* li : ByName(*legend, "li")) {
+            const std::vector<const Node*> names = ByName(*li, "b");
+            if (!names.empty() && names.front()->Text() == name) entries.push_back(li);
+        }
+    }
+    return entries;
+}
+
+// With the flag every camera and the spot light face their point of interest, and the legend
+// marks none of them as not doing so.
+TEST_F(SimhostReport, TheLegendMarksNoLayerThatFacesItsPointOfInterest) {
+    for (const char* name : {"camA", "camB", "spot"}) {
+        const std::vector<const Node*> entries = LegendEntries(Comp(), name);
+        ASSERT_EQ(entries.size(), 1u) << name;
+        EXPECT_TRUE(ByClass(*entries.front(), "unaimed").empty()) << name;
+    }
+    EXPECT_TRUE(ByClass(Comp(), "unaimed").empty());
+}
+
+// A host that refuses LOOK_AT_POI leaves cameras and lights looking where their orientation
+// points: the shot's orientations are (0, 0, bank), so every arrow and the spot's cone run along
+// +z (up the page from above, to the right from the side), whatever the point of interest, and
+// the legend says so for each of them. The shot without its null, whose 3D flag would be refused
+// too.
+TEST(SimhostReportAim, WithoutTheFlagCamerasAndLightsAreDrawnAlongTheirOrientation) {
+    std::string document = ShotDocument();
+    const std::size_t null = document.find("NULL \"target\"");
+    ASSERT_NE(null, std::string::npos);
+    document.erase(null, document.find("MARKER", null) - null);
+    const ShotReport shot({"--fail", "AEGP_SetLayerFlag=7"}, document);
+    ASSERT_EQ(shot.run.exit_code, 0) << shot.run.out << shot.run.err;
+    std::vector<const Node*> comps;
+    html_tree::FindAll(
+        shot.document,
+        [](const Node& n) { return n.HasClass("comp") && n.Attr("data-comp-name") == kCompName; },
+        &comps);
+    ASSERT_EQ(comps.size(), 1u);
+    const Node& comp = *comps.front();
+    for (const ViewAxes& axes : kViews) {
+        SCOPED_TRACE(axes.view);
+        const std::vector<const Node*> views = ByClass(comp, axes.view);
+        ASSERT_EQ(views.size(), 1u);
+        const Node& view = *ByName(*views.front(), "svg").at(0);
+        const Axis u = AxisOf(view, std::string(1, axes.u), "x1");
+        const Axis v = AxisOf(view, std::string(1, axes.v), "y1");
+        const Vec plusZ{0, 0, 1};
+        const Point expected{u.b * Component(plusZ, axes.u), v.b * Component(plusZ, axes.v)};
+        std::size_t arrows = 0;
+        for (const Node* o : ByClass(view, "camera")) {
+            for (const Node* arrow : ByClass(*o, "camera-view")) {
+                ++arrows;
+                EXPECT_EQ(arrow->Attr("data-aim"), "orientation");
+                EXPECT_FALSE(arrow->Has("data-poi-x"));
+                EXPECT_NEAR(Number(*arrow, "data-facing-x"), 0, 1e-9);
+                EXPECT_NEAR(Number(*arrow, "data-facing-y"), 0, 1e-9);
+                EXPECT_NEAR(Number(*arrow, "data-facing-z"), 1, 1e-9);
+                ASSERT_EQ(arrow->name, "line");
+                const Point drawn{Number(*arrow, "x2") - Number(*arrow, "x1"),
+                                  Number(*arrow, "y2") - Number(*arrow, "y1")};
+                EXPECT_LT(AngleBetween(drawn, expected), 1.0);
+            }
+        }
+        EXPECT_EQ(arrows, 6u) << "one arrow per camera keyframe";
+        const std::vector<const Node*> cones = ByClass(view, "light-cone");
+        ASSERT_EQ(cones.size(), 1u);
+        Point a, b;
+        ASSERT_EQ(std::sscanf(cones.front()->Attr("d").c_str(), "M0,0 L%lf,%lf L%lf,%lf Z", &a.x,
+                              &a.y, &b.x, &b.y),
+                  4)
+            << cones.front()->Attr("d");
+        const double la = std::hypot(a.x, a.y), lb = std::hypot(b.x, b.y);
+        EXPECT_LT(AngleBetween({a.x / la + b.x / lb, a.y / la + b.y / lb}, expected), 1.0);
+    }
+    for (const char* name : {"camA", "camB", "spot"}) {
+        const std::vector<const Node*> entries = LegendEntries(comp, name);
+        ASSERT_EQ(entries.size(), 1u) << name;
+        EXPECT_EQ(ByClass(*entries.front(), "unaimed").size(), 1u) << name;
     }
 }
 
