@@ -244,18 +244,18 @@ void WriteCameraKey(std::ostream& out, const View& view, const SceneObject& obje
     Point unit;
     double share = 0;
     if (key.facing && view.Direction({}, *key.facing, &unit, &share)) {
-        const std::string poi = AimData(key);
+        const std::string aim = AimData(key);
         if (share > 0.08) {
             // Foreshortened, but never shorter than its head.
             const double length = std::max(kViewArrow * share, 12.0);
-            out << "<line class=\"camera-view\"" << DataAttr("data-time", key.time) << poi
+            out << "<line class=\"camera-view\"" << DataAttr("data-time", key.time) << aim
                 << NumAttr("x1", p.x) << NumAttr("y1", p.y) << NumAttr("x2", p.x + unit.x * length)
                 << NumAttr("y2", p.y + unit.y * length) << Attr("stroke", colour) << "/>";
             out << "<path class=\"arrow-head\"" << Translate(p)
                 << Attr("d", ArrowHead(unit, length)) << Attr("fill", colour) << "/>";
         } else {
             // Looking straight into or out of the page.
-            out << "<circle class=\"camera-view axial\"" << DataAttr("data-time", key.time) << poi
+            out << "<circle class=\"camera-view axial\"" << DataAttr("data-time", key.time) << aim
                 << NumAttr("cx", p.x) << NumAttr("cy", p.y) << " r=\"8\"" << Attr("stroke", colour)
                 << "/>";
         }
@@ -556,11 +556,12 @@ void WriteLegend(std::ostream& out, const std::vector<SceneObject>& objects) {
            "width=\"28\" height=\"14\"><g class=\"comp-frame\"><rect x=\"2\" y=\"3\" "
            "width=\"24\" height=\"8\"/></g></svg> the composition's frame, where its 2D layers "
            "lie (z = 0)</li>\n";
-    bool cameras = false, lights = false, unaimed = false;
+    bool cameras = false, lights = false, directed = false, unaimed = false;
     for (const SceneObject& o : objects) {
         cameras = cameras || o.kind == SceneKind::kCamera;
         lights = lights || (o.kind != SceneKind::kCamera && o.kind != SceneKind::kNull &&
                             o.kind != SceneKind::kSolid);
+        directed = directed || Directed(o.kind);
         unaimed = unaimed || (Directed(o.kind) && !o.looks_at_poi);
     }
     out << "<li class=\"note\">";
@@ -571,7 +572,7 @@ void WriteLegend(std::ostream& out, const std::vector<SceneObject>& objects) {
     if (lights) {
         out << "A light's mark is drawn at each of its keyframes, aimed the way it shines. ";
     }
-    if (cameras || lights) {
+    if (directed) {
         out << "A camera or light that turns towards its point of interest is drawn facing it"
             << (unaimed ? "; one that does not (marked above) is drawn facing where its "
                           "orientation points, as the host shows it. "
