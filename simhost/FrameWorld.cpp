@@ -50,4 +50,28 @@ bool FrameWorld::PaddingIntact() const {
     return memory_.back() == kCanary;
 }
 
+void FrameWorld::Fill(const PF_Pixel& value) {
+    for (A_long y = 0; y < world_.height; ++y) {
+        for (A_long x = 0; x < world_.width; ++x) {
+            const_cast<PF_Pixel&>(Pixel(x, y)) = value;
+        }
+    }
+}
+
+bool FrameWorld::SamePixels(const FrameWorld& other) const {
+    if (world_.width != other.world_.width || world_.height != other.world_.height) {
+        return false;
+    }
+    for (A_long y = 0; y < world_.height; ++y) {
+        for (A_long x = 0; x < world_.width; ++x) {
+            const PF_Pixel& a = Pixel(x, y);
+            const PF_Pixel& b = other.Pixel(x, y);
+            if (a.alpha != b.alpha || a.red != b.red || a.green != b.green || a.blue != b.blue) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 }  // namespace simhost

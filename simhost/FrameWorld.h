@@ -23,6 +23,10 @@ class FrameWorld {
     const PF_Pixel& Pixel(A_long x, A_long y) const;
     // Whether every padding byte still holds the canary.
     bool PaddingIntact() const;
+    // Sets every pixel (not the padding) to value.
+    void Fill(const PF_Pixel& value);
+    // Whether both worlds have the same size and the same pixels.
+    bool SamePixels(const FrameWorld& other) const;
 
     static constexpr unsigned char kCanary = 0xA5;
 

@@ -74,8 +74,17 @@ bool ImportReport::Succeeded() const {
         case Via::kFlavor:
             return verify_result.value_or(A_Err_NONE) == A_Err_NONE && importable.value_or(false) &&
                    result == A_Err_NONE;
-        case Via::kAeio:
-            return result == A_Err_NONE && draw_result == A_Err_NONE;
+        case Via::kAeio: {
+            if (!importable.value_or(false) || result != A_Err_NONE || !host_failures.empty()) {
+                return false;
+            }
+            for (const DrawRecord& draw : draws) {
+                if (draw.result != A_Err_NONE) {
+                    return false;
+                }
+            }
+            return draw_result == A_Err_NONE;
+        }
         case Via::kNone:
             break;
     }
@@ -150,9 +159,10 @@ A_Err Host::RunEntry(AEGP_PluginInitFuncPrototype* entry) {
     return *entry_result_;
 }
 
-ImportReport Host::ImportFile(const std::string& path) {
+ImportReport Host::ImportFile(const std::string& path, const FootageOptions& footage) {
     ImportReport report;
     last_frame_.reset();
+    last_thumbnail_.reset();
     const std::string ext = ExtensionOf(path);
     const std::vector<A_UTF16Char> path16 = Utf16Path(path);
     const Registrations& reg = state_->registrations;
@@ -171,7 +181,7 @@ ImportReport Host::ImportFile(const std::string& path) {
     }
     for (std::size_t i = 0; i < reg.io_modules.size(); ++i) {
         if (HasExtension(reg.io_modules[i].read_extensions, ext)) {
-            ImportWithModule(i, path16.data(), &report);
+            ImportWithModule(i, path, footage, &report);
             last_import_ = report;
             return report;
         }
@@ -205,49 +215,6 @@ void Host::ImportWithFlavor(const Flavor& flavor, const A_UTF16Char* path, Impor
     }
 }
 
-void Host::ImportWithModule(std::size_t index, const A_UTF16Char* path, ImportReport* report) {
-    const IoModule module = state_->registrations.io_modules[index];
-    report->importer = BoundedText(module.info.name, sizeof module.info.name);
-    if (module.block.AEIO_InitInSpecFromFile == nullptr) {
-        report->problem =
-            "the AEIO module \"" + report->importer + "\" has no AEIO_InitInSpecFromFile";
-        return;
-    }
-    report->via = ImportReport::Via::kAeio;
-    AEIO_BasicData* basic = BasicData(index);
-    AEIO_InSpecH inH = NewInSpec();
-    const std::size_t in_spec = state_->in_specs.size() - 1;
-    report->in_spec = in_spec;
-    report->result = module.block.AEIO_InitInSpecFromFile(basic, path, inH);
-    if (*report->result == A_Err_NONE && module.block.AEIO_DrawSparseFrame) {
-        // One frame of the footage's size, at time 0, full scale. The module's maximum size
-        // does not limit it; only memory does.
-        const A_long width = state_->in_specs[in_spec].width.value_or(0);
-        const A_long height = state_->in_specs[in_spec].height.value_or(0);
-        try {
-            last_frame_ = std::make_unique<FrameWorld>(width, height);
-        } catch (const std::exception&) {
-            report->problem = "the host cannot make a frame of " + std::to_string(width) + "x" +
-                              std::to_string(height) + " pixels";
-        }
-    }
-    if (last_frame_) {
-        AEIO_DrawSparseFramePB request{};
-        request.rs = {{1, 1}, {1, 1}};
-        request.tr = {0, 30};
-        request.duration = {1, 30};
-        request.required_region = {0, 0, last_frame_->Width(), last_frame_->Height()};
-        AEIO_DrawingFlags flags = 0;
-        report->draw_result =
-            module.block.AEIO_DrawSparseFrame(basic, inH, &request, last_frame_->World(), &flags);
-        state_->in_specs[in_spec].draw_result = report->draw_result;
-    }
-    if (module.block.AEIO_DisposeInSpec) {
-        report->dispose_result = module.block.AEIO_DisposeInSpec(basic, inH);
-    }
-    DropInSpec(inH);
-}
-
 AEIO_BasicData* Host::BasicData(std::size_t module) {
     const std::vector<IoModule>& modules = state_->registrations.io_modules;
     if (module >= modules.size()) {
@@ -267,8 +234,9 @@ AEIO_BasicData* Host::BasicData(std::size_t module) {
     return basic_data_[module].get();
 }
 
-AEIO_InSpecH Host::NewInSpec() {
+AEIO_InSpecH Host::NewInSpec(const std::string& path) {
     state_->in_specs.emplace_back();
+    state_->in_specs.back().path = path;
     return state_->Handle<AEIO_InSpecH>(HandleTag::kInSpec, state_->in_specs.size() - 1);
 }
 

@@ -11,6 +11,16 @@ namespace simhost {
 
 namespace {
 
+// A new memory block holding path (UTF-8) as zero-terminated UTF-16.
+std::size_t NewPathBlock(HostState& state, const std::string& utf8) {
+    const std::u16string path = Utf8ToUtf16(utf8);
+    const std::size_t bytes = (path.size() + 1) * sizeof(A_UTF16Char);
+    const std::size_t block =
+        state.NewMemBlock("file path", static_cast<AEGP_MemSize>(bytes), true);
+    std::memcpy(state.mem[block].data.get(), path.data(), path.size() * sizeof(A_UTF16Char));
+    return block;
+}
+
 // Runs an IO In setter: resolves the in-spec, then applies set to it.
 template <class Set>
 A_Err SetInSpec(Op op, AEIO_InSpecH inH, const std::string& what, Set&& set) {
@@ -59,6 +69,27 @@ A_Err SetInSpecOptionsHandle(AEIO_InSpecH inH, void* optionsPV, void** old_optio
         InSpec& in_spec = call.state.in_specs[index];
         *old_optionsPPV = in_spec.options;
         in_spec.options = optionsPV;
+        return A_Err_NONE;
+    });
+}
+
+// A new handle holding the in-spec's zero-terminated UTF-16 path; the caller frees it.
+A_Err GetInSpecFilePath(AEIO_InSpecH inH, AEGP_MemHandle* file_pathPH) {
+    return RunOp(Op::AEGP_GetInSpecFilePath, [&](Call& call) -> A_Err {
+        call.Args([&] { return HandleText(inH); });
+        std::size_t index;
+        if (const char* why = call.state.ResolveInSpec(inH, &index)) {
+            return call.Refuse("inH", why);
+        }
+        if (file_pathPH == nullptr) {
+            return call.Refuse("file_pathPH", "null out-pointer");
+        }
+        if (call.fault.null_handle) {
+            *file_pathPH = nullptr;
+            return A_Err_NONE;
+        }
+        *file_pathPH = call.state.Handle<AEGP_MemHandle>(
+            HandleTag::kMem, NewPathBlock(call.state, call.state.in_specs[index].path));
         return A_Err_NONE;
     });
 }
@@ -142,12 +173,8 @@ A_Err GetOutSpecFilePath(AEIO_OutSpecH outH, AEGP_MemHandle* file_pathPH,
             return A_Err_NONE;
         }
         // A new handle holding the zero-terminated UTF-16 path; the caller frees it.
-        const std::u16string path = Utf8ToUtf16(call.state.out_specs[index].path);
-        const std::size_t bytes = (path.size() + 1) * sizeof(A_UTF16Char);
-        const std::size_t block =
-            call.state.NewMemBlock("file path", static_cast<AEGP_MemSize>(bytes), true);
-        std::memcpy(call.state.mem[block].data.get(), path.data(), path.size() * 2);
-        *file_pathPH = call.state.Handle<AEGP_MemHandle>(HandleTag::kMem, block);
+        *file_pathPH = call.state.Handle<AEGP_MemHandle>(
+            HandleTag::kMem, NewPathBlock(call.state, call.state.out_specs[index].path));
         return A_Err_NONE;
     });
 }
@@ -170,6 +197,7 @@ const AEGP_IOInSuite4 kIOInSuite4 = [] {
     AEGP_IOInSuite4 suite{};
     suite.AEGP_GetInSpecOptionsHandle = GetInSpecOptionsHandle;
     suite.AEGP_SetInSpecOptionsHandle = SetInSpecOptionsHandle;
+    suite.AEGP_GetInSpecFilePath = GetInSpecFilePath;
     suite.AEGP_SetInSpecDepth = SetInSpecDepth;
     suite.AEGP_SetInSpecDuration = SetInSpecDuration;
     suite.AEGP_SetInSpecDimensions = SetInSpecDimensions;

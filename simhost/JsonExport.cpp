@@ -253,6 +253,20 @@ json ExportJson(const JsonInputs& in) {
     json footage = nullptr;
     if (import && import->in_spec) {
         footage = InSpecJson(state.in_specs[*import->in_spec]);
+        json draws = json::array();
+        for (const DrawRecord& d : import->draws) {
+            draws.push_back(
+                {{"purpose", d.purpose},
+                 {"width", d.width},
+                 {"height", d.height},
+                 {"scale", {d.scale_num, d.scale_den}},
+                 {"region", {d.region.left, d.region.top, d.region.right, d.region.bottom}},
+                 {"result", OptionalNumber(d.result)}});
+        }
+        footage["draws"] = std::move(draws);
+        footage["lifecycle"] = import->lifecycle;
+        footage["aux_files"] = import->aux_files;
+        footage["host_failures"] = import->host_failures;
     }
     return {{"host", {{"version", in.version}, {"plugin_id", state.config.plugin_id}}},
             {"registered", RegisteredJson(state.registrations)},

@@ -142,6 +142,7 @@ struct MemBlock {
 };
 
 struct InSpec {
+    std::string path;         // the footage file, UTF-8; empty for an in-spec made without one
     void* options = nullptr;  // the attached options handle (a memory handle), or null
     std::optional<A_short> depth;
     std::optional<A_Time> duration;

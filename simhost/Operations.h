@@ -68,6 +68,7 @@ namespace simhost {
     X(AEGP_GetMemHandleSize, false)                    \
     X(AEGP_GetInSpecOptionsHandle, true)               \
     X(AEGP_SetInSpecOptionsHandle, false)              \
+    X(AEGP_GetInSpecFilePath, true)                    \
     X(AEGP_SetInSpecDepth, false)                      \
     X(AEGP_SetInSpecDuration, false)                   \
     X(AEGP_SetInSpecDimensions, false)                 \

@@ -42,6 +42,33 @@ struct HostOptions {
     bool call_log = false;
 };
 
+// How the host lives a texture footage item's life when it imports one (ImportFile).
+struct FootageOptions {
+    // The frame draw's resolution on both axes, num over den (1 <= num <= den): the world is
+    // ceil(w * num / den) x ceil(h * num / den) and the request's rs says num/den.
+    A_long scale_num = 1;
+    A_u_long scale_den = 1;
+    // The frame draw's required_region in the world's pixels, right and bottom exclusive;
+    // empty means all of it.
+    A_LRect region = {0, 0, 0, 0};
+    // After the frame draw: the options flattened, their bytes kept as in a project file, the
+    // in-spec disposed, a new one inflated from the bytes and the frame drawn again.
+    bool save_reopen = false;
+    // Collect Files: AEIO_NumAuxFiles, then AEIO_GetNthAuxFileSpec for each file of frame 0.
+    bool collect = false;
+};
+
+// One AEIO_DrawSparseFrame the host made.
+struct DrawRecord {
+    std::string purpose;  // "thumbnail", "frame" or "reopened"
+    A_long width = 0;
+    A_long height = 0;
+    A_long scale_num = 1;
+    A_u_long scale_den = 1;
+    A_LRect region = {0, 0, 0, 0};
+    std::optional<A_Err> result;
+};
+
 // What one import did.
 struct ImportReport {
     enum class Via { kNone, kFlavor, kAeio };
@@ -51,12 +78,19 @@ struct ImportReport {
     std::optional<A_Err> verify_result;   // flavors: what the verify callback returned
     std::optional<bool> importable;       // flavors: its answer
     std::optional<A_Err> result;          // the import callback, or AEIO_InitInSpecFromFile
-    std::optional<A_Err> draw_result;     // AEIO: AEIO_DrawSparseFrame
+    std::optional<A_Err> draw_result;     // AEIO: the frame draw's AEIO_DrawSparseFrame
     std::optional<A_Err> dispose_result;  // AEIO: AEIO_DisposeInSpec
     std::optional<std::size_t> in_spec;   // AEIO: index into InSpecs()
+    // AEIO: the module's handlers the host called, in order ("AEIO_VerifyFileImportable", ...).
+    std::vector<std::string> lifecycle;
+    std::vector<DrawRecord> draws;       // AEIO: every draw, in order
+    std::vector<std::string> aux_files;  // AEIO: the paths Collect Files was given (UTF-8)
+    // AEIO: what the module did that the host cannot work with: a handler that succeeded but
+    // left a value the host reads unset, frames that differ after reopening.
+    std::vector<std::string> host_failures;
 
     // The import callback returned 0 after the file was found importable; for a texture the
-    // in-spec callback and the draw returned 0.
+    // file was importable, every handler the host called succeeded and left nothing unset.
     bool Succeeded() const;
 };
 
@@ -105,15 +139,30 @@ class Host {
     // importable), else the first AEIO module whose read extensions match (in-spec,
     // AEIO_InitInSpecFromFile, one frame of the footage's size drawn, AEIO_DisposeInSpec).
     // Extensions compare without regard to case.
-    ImportReport ImportFile(const std::string& path);
+    //
+    // A texture lives the life the host documents for footage: AEIO_VerifyFileImportable,
+    // AEIO_InitInSpecFromFile, AEIO_GetInSpecInfo (and once more for an in-spec without
+    // options, as for a folder), AEIO_CountUserData (AEIO_GetUserData only for a count above
+    // 0), the project panel's thumbnail draw, the frame draw, then as footage asks (saving and
+    // reopening, Collect Files), AEIO_CloseSourceFiles and AEIO_DisposeInSpec. Every value the
+    // host reads back is poisoned before each call; a handler that succeeds and leaves one
+    // unset is a host failure.
+    ImportReport ImportFile(const std::string& path, const FootageOptions& footage = {});
     const std::optional<ImportReport>& LastImport() const { return last_import_; }
-    // The frame drawn by the last texture import, or null.
+    // The frame drawn by the last texture import (after reopening, the reopened one), or null.
     const FrameWorld* LastFrame() const { return last_frame_.get(); }
+    // The project panel's thumbnail of the last texture import, or null.
+    const FrameWorld* LastThumbnail() const { return last_thumbnail_.get(); }
+
+    // The thumbnail's fraction of a w x h texture: fitted into 160 x 120 with its aspect kept
+    // and never enlarged (1/1 when it fits).
+    static void ThumbnailScale(A_long width, A_long height, A_long* num, A_u_long* den);
 
     // ---- calling registered callbacks directly ----
     // The basic-data record the host passes to the callbacks of AEIO module i.
     AEIO_BasicData* BasicData(std::size_t module = 0);
-    AEIO_InSpecH NewInSpec();
+    // A new in-spec for the footage file path (UTF-8; none for a folder's).
+    AEIO_InSpecH NewInSpec(const std::string& path = std::string());
     // The host drops the in-spec (after the module's AEIO_DisposeInSpec): its handle is dead.
     void DropInSpec(AEIO_InSpecH inH);
     AEIO_OutSpecH NewOutSpec(const std::string& path);
@@ -153,7 +202,8 @@ class Host {
 
   private:
     void ImportWithFlavor(const Flavor& flavor, const A_UTF16Char* path, ImportReport* report);
-    void ImportWithModule(std::size_t index, const A_UTF16Char* path, ImportReport* report);
+    void ImportWithModule(std::size_t index, const std::string& path, const FootageOptions& footage,
+                          ImportReport* report);
 
     HostOptions options_;
     std::unique_ptr<ModuleLibrary> module_;  // unloaded last
@@ -163,6 +213,7 @@ class Host {
     std::optional<A_Err> entry_result_;
     std::optional<ImportReport> last_import_;
     std::unique_ptr<FrameWorld> last_frame_;
+    std::unique_ptr<FrameWorld> last_thumbnail_;
     std::vector<std::unique_ptr<AEIO_BasicData>> basic_data_;
 };
 

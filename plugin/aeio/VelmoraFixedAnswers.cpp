@@ -1,5 +1,7 @@
 // The handlers whose answer does not depend on the footage. The module reads still footage
 // only: output requests and time queries are left to the host (9992) or accepted as done.
+// Every handler that succeeds sets each value the host reads from it: a texture has no
+// auxiliary channels, no auxiliary files and no user data.
 #include <new>
 
 #include "aeio/VelmoraHandlers.h"
@@ -22,10 +24,6 @@ void ShowMessage(AEIO_BasicData* basic_dataP, A_long number, const char* text) {
 }  // namespace
 
 A_Err My_InitInSpecInteractive(AEIO_BasicData*, AEIO_InSpecH) { return A_Err_NONE; }
-
-A_Err My_FlattenOptions(AEIO_BasicData*, AEIO_InSpecH, AEIO_Handle*) { return kLeaveToHost; }
-
-A_Err My_InflateOptions(AEIO_BasicData*, AEIO_InSpecH, AEIO_Handle) { return A_Err_NONE; }
 
 A_Err My_SynchInSpec(AEIO_BasicData*, AEIO_InSpecH, A_Boolean*) { return kLeaveToHost; }
 
@@ -71,8 +69,12 @@ A_Err My_DisposeOutputOptions(AEIO_BasicData*, void* optionsPV) {
 }
 
 A_Err My_UserOptionsDialog(AEIO_BasicData* basic_dataP, AEIO_OutSpecH, const PF_EffectWorld*,
-                           A_Boolean*) {
+                           A_Boolean* interacted0) {
     ShowMessage(basic_dataP, 1, kUserOptionsText);
+    // A message is no dialog: the user changed no options.
+    if (interacted0 != nullptr) {
+        *interacted0 = 0;
+    }
     return A_Err_NONE;
 }
 
@@ -133,12 +135,20 @@ A_Err My_GetDepths(AEIO_BasicData*, AEIO_OutSpecH, AEIO_SupportedDepthFlags* whi
 
 A_Err My_GetOutputSuffix(AEIO_BasicData*, AEIO_OutSpecH, A_char*) { return kLeaveToHost; }
 
-A_Err My_SeqOptionsDlg(AEIO_BasicData* basic_dataP, AEIO_InSpecH, A_Boolean*) {
+A_Err My_SeqOptionsDlg(AEIO_BasicData* basic_dataP, AEIO_InSpecH, A_Boolean* user_interactedPB0) {
     ShowMessage(basic_dataP, 0, kSeqOptionsText);
+    if (user_interactedPB0 != nullptr) {
+        *user_interactedPB0 = 0;
+    }
     return A_Err_NONE;
 }
 
-A_Err My_GetNumAuxChannels(AEIO_BasicData*, AEIO_InSpecH, A_long*) { return A_Err_NONE; }
+A_Err My_GetNumAuxChannels(AEIO_BasicData*, AEIO_InSpecH, A_long* num_channelsPL) {
+    if (num_channelsPL != nullptr) {
+        *num_channelsPL = 0;
+    }
+    return A_Err_NONE;
+}
 
 A_Err My_GetAuxChannelDesc(AEIO_BasicData*, AEIO_InSpecH, A_long, PF_ChannelDesc*) {
     return A_Err_NONE;
@@ -153,18 +163,25 @@ A_Err My_FreeAuxChannel(AEIO_BasicData*, AEIO_InSpecH, PF_ChannelChunk*) { retur
 
 A_Err My_NumAuxFiles(AEIO_BasicData*, AEIO_InSpecH, A_long* files_per_framePL) {
     if (files_per_framePL != nullptr) {
-        *files_per_framePL = 1;
+        *files_per_framePL = 0;
     }
     return A_Err_NONE;
 }
 
-A_Err My_GetNthAuxFileSpec(AEIO_BasicData*, AEIO_InSpecH, A_long, A_long, AEGP_MemHandle*) {
+A_Err My_GetNthAuxFileSpec(AEIO_BasicData*, AEIO_InSpecH, A_long, A_long, AEGP_MemHandle* pathPH) {
+    if (pathPH != nullptr) {
+        *pathPH = nullptr;
+    }
     return A_Err_NONE;
 }
 
 A_Err My_CloseSourceFiles(AEIO_BasicData*, AEIO_InSpecH) { return A_Err_NONE; }
 
-A_Err My_CountUserData(AEIO_BasicData*, AEIO_InSpecH, A_u_long, A_u_long, A_u_long*) {
+A_Err My_CountUserData(AEIO_BasicData*, AEIO_InSpecH, A_u_long, A_u_long,
+                       A_u_long* num_of_typePLu) {
+    if (num_of_typePLu != nullptr) {
+        *num_of_typePLu = 0;
+    }
     return A_Err_NONE;
 }
 
@@ -172,7 +189,11 @@ A_Err My_SetUserData(AEIO_BasicData*, AEIO_OutSpecH, A_u_long, A_u_long, const A
     return A_Err_NONE;
 }
 
-A_Err My_GetUserData(AEIO_BasicData*, AEIO_InSpecH, A_u_long, A_u_long, A_u_long, AEIO_Handle*) {
+A_Err My_GetUserData(AEIO_BasicData*, AEIO_InSpecH, A_u_long, A_u_long, A_u_long,
+                     AEIO_Handle* dataPH) {
+    if (dataPH != nullptr) {
+        *dataPH = nullptr;
+    }
     return A_Err_NONE;
 }
 

@@ -1,14 +1,18 @@
-// Opening, drawing and disposing paint-texture footage. The texture is decoded once, when the
-// footage is opened, into an options block that then belongs to the in-spec; drawing only
-// copies it out of the block, and disposing frees the block with the texture it holds.
-#include <algorithm>
-#include <cstddef>
+// Opening, drawing, saving, reopening and disposing paint-texture footage. Opening decodes the
+// texture into the module's texture store under the in-spec's handle and attaches a small flat
+// options block that describes it; drawing takes the pixels from the store, decoding the
+// in-spec's file again when the store no longer holds them (after a reopened project, or when
+// the memory budget released them); disposing forgets the texture and frees the block.
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <new>
+#include <vector>
 
 #include "aeio/ExampleVLMImage.h"
+#include "aeio/TextureDraw.h"
+#include "aeio/TextureStore.h"
 #include "aeio/VelmoraHandlers.h"
-#include "container/CpuFeatures.h"
 #include "files/FileSystemPath.h"
 #include "host/AEGP_SuiteHandler.h"
 #include "host/PluginGlobals.h"
@@ -18,6 +22,7 @@
 namespace {
 
 constexpr char kOptionsName[] = "optionsH";
+constexpr char kFlatOptionsName[] = "flat optionsH";
 // The host said yes but handed back no memory.
 constexpr A_Err kNoMemory = A_Err_ALLOC;
 // A texture file that cannot be read, or a frame that cannot be drawn.
@@ -34,71 +39,124 @@ void Report(const AEGP_SuiteHandler& suites, const char* message) {
     suites.UtilitySuite3()->AEGP_ReportInfo(g_PluginID, message);
 }
 
-tagVelmoraHeader* BlockAt(void* address) { return static_cast<tagVelmoraHeader*>(address); }
-
-// Frees an options block together with the texture buffers its bitmap points to. The handle
-// is freed even when it cannot be locked; the first failing call's code is returned.
-A_Err FreeOptionsBlock(const AEGP_SuiteHandler& suites, AEGP_MemHandle blockH) {
+// Copies bytes into a new handle of the Memory suite made under name: 0 and the handle, or the
+// first failing call's code with nothing left behind.
+A_Err NewHandleHolding(const AEGP_SuiteHandler& suites, const char* name, const void* bytes,
+                       std::size_t size, AEGP_MemHandle* handleP) {
     const AEGP_MemorySuite1* memory = suites.MemorySuite1();
-    void* address = nullptr;
-    A_Err err = memory->AEGP_LockMemHandle(blockH, &address);
-    if (err == A_Err_NONE) {
-        if (address != nullptr) {
-            BlockAt(address)->bitmap.Destroy();
-        }
-        err = memory->AEGP_UnlockMemHandle(blockH);
-    }
-    const A_Err freeErr = memory->AEGP_FreeMemHandle(blockH);
-    return err != A_Err_NONE ? err : freeErr;
-}
-
-// A block made for a file: freed on the way out, with what was decoded into it, unless the
-// in-spec took it. A block still locked is unlocked first.
-class PendingBlock {
-  public:
-    PendingBlock(const AEGP_SuiteHandler& suites, AEGP_MemHandle blockH)
-        : suites_(suites), blockH_(blockH) {}
-    ~PendingBlock() {
-        if (blockH_ == nullptr) {
-            return;
-        }
-        try {
-            const AEGP_MemorySuite1* memory = suites_.MemorySuite1();
-            if (locked_) {
-                if (block_ != nullptr) {
-                    block_->bitmap.Destroy();
-                }
-                memory->AEGP_UnlockMemHandle(blockH_);
-            }
-            FreeOptionsBlock(suites_, blockH_);
-        } catch (...) {
-            // The Memory suite was had when the block was made; nothing here can throw.
-        }
-    }
-    PendingBlock(const PendingBlock&) = delete;
-    PendingBlock& operator=(const PendingBlock&) = delete;
-
-    // The block is locked at address (null when the host gave none).
-    void Locked(void* address) {
-        locked_ = true;
-        block_ = BlockAt(address);
-    }
-    A_Err Unlock() {
-        const A_Err err = suites_.MemorySuite1()->AEGP_UnlockMemHandle(blockH_);
-        if (err == A_Err_NONE) {
-            locked_ = false;
-            block_ = nullptr;
-        }
+    AEGP_MemHandle handle = nullptr;
+    A_Err err = memory->AEGP_NewMemHandle(g_PluginID, name, static_cast<AEGP_MemSize>(size),
+                                          AEGP_MemFlag_CLEAR, &handle);
+    if (err != A_Err_NONE) {
         return err;
     }
-    void Attached() { blockH_ = nullptr; }
+    if (handle == nullptr) {
+        return kNoMemory;
+    }
+    void* address = nullptr;
+    err = memory->AEGP_LockMemHandle(handle, &address);
+    if (err == A_Err_NONE) {
+        if (address != nullptr) {
+            std::memcpy(address, bytes, size);
+        } else {
+            err = kNoMemory;
+        }
+        const A_Err unlockErr = memory->AEGP_UnlockMemHandle(handle);
+        if (unlockErr != A_Err_NONE) {
+            // Once more, so that the handle is not freed while locked.
+            memory->AEGP_UnlockMemHandle(handle);
+        }
+        err = err != A_Err_NONE ? err : unlockErr;
+    }
+    if (err != A_Err_NONE) {
+        memory->AEGP_FreeMemHandle(handle);
+        return err;
+    }
+    *handleP = handle;
+    return A_Err_NONE;
+}
 
-  private:
-    const AEGP_SuiteHandler& suites_;
-    AEGP_MemHandle blockH_;
-    bool locked_ = false;
-    tagVelmoraHeader* block_ = nullptr;
-};
+// Copies at most size bytes of the handle into bytes (never more than the handle holds) and
+// the number copied into *copied.
+A_Err ReadHandle(const AEGP_SuiteHandler& suites, AEGP_MemHandle handle, void* bytes,
+                 std::size_t size, std::size_t* copied) {
+    const AEGP_MemorySuite1* memory = suites.MemorySuite1();
+    AEGP_MemSize held = 0;
+    A_Err err = memory->AEGP_GetMemHandleSize(handle, &held);
+    if (err != A_Err_NONE) {
+        return err;
+    }
+    void* address = nullptr;
+    err = memory->AEGP_LockMemHandle(handle, &address);
+    if (err != A_Err_NONE) {
+        return err;
+    }
+    const std::size_t count = held < size ? static_cast<std::size_t>(held) : size;
+    if (address != nullptr) {
+        std::memcpy(bytes, address, count);
+        *copied = count;
+    } else {
+        err = kNoMemory;
+    }
+    const A_Err unlockErr = memory->AEGP_UnlockMemHandle(handle);
+    return err != A_Err_NONE ? err : unlockErr;
+}
+
+// The in-spec's options record, read while its block is locked; null options are *blockH null.
+A_Err ReadOptions(const AEGP_SuiteHandler& suites, AEIO_InSpecH inH, AEGP_MemHandle* blockH,
+                  tagVelmoraHeader* record) {
+    void* optionsPV = nullptr;
+    A_Err err = suites.IOInSuite4()->AEGP_GetInSpecOptionsHandle(inH, &optionsPV);
+    *blockH = static_cast<AEGP_MemHandle>(optionsPV);
+    if (err != A_Err_NONE || optionsPV == nullptr) {
+        return err;
+    }
+    const AEGP_MemorySuite1* memory = suites.MemorySuite1();
+    void* address = nullptr;
+    err = memory->AEGP_LockMemHandle(*blockH, &address);
+    if (err != A_Err_NONE) {
+        return err;
+    }
+    if (address != nullptr) {
+        std::memcpy(record, address, sizeof(*record));
+    } else {
+        err = kNoMemory;
+    }
+    const A_Err unlockErr = memory->AEGP_UnlockMemHandle(*blockH);
+    return err != A_Err_NONE ? err : unlockErr;
+}
+
+// Attaches a new options block holding record to the in-spec and frees the block it had.
+A_Err AttachOptions(const AEGP_SuiteHandler& suites, AEIO_InSpecH inH,
+                    const tagVelmoraHeader& record) {
+    AEGP_MemHandle blockH = nullptr;
+    A_Err err = NewHandleHolding(suites, kOptionsName, &record, sizeof(record), &blockH);
+    if (err != A_Err_NONE) {
+        return err;
+    }
+    void* previous = nullptr;
+    err = suites.IOInSuite4()->AEGP_SetInSpecOptionsHandle(inH, blockH, &previous);
+    if (err != A_Err_NONE) {
+        suites.MemorySuite1()->AEGP_FreeMemHandle(blockH);
+        return err;
+    }
+    if (previous != nullptr) {
+        return suites.MemorySuite1()->AEGP_FreeMemHandle(static_cast<AEGP_MemHandle>(previous));
+    }
+    return A_Err_NONE;
+}
+
+// Decodes the texture file at path into a new bitmap and the record describing it.
+A_Err DecodeTexture(AEIO_BasicData* basic_dataP, const A_UTF16Char* path, tagVelmoraHeader* record,
+                    std::shared_ptr<BaseBitmap>* bitmap) {
+    std::shared_ptr<BaseBitmap> decoded = std::make_shared<BaseBitmap>();
+    *record = EmptyVelmoraHeader();
+    const A_Err err = ReadFileHeader(basic_dataP, record, decoded.get(), path);
+    if (err == A_Err_NONE) {
+        *bitmap = std::move(decoded);
+    }
+    return err;
+}
 
 // The byte size of the decoded colour components: three 16-bit values per pixel. The host
 // takes 32 bits; a texture too large for them reports the largest size there is.
@@ -117,70 +175,39 @@ AEIO_FileSize DecodedSize(int64_t width, int64_t height) {
 
 A_Err OpenTexture(const AEGP_SuiteHandler& suites, AEIO_BasicData* basic_dataP,
                   const A_UTF16Char* path, AEIO_InSpecH inH) {
-    const AEGP_MemorySuite1* memory = suites.MemorySuite1();
-    AEGP_MemHandle blockH = nullptr;
-    A_Err err = memory->AEGP_NewMemHandle(g_PluginID, kOptionsName, sizeof(tagVelmoraHeader),
-                                          AEGP_MemFlag_CLEAR, &blockH);
-    if (err != A_Err_NONE) {
-        return err;
-    }
-    if (blockH == nullptr) {
-        return kNoMemory;
-    }
-    PendingBlock pending(suites, blockH);
-
-    void* address = nullptr;
-    err = memory->AEGP_LockMemHandle(blockH, &address);
-    if (err != A_Err_NONE) {
-        return err;
-    }
-    pending.Locked(address);
-    if (address == nullptr) {
-        return kNoMemory;
-    }
-    tagVelmoraHeader* block = BlockAt(address);
-    err = ReadFileHeader(basic_dataP, block, path);
-    if (err != A_Err_NONE) {
-        return err;
-    }
-    const int64_t width = block->width;
-    const int64_t height = block->height;
-    const int64_t depth = block->depth;
-    err = pending.Unlock();
-    if (err != A_Err_NONE) {
-        return err;
-    }
-
+    // The suites are had before the file is read, as they were when the block came first.
+    suites.MemorySuite1();
     const AEGP_IOInSuite4* ioIn = suites.IOInSuite4();
-    void* previous = nullptr;
-    err = ioIn->AEGP_SetInSpecOptionsHandle(inH, blockH, &previous);
+    tagVelmoraHeader record = EmptyVelmoraHeader();
+    std::shared_ptr<BaseBitmap> bitmap;
+    A_Err err = DecodeTexture(basic_dataP, path, &record, &bitmap);
     if (err != A_Err_NONE) {
         return err;
     }
-    pending.Attached();
-    if (previous != nullptr) {
-        err = FreeOptionsBlock(suites, static_cast<AEGP_MemHandle>(previous));
-        if (err != A_Err_NONE) {
-            return err;
-        }
+    err = AttachOptions(suites, inH, record);
+    if (err != A_Err_NONE) {
+        return err;
     }
+    // From here the in-spec holds options, so a later draw finds its texture one way or the
+    // other: in the store, or decoded again from the file.
+    TextureStore::Module().Put(inH, std::move(bitmap));
 
-    err = ioIn->AEGP_SetInSpecDepth(inH, static_cast<A_short>(depth));
+    err = ioIn->AEGP_SetInSpecDepth(inH, static_cast<A_short>(record.depth));
     if (err == A_Err_NONE) {
         const A_Time duration = {0, static_cast<A_u_long>(kFramesPerSecond)};
         err = ioIn->AEGP_SetInSpecDuration(inH, &duration);
     }
     if (err == A_Err_NONE) {
-        err = ioIn->AEGP_SetInSpecDimensions(inH, static_cast<A_long>(width),
-                                             static_cast<A_long>(height));
+        err = ioIn->AEGP_SetInSpecDimensions(inH, static_cast<A_long>(record.width),
+                                             static_cast<A_long>(record.height));
     }
     if (err == A_Err_NONE) {
-        err = ioIn->AEGP_SetInSpecSize(inH, DecodedSize(width, height));
+        err = ioIn->AEGP_SetInSpecSize(inH, DecodedSize(record.width, record.height));
     }
     if (err == A_Err_NONE) {
         err = ioIn->AEGP_SetInSpecNativeFPS(inH, kNativeFps);
     }
-    if (err == A_Err_NONE && version55 != 0 && depth == 32) {
+    if (err == A_Err_NONE && version55 != 0 && record.depth == 32) {
         // Premultiplied against black.
         AEIO_AlphaLabel label = {};
         label.version = 0x0101;
@@ -194,117 +221,120 @@ A_Err OpenTexture(const AEGP_SuiteHandler& suites, AEIO_BasicData* basic_dataP,
     return err;
 }
 
-// One pixel of the world from its 16-bit components: the alpha byte first, then the high
-// byte of red, green and blue. The rows are restrict-qualified: the world's bytes could
-// otherwise alias the bitmap's values, which would keep the compiler from vectorising the copy.
-KARVOS_LOOP_BODY void PutPixel(unsigned char* __restrict dst, unsigned short alpha,
-                               unsigned short red, unsigned short green, unsigned short blue) {
-    dst[0] = static_cast<unsigned char>(alpha);
-    dst[1] = static_cast<unsigned char>(red >> 8);
-    dst[2] = static_cast<unsigned char>(green >> 8);
-    dst[3] = static_cast<unsigned char>(blue >> 8);
-}
-
-KARVOS_LOOP_BODY void CopyRowPlain(const unsigned short* __restrict src,
-                                   const unsigned short* __restrict alpha,
-                                   unsigned char* __restrict dst, int64_t columns) {
-    for (int64_t x = 0; x < columns; ++x) {
-        PutPixel(dst + 4 * x, alpha[x], src[3 * x], src[3 * x + 1], src[3 * x + 2]);
-    }
-}
-
-KARVOS_LOOP_BODY void CopyOpaqueRowPlain(const unsigned short* __restrict src,
-                                         unsigned char* __restrict dst, int64_t columns) {
-    for (int64_t x = 0; x < columns; ++x) {
-        PutPixel(dst + 4 * x, 0xFFu, src[3 * x], src[3 * x + 1], src[3 * x + 2]);
-    }
-}
-
-#if KARVOS_HAVE_SSSE3_FORMS
-// The same loops with byte shuffles, twice as fast: the copy then moves bytes about as fast as
-// memory takes them.
-KARVOS_SSSE3_TARGET void CopyRowSsse3(const unsigned short* src, const unsigned short* alpha,
-                                      unsigned char* dst, int64_t columns) {
-    CopyRowPlain(src, alpha, dst, columns);
-}
-
-KARVOS_SSSE3_TARGET void CopyOpaqueRowSsse3(const unsigned short* src, unsigned char* dst,
-                                            int64_t columns) {
-    CopyOpaqueRowPlain(src, dst, columns);
-}
-#endif
-
-void CopyRow(const unsigned short* src, const unsigned short* alpha, unsigned char* dst,
-             int64_t columns) {
-#if KARVOS_HAVE_SSSE3_FORMS
-    if (ProcessorHasSsse3()) {
-        CopyRowSsse3(src, alpha, dst, columns);
-        return;
-    }
-#endif
-    CopyRowPlain(src, alpha, dst, columns);
-}
-
-void CopyOpaqueRow(const unsigned short* src, unsigned char* dst, int64_t columns) {
-#if KARVOS_HAVE_SSSE3_FORMS
-    if (ProcessorHasSsse3()) {
-        CopyOpaqueRowSsse3(src, dst, columns);
-        return;
-    }
-#endif
-    CopyOpaqueRowPlain(src, dst, columns);
-}
-
-// Copies the bitmap into the world's top-left corner: alpha, red, green, blue bytes per pixel,
-// colour from the high byte of each component, alpha from the low byte of the alpha channel
-// (opaque without one). Pixels of the world outside the copied rectangle keep their values.
-A_Err CopyTexture(const BaseBitmap& bitmap, const PF_EffectWorld& world) {
-    const int64_t columns = std::min<int64_t>(world.width, bitmap.width);
-    const int64_t rows = std::min<int64_t>(world.height, bitmap.height);
-    const unsigned short* colour = bitmap.GetPixelBuffer();
-    if (columns <= 0 || rows <= 0 || colour == nullptr) {
-        return A_Err_NONE;
-    }
-    if (world.data == nullptr) {
-        return kCannotRead;
-    }
-    const unsigned short* alpha = bitmap.GetAlphaBuffer(bitmap.GetChannelNum(0));
-    unsigned char* const origin = reinterpret_cast<unsigned char*>(world.data);
-    const std::ptrdiff_t rowbytes = world.rowbytes;
-    for (int64_t y = 0; y < rows; ++y) {
-        const unsigned short* src = colour + 3 * y * bitmap.width;
-        unsigned char* dst = origin + static_cast<std::ptrdiff_t>(y) * rowbytes;
-        if (alpha != nullptr) {
-            CopyRow(src, alpha + y * bitmap.width, dst, columns);
-        } else {
-            CopyOpaqueRow(src, dst, columns);
-        }
-    }
-    return A_Err_NONE;
-}
-
-A_Err DrawFrame(const AEGP_SuiteHandler& suites, AEIO_InSpecH inH, PF_EffectWorld* wP) {
-    void* optionsPV = nullptr;
-    A_Err err = suites.IOInSuite4()->AEGP_GetInSpecOptionsHandle(inH, &optionsPV);
-    if (err != A_Err_NONE || optionsPV == nullptr) {
-        return err;
-    }
-    const AEGP_MemorySuite1* memory = suites.MemorySuite1();
-    AEGP_MemHandle blockH = static_cast<AEGP_MemHandle>(optionsPV);
-    void* address = nullptr;
-    err = memory->AEGP_LockMemHandle(blockH, &address);
+// The in-spec's file path from the host, as zero-terminated UTF-16; the host's handle is freed.
+A_Err InSpecPath(const AEGP_SuiteHandler& suites, AEIO_InSpecH inH,
+                 std::vector<A_UTF16Char>* path) {
+    AEGP_MemHandle pathH = nullptr;
+    A_Err err = suites.IOInSuite4()->AEGP_GetInSpecFilePath(inH, &pathH);
     if (err != A_Err_NONE) {
         return err;
     }
-    if (wP == nullptr) {
-        err = kCannotRead;
-    } else if (address == nullptr) {
-        err = kNoMemory;
-    } else {
-        err = CopyTexture(BlockAt(address)->bitmap, *wP);
+    if (pathH == nullptr) {
+        return kCannotRead;
     }
-    const A_Err unlockErr = memory->AEGP_UnlockMemHandle(blockH);
-    return err != A_Err_NONE ? err : unlockErr;
+    const AEGP_MemorySuite1* memory = suites.MemorySuite1();
+    AEGP_MemSize size = 0;
+    err = memory->AEGP_GetMemHandleSize(pathH, &size);
+    if (err == A_Err_NONE) {
+        std::vector<A_UTF16Char> units(static_cast<std::size_t>(size) / sizeof(A_UTF16Char) + 1, 0);
+        std::size_t copied = 0;
+        err = ReadHandle(suites, pathH, units.data(), units.size() * sizeof(A_UTF16Char) - 2,
+                         &copied);
+        path->swap(units);  // ends in a zero whatever the handle held
+    }
+    const A_Err freeErr = memory->AEGP_FreeMemHandle(pathH);
+    return err != A_Err_NONE ? err : freeErr;
+}
+
+// The in-spec's texture: from the store, or decoded again from its file and stored.
+A_Err TextureOf(const AEGP_SuiteHandler& suites, AEIO_BasicData* basic_dataP, AEIO_InSpecH inH,
+                std::shared_ptr<BaseBitmap>* bitmap) {
+    TextureStore& store = TextureStore::Module();
+    *bitmap = store.Find(inH);
+    if (*bitmap) {
+        return A_Err_NONE;
+    }
+    std::vector<A_UTF16Char> path;
+    A_Err err = InSpecPath(suites, inH, &path);
+    if (err != A_Err_NONE) {
+        return err;
+    }
+    tagVelmoraHeader record = EmptyVelmoraHeader();
+    err = DecodeTexture(basic_dataP, path.data(), &record, bitmap);
+    if (err != A_Err_NONE) {
+        return err;
+    }
+    store.Put(inH, *bitmap);
+    return A_Err_NONE;
+}
+
+A_Err DrawFrame(const AEGP_SuiteHandler& suites, AEIO_BasicData* basic_dataP, AEIO_InSpecH inH,
+                const AEIO_DrawSparseFramePB* request, PF_EffectWorld* wP) {
+    AEGP_MemHandle blockH = nullptr;
+    tagVelmoraHeader record = EmptyVelmoraHeader();
+    A_Err err = ReadOptions(suites, inH, &blockH, &record);
+    if (err != A_Err_NONE || blockH == nullptr) {
+        return err;
+    }
+    if (wP == nullptr) {
+        return kCannotRead;
+    }
+    std::shared_ptr<BaseBitmap> bitmap;
+    err = TextureOf(suites, basic_dataP, inH, &bitmap);
+    if (err != A_Err_NONE) {
+        return err;
+    }
+    TextureDrawPlan plan;
+    if (!MakeTextureDrawPlan(*bitmap, request, *wP, &plan)) {
+        return kCannotRead;
+    }
+    DrawTextureRows(plan, plan.top, plan.bottom);
+    return A_Err_NONE;
+}
+
+A_Err FlattenOptions(const AEGP_SuiteHandler& suites, AEIO_InSpecH inH,
+                     AEIO_Handle* flat_optionsPH) {
+    AEGP_MemHandle blockH = nullptr;
+    tagVelmoraHeader record = EmptyVelmoraHeader();
+    A_Err err = ReadOptions(suites, inH, &blockH, &record);
+    if (err != A_Err_NONE) {
+        return err;
+    }
+    // An in-spec whose opening failed has no options: it is saved as one that describes
+    // nothing yet, and its file decides when it is drawn after reopening.
+    if (blockH == nullptr || record.version != kVelmoraOptionsVersion ||
+        record.size != sizeof(tagVelmoraHeader)) {
+        record = EmptyVelmoraHeader();
+    }
+    AEGP_MemHandle flatH = nullptr;
+    err = NewHandleHolding(suites, kFlatOptionsName, &record, sizeof(record), &flatH);
+    if (err == A_Err_NONE) {
+        *flat_optionsPH = reinterpret_cast<AEIO_Handle>(flatH);
+    }
+    return err;
+}
+
+A_Err InflateOptions(const AEGP_SuiteHandler& suites, AEIO_InSpecH inH, AEIO_Handle flatH) {
+    suites.MemorySuite1();
+    suites.IOInSuite4();
+    tagVelmoraHeader record = EmptyVelmoraHeader();
+    if (flatH != nullptr) {
+        tagVelmoraHeader saved = {};
+        std::size_t copied = 0;
+        const A_Err err = ReadHandle(suites, reinterpret_cast<AEGP_MemHandle>(flatH), &saved,
+                                     sizeof(saved), &copied);
+        if (err != A_Err_NONE) {
+            return err;
+        }
+        if (copied == sizeof(saved) && saved.version == kVelmoraOptionsVersion &&
+            saved.size == sizeof(saved)) {
+            record = saved;
+        }
+    }
+    // The options are new; whatever the store held for this in-spec is decoded again from the
+    // file at the next draw.
+    TextureStore::Module().Release(inH);
+    return AttachOptions(suites, inH, record);
 }
 
 }  // namespace
@@ -320,17 +350,20 @@ A_Err InitInSpecFromFile(AEIO_BasicData* basic_dataP, const A_UTF16Char* file_pa
         return err;
     } catch (int missing) {
         return missing;
+    } catch (const std::bad_alloc&) {
+        return kNoMemory;
     }
 }
 
-A_Err ReadFileHeader(AEIO_BasicData*, tagVelmoraHeader* block, const A_UTF16Char* path) {
+A_Err ReadFileHeader(AEIO_BasicData*, tagVelmoraHeader* block, BaseBitmap* bitmap,
+                     const A_UTF16Char* path) {
     // The file system's own form of the path, as every file of the plug-in is opened.
     char representation[kFileSystemPathBytes];
-    if (!ConvertPathToFileSystem(path, representation, sizeof(representation))) {
+    if (path == nullptr || !ConvertPathToFileSystem(path, representation, sizeof(representation))) {
         return kCannotRead;
     }
     VLMImageFilter reader;
-    ExampleVLMImage image(&block->bitmap);
+    ExampleVLMImage image(bitmap);
     if (!reader.LoadImage(representation, &image)) {
         return kCannotRead;
     }
@@ -341,20 +374,25 @@ A_Err ReadFileHeader(AEIO_BasicData*, tagVelmoraHeader* block, const A_UTF16Char
 }
 
 A_Err My_DrawSparseFrame(AEIO_BasicData* basic_dataP, AEIO_InSpecH inH,
-                         const AEIO_DrawSparseFramePB*, PF_EffectWorld* wP, AEIO_DrawingFlags*) {
+                         const AEIO_DrawSparseFramePB* sparse_framePPB, PF_EffectWorld* wP,
+                         AEIO_DrawingFlags*) {
     try {
         AEGP_SuiteHandler suites(BasicSuiteOf(basic_dataP));
-        const A_Err err = DrawFrame(suites, inH, wP);
+        const A_Err err = DrawFrame(suites, basic_dataP, inH, sparse_framePPB, wP);
         if (err != A_Err_NONE) {
             Report(suites, karvos_messages::kDrawFrameError);
         }
         return err;
     } catch (int missing) {
         return missing;
+    } catch (const std::bad_alloc&) {
+        return kNoMemory;
     }
 }
 
 A_Err My_DisposeInSpec(AEIO_BasicData* basic_dataP, AEIO_InSpecH inH) {
+    // The texture goes whatever happens to the block: the in-spec is gone for the host.
+    TextureStore::Module().Release(inH);
     try {
         AEGP_SuiteHandler suites(BasicSuiteOf(basic_dataP));
         void* optionsPV = nullptr;
@@ -362,8 +400,38 @@ A_Err My_DisposeInSpec(AEIO_BasicData* basic_dataP, AEIO_InSpecH inH) {
         if (err != A_Err_NONE || optionsPV == nullptr) {
             return err;
         }
-        return FreeOptionsBlock(suites, static_cast<AEGP_MemHandle>(optionsPV));
+        // The block holds no pointers: it is freed without being looked into.
+        return suites.MemorySuite1()->AEGP_FreeMemHandle(static_cast<AEGP_MemHandle>(optionsPV));
     } catch (int missing) {
         return missing;
+    } catch (const std::bad_alloc&) {
+        return kNoMemory;
+    }
+}
+
+A_Err My_FlattenOptions(AEIO_BasicData* basic_dataP, AEIO_InSpecH inH,
+                        AEIO_Handle* flat_optionsPH) {
+    if (flat_optionsPH == nullptr) {
+        return kCannotRead;
+    }
+    *flat_optionsPH = nullptr;
+    try {
+        AEGP_SuiteHandler suites(BasicSuiteOf(basic_dataP));
+        return FlattenOptions(suites, inH, flat_optionsPH);
+    } catch (int missing) {
+        return missing;
+    } catch (const std::bad_alloc&) {
+        return kNoMemory;
+    }
+}
+
+A_Err My_InflateOptions(AEIO_BasicData* basic_dataP, AEIO_InSpecH inH, AEIO_Handle flat_optionsH) {
+    try {
+        AEGP_SuiteHandler suites(BasicSuiteOf(basic_dataP));
+        return InflateOptions(suites, inH, flat_optionsH);
+    } catch (int missing) {
+        return missing;
+    } catch (const std::bad_alloc&) {
+        return kNoMemory;
     }
 }

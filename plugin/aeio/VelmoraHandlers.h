@@ -7,25 +7,33 @@
 #pragma once
 
 #include "HostSDK.h"
+#include "aeio/BaseBitmap.h"
 #include "aeio/tagVelmoraHeader.h"
 
-// Opening: decodes the file at path into a new options block, attaches it to the in-spec and
-// describes the footage. Reports a failure once and returns its code.
+// Opening: decodes the file at path into the module's texture store, attaches a new options
+// block describing it to the in-spec and describes the footage. Reports a failure once and
+// returns its code.
 A_Err InitInSpecFromFile(AEIO_BasicData* basic_dataP, const A_UTF16Char* file_pathZ,
                          AEIO_InSpecH inH);
-// Decodes the texture file at path into block: 0, or 3 when the file cannot be read.
-A_Err ReadFileHeader(AEIO_BasicData* basic_dataP, tagVelmoraHeader* block, const A_UTF16Char* path);
+// Decodes the texture file at path into bitmap and describes it in block: 0, or 3 when the file
+// cannot be read.
+A_Err ReadFileHeader(AEIO_BasicData* basic_dataP, tagVelmoraHeader* block, BaseBitmap* bitmap,
+                     const A_UTF16Char* path);
 
 A_Err My_InitInSpecInteractive(AEIO_BasicData* basic_dataP, AEIO_InSpecH inH);
-// Frees the in-spec's options block and the texture it holds.
+// Forgets the in-spec's texture and frees its options block.
 A_Err My_DisposeInSpec(AEIO_BasicData* basic_dataP, AEIO_InSpecH inH);
+// Saving: a new Memory-suite handle holding a copy of the flat options record.
 A_Err My_FlattenOptions(AEIO_BasicData* basic_dataP, AEIO_InSpecH inH, AEIO_Handle* flat_optionsPH);
+// Reopening: attaches a new options block made from the saved record (one of another version
+// or size describes nothing; the file decides), replacing the one the in-spec had.
 A_Err My_InflateOptions(AEIO_BasicData* basic_dataP, AEIO_InSpecH inH, AEIO_Handle flat_optionsH);
 A_Err My_SynchInSpec(AEIO_BasicData* basic_dataP, AEIO_InSpecH inH, A_Boolean* changed0);
 A_Err My_GetActiveExtent(AEIO_BasicData* basic_dataP, AEIO_InSpecH inH, const A_Time* tr,
                          A_LRect* extent);
 A_Err My_GetInSpecInfo(AEIO_BasicData* basic_dataP, AEIO_InSpecH inH, AEIO_Verbiage* verbiageP);
-// Copies the decoded texture into the top-left corner of the world, unscaled.
+// Draws the texture into the world at the request's scale and region (TextureDraw.h), decoding
+// it again from the in-spec's file when the store does not hold it.
 A_Err My_DrawSparseFrame(AEIO_BasicData* basic_dataP, AEIO_InSpecH inH,
                          const AEIO_DrawSparseFramePB* sparse_framePPB, PF_EffectWorld* wP,
                          AEIO_DrawingFlags* draw_flagsP);

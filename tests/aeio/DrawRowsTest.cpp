@@ -12,7 +12,7 @@
 
 #include "ModuleHost.h"
 #include "TextureBytes.h"
-#include "aeio/tagVelmoraHeader.h"
+#include "aeio/TextureStore.h"
 #include "simhost/FrameWorld.h"
 
 namespace {
@@ -49,10 +49,9 @@ TEST(DrawRows, EveryWorldPixelMatchesThePerPixelRule) {
             ASSERT_EQ(0, m.Open(path, &in));
             // Random values in every bit, also those a loaded texture leaves 0, so that a
             // mask that lets a wrong byte through shows.
-            const simhost::MemBlock* block =
-                m.host.MemBlockOf(static_cast<AEGP_MemHandle>(m.InSpecRecord(in).options));
-            ASSERT_NE(nullptr, block);
-            BaseBitmap& bitmap = reinterpret_cast<tagVelmoraHeader*>(block->data.get())->bitmap;
+            const std::shared_ptr<BaseBitmap> held = TextureStore::Module().Find(in);
+            ASSERT_NE(nullptr, held);
+            BaseBitmap& bitmap = *held;
             for (int64_t i = 0; i < 3 * width * height; ++i) {
                 bitmap.pixels[i] = static_cast<unsigned short>(random());
             }

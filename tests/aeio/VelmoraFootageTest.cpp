@@ -51,8 +51,8 @@ Argb Expected(const Texture& t, int64_t x, int64_t y) {
 // Calls the module's draw handler through the registered function block.
 A_Err Draw(ModuleHost& m, AEIO_InSpecH in, PF_EffectWorld* world) {
     AEIO_DrawSparseFramePB request{};
-    request.rs = {{1, 4}, {1, 4}};           // not consulted: always full size
-    request.required_region = {5, 5, 6, 6};  // not consulted: always the whole texture
+    request.rs = {{1, 1}, {1, 1}};
+    request.required_region = {0, 0, 0, 0};  // all of it
     AEIO_DrawingFlags flags = 0x5A;
     const A_Err err = m.host.Registered().io_modules.at(0).block.AEIO_DrawSparseFrame(
         m.Basic(), in, &request, world, &flags);

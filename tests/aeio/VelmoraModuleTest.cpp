@@ -155,8 +155,6 @@ TEST(VelmoraModule, FixedAnswersOfTheHandlers) {
     constexpr A_Err kHost = AEIO_Err_USE_DFLT_CALLBACK;
     const Case cases[] = {
         {"InitInSpecInteractive", [&] { return My_InitInSpecInteractive(bd, in); }, 0},
-        {"FlattenOptions", [&] { return My_FlattenOptions(bd, in, &handle); }, kHost},
-        {"InflateOptions", [&] { return My_InflateOptions(bd, in, handle); }, 0},
         {"SynchInSpec", [&] { return My_SynchInSpec(bd, in, &flag); }, kHost},
         {"GetActiveExtent", [&] { return My_GetActiveExtent(bd, in, &t, &rect); }, kHost},
         {"GetDimensions", [&] { return My_GetDimensions(bd, in, &rs, &number, &number); }, kHost},
@@ -182,10 +180,8 @@ TEST(VelmoraModule, FixedAnswersOfTheHandlers) {
         {"GetAuxChannelDesc", [&] { return My_GetAuxChannelDesc(bd, in, 0, &desc); }, 0},
         {"DrawAuxChannel", [&] { return My_DrawAuxChannel(bd, in, 0, &pb, nullptr); }, 0},
         {"FreeAuxChannel", [&] { return My_FreeAuxChannel(bd, in, nullptr); }, 0},
-        {"GetNthAuxFileSpec", [&] { return My_GetNthAuxFileSpec(bd, in, 0, 0, &memH); }, 0},
         {"CloseSourceFiles", [&] { return My_CloseSourceFiles(bd, in); }, 0},
         {"SetUserData", [&] { return My_SetUserData(bd, out, 0, 0, nullptr); }, 0},
-        {"GetUserData", [&] { return My_GetUserData(bd, in, 0, 0, 0, &handle); }, 0},
         {"AddMarker", [&] { return My_AddMarker(bd, out, 0, 0, nullptr, nullptr); }, 0},
         {"UserAudioOptionsDialog", [&] { return My_UserAudioOptionsDialog(bd, out, &flag); },
          kHost},
@@ -217,17 +213,49 @@ TEST(VelmoraModule, HandlersThatStoreAnswers) {
     EXPECT_EQ(My_GetDepths(bd, m.host.NewOutSpec("/tmp/o"), &depths), 0);
     EXPECT_EQ(depths, 0x80);
 
-    A_long files = 0;
-    EXPECT_EQ(My_NumAuxFiles(bd, in, &files), 0);
-    EXPECT_EQ(files, 1);
-
-    A_long channels = 77;
-    EXPECT_EQ(My_GetNumAuxChannels(bd, in, &channels), 0);
-    EXPECT_EQ(channels, 77) << "stores nothing";
-    A_u_long userData = 77;
-    EXPECT_EQ(My_CountUserData(bd, in, 0, 0, &userData), 0);
-    EXPECT_EQ(userData, 77u) << "stores nothing";
-
+    // What the host reads back is set on success, whatever the value held before: a texture
+    // has no auxiliary files or channels and no user data.
+    constexpr unsigned char kPoison = 0xCD;
+    struct Stored {
+        const char* handler;
+        std::function<A_Err(void* out)> call;
+        std::size_t bytes;
+        std::vector<unsigned char> expected;
+    };
+    const std::vector<unsigned char> zero4(4, 0), null(sizeof(void*), 0);
+    const Stored stored[] = {
+        {"NumAuxFiles", [&](void* o) { return My_NumAuxFiles(bd, in, static_cast<A_long*>(o)); }, 4,
+         zero4},
+        {"GetNthAuxFileSpec",
+         [&](void* o) {
+             return My_GetNthAuxFileSpec(bd, in, 0, 0, static_cast<AEGP_MemHandle*>(o));
+         },
+         sizeof(void*), null},
+        {"GetNumAuxChannels",
+         [&](void* o) { return My_GetNumAuxChannels(bd, in, static_cast<A_long*>(o)); }, 4, zero4},
+        {"CountUserData",
+         [&](void* o) { return My_CountUserData(bd, in, 0, 0, static_cast<A_u_long*>(o)); }, 4,
+         zero4},
+        {"GetUserData",
+         [&](void* o) { return My_GetUserData(bd, in, 0, 0, 0, static_cast<AEIO_Handle*>(o)); },
+         sizeof(void*), null},
+        {"SeqOptionsDlg",
+         [&](void* o) { return My_SeqOptionsDlg(bd, in, static_cast<A_Boolean*>(o)); },
+         1,
+         {0}},
+        {"UserOptionsDialog",
+         [&](void* o) {
+             return My_UserOptionsDialog(bd, nullptr, nullptr, static_cast<A_Boolean*>(o));
+         },
+         1,
+         {0}},
+    };
+    for (const Stored& c : stored) {
+        unsigned char out[sizeof(void*)];
+        std::memset(out, kPoison, sizeof out);
+        EXPECT_EQ(c.call(out), 0) << c.handler;
+        EXPECT_EQ(std::vector<unsigned char>(out, out + c.bytes), c.expected) << c.handler;
+    }
     // Any file is importable, also an empty one.
     fixture::TempDir dir;
     const std::u16string empty = fixture::Utf16(dir.Write("empty.vlm", ""));
@@ -238,16 +266,17 @@ TEST(VelmoraModule, HandlersThatStoreAnswers) {
     // Output options the host hands back are released (operator new storage).
     EXPECT_EQ(My_DisposeOutputOptions(bd, ::operator new(32)), 0);
 
-    // The two dialogs speak through the basic-data record's message function.
+    // The two dialogs speak through the basic-data record's message function (once above
+    // with an answer to set, once here without).
     EXPECT_EQ(My_UserOptionsDialog(bd, nullptr, nullptr, nullptr), 0);
     EXPECT_EQ(My_SeqOptionsDlg(bd, in, nullptr), 0);
-    ASSERT_EQ(m.host.Messages().size(), 2u);
-    EXPECT_EQ(m.host.Messages()[0].text, "Use the message func hanging off the AEIO_BasicData!");
-    EXPECT_EQ(m.host.Messages()[0].number, 1);
-    EXPECT_STREQ(m.host.Messages()[0].from, "msg_func");
-    EXPECT_EQ(m.host.Messages()[1].text, "IO: Here's my sequence options dialog!");
-    EXPECT_EQ(m.host.Messages()[1].number, 0);
-    EXPECT_STREQ(m.host.Messages()[1].from, "msg_func");
+    const std::string user = "Use the message func hanging off the AEIO_BasicData!";
+    const std::string seq = "IO: Here's my sequence options dialog!";
+    EXPECT_EQ(m.host.MessageTexts(), (std::vector<std::string>{seq, user, user, seq}));
+    for (const simhost::Message& message : m.host.Messages()) {
+        EXPECT_EQ(message.number, message.text == user ? 1 : 0);
+        EXPECT_STREQ(message.from, "msg_func");
+    }
 }
 
 TEST(VelmoraModule, OutputInfoAsksForThePathAndReleasesIt) {

@@ -151,8 +151,15 @@ TEST_F(SimHostImport, ATextureGetsAnInSpecOnePaddedFrameAndIsDisposed) {
     EXPECT_EQ(host.ToJson()["footage"], nlohmann::json::parse(R"({"depth": 32, "width": 5,
         "height": 3, "size": 60, "duration": [0, 30], "native_fps": 1966080,
         "alpha_label": {"version": 257, "flags": 1, "red": 0, "green": 0, "blue": 0, "alpha": 1},
-        "draw_result": 0})"));
-    EXPECT_EQ(host.ToJson()["importable"], nullptr);
+        "draw_result": 0, "aux_files": [], "host_failures": [],
+        "draws": [{"purpose": "thumbnail", "width": 5, "height": 3, "scale": [1, 1],
+                   "region": [0, 0, 0, 0], "result": 0},
+                  {"purpose": "frame", "width": 5, "height": 3, "scale": [1, 1],
+                   "region": [0, 0, 0, 0], "result": 0}],
+        "lifecycle": ["AEIO_InitInSpecFromFile", "AEIO_DrawSparseFrame", "AEIO_DrawSparseFrame",
+                      "AEIO_DisposeInSpec"]})"));
+    // The module has no AEIO_VerifyFileImportable: the host takes every file as importable.
+    EXPECT_EQ(host.ToJson()["importable"], true);
 }
 
 TEST_F(SimHostImport, AnUnreadableTextureIsNotDrawn) {

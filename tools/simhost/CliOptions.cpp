@@ -8,7 +8,8 @@ namespace simhost_cli {
 
 const char kUsage[] =
     "usage: simhost import FILE [--plugin PATH] [--host-version MAJOR.MINOR] [--json PATH|-] "
-    "[--calls] [--frame PNG] [--report OUT.html] [--fail OP[#N]=CODE]... [--null OP[#N]]... "
+    "[--calls] [--frame PNG] [--thumbnail PNG] [--scale N/D] [--region L,T,R,B] [--save-reopen] "
+    "[--collect] [--report OUT.html] [--fail OP[#N]=CODE]... [--null OP[#N]]... "
     "[--no-suite NAME@VERSION[=CODE]]... [--invalid-layer[#N]] [--no-pref]";
 
 const char kHelp[] =
@@ -39,6 +40,19 @@ const char kHelp[] =
     "                          (printed, and the \"calls\" list of the JSON)\n"
     "  --frame PNG             for a texture: write the drawn frame as an RGBA PNG; when it\n"
     "                          cannot be written (or is too large for a PNG) the exit code is 2\n"
+    "  --thumbnail PNG         for a texture: write the thumbnail draw (the texture fitted into\n"
+    "                          160 x 120, aspect kept, never enlarged) as an RGBA PNG\n"
+    "  --scale N/D             for a texture: draw the frame at N/D on both axes (1 <= N <= D;\n"
+    "                          default 1/1): a world of ceil(w*N/D) x ceil(h*N/D) pixels\n"
+    "  --region L,T,R,B        for a texture: the frame draw's required region in the world's\n"
+    "                          pixels, right and bottom exclusive (default: all). Pixels outside\n"
+    "                          it must come back as the pattern the world was filled with\n"
+    "  --save-reopen           for a texture: after the frame draw, save and reopen the project:\n"
+    "                          AEIO_FlattenOptions, the bytes kept, the in-spec disposed, a new\n"
+    "                          one made with AEIO_InflateOptions and the frame drawn again; the\n"
+    "                          two frames must be identical (--frame then writes the second)\n"
+    "  --collect               for a texture: Collect Files: AEIO_NumAuxFiles, then\n"
+    "                          AEIO_GetNthAuxFileSpec for each file; each path shown and freed\n"
     "  --report OUT.html       write a report of the import as one HTML page that opens from\n"
     "                          disk alone (nothing fetched): the messages, the project tree,\n"
     "                          each composition's timeline (layers from in to out point, camera\n"
@@ -174,6 +188,43 @@ CliOptions ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--frame") {
             once(options.frame.has_value(), "--frame");
             options.frame = value("--frame");
+        } else if (arg == "--thumbnail") {
+            once(options.thumbnail.has_value(), "--thumbnail");
+            options.thumbnail = value("--thumbnail");
+        } else if (arg == "--scale") {
+            const std::string& text = value("--scale");
+            const std::size_t slash = text.find('/');
+            if (slash == std::string::npos) {
+                throw UsageError("--scale needs N/D, not \"" + text + "\"");
+            }
+            const long long num =
+                ParseNumber(text.substr(0, slash), 1, INT32_MAX, "scale numerator");
+            const long long den =
+                ParseNumber(text.substr(slash + 1), 1, INT32_MAX, "scale denominator");
+            if (num > den) {
+                throw UsageError("--scale N/D needs N <= D, not \"" + text + "\"");
+            }
+            options.scale_num = static_cast<A_long>(num);
+            options.scale_den = static_cast<A_u_long>(den);
+        } else if (arg == "--region") {
+            const std::string& text = value("--region");
+            long long v[4] = {};
+            std::size_t start = 0;
+            for (int k = 0; k < 4; ++k) {
+                const std::size_t comma = k < 3 ? text.find(',', start) : text.size();
+                if (comma == std::string::npos) {
+                    throw UsageError("--region needs L,T,R,B, not \"" + text + "\"");
+                }
+                v[k] = ParseNumber(text.substr(start, comma - start), INT32_MIN, INT32_MAX,
+                                   "region edge");
+                start = comma + 1;
+            }
+            options.region = {static_cast<A_long>(v[0]), static_cast<A_long>(v[1]),
+                              static_cast<A_long>(v[2]), static_cast<A_long>(v[3])};
+        } else if (arg == "--save-reopen") {
+            options.save_reopen = true;
+        } else if (arg == "--collect") {
+            options.collect = true;
         } else if (arg == "--report") {
             once(options.report.has_value(), "--report");
             options.report = value("--report");

@@ -38,6 +38,12 @@ struct CliOptions {
     std::optional<std::string> json;  // "-" for standard output
     bool calls = false;
     std::optional<std::string> frame;
+    std::optional<std::string> thumbnail;  // the thumbnail draw's PNG
+    A_long scale_num = 1;                  // --scale N/D
+    A_u_long scale_den = 1;
+    A_LRect region = {0, 0, 0, 0};  // --region L,T,R,B; empty: all
+    bool save_reopen = false;
+    bool collect = false;
     std::optional<std::string> report;  // the HTML report's file
     std::vector<OpFault> fails;
     std::vector<OpFault> nulls;

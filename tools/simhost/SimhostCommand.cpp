@@ -135,7 +135,14 @@ int RunImport(const CliOptions& options, const std::string& default_module, std:
 
     // The application hands its importers absolute paths in the system's form (on Windows
     // with a drive letter and '\\').
-    const simhost::ImportReport report = host.ImportFile(simhost::AbsoluteUtf8(options.file));
+    simhost::FootageOptions footage;
+    footage.scale_num = options.scale_num;
+    footage.scale_den = options.scale_den;
+    footage.region = options.region;
+    footage.save_reopen = options.save_reopen;
+    footage.collect = options.collect;
+    const simhost::ImportReport report =
+        host.ImportFile(simhost::AbsoluteUtf8(options.file), footage);
     if (report.via != simhost::ImportReport::Via::kNone) {
         imported = report;
     }
@@ -168,14 +175,22 @@ int RunImport(const CliOptions& options, const std::string& default_module, std:
         case simhost::ImportReport::Via::kAeio:
             out << "Importing " << options.file << " with the AEIO module \"" << report.importer
                 << "\"\n";
-            out << "  AEIO_InitInSpecFromFile returned " << *report.result << "\n";
-            if (report.draw_result) {
-                out << "  AEIO_DrawSparseFrame returned " << *report.draw_result << "\n";
+            PrintFootageLife(out, report);
+            for (const std::string& failure : report.host_failures) {
+                err << "simhost: host failure: " << failure << "\n";
             }
-            if (report.dispose_result) {
-                out << "  AEIO_DisposeInSpec returned " << *report.dispose_result << "\n";
-            }
-            if (*report.result != A_Err_NONE) {
+            if (report.verify_result.value_or(A_Err_NONE) != A_Err_NONE) {
+                err << "simhost: AEIO_VerifyFileImportable returned the error "
+                    << CodeText(*report.verify_result) << "\n";
+                code = kExitImportFailed;
+            } else if (!report.importable.value_or(false)) {
+                if (report.host_failures.empty()) {
+                    err << "simhost: the file is not importable\n";
+                }
+                code = kExitImportFailed;
+            } else if (!report.result) {
+                code = kExitImportFailed;
+            } else if (*report.result != A_Err_NONE) {
                 err << "simhost: the in-spec callback failed with the error "
                     << CodeText(*report.result) << "\n";
                 code = kExitImportFailed;
@@ -190,6 +205,16 @@ int RunImport(const CliOptions& options, const std::string& default_module, std:
                     << "\n";
                 code = kExitImportFailed;
             }
+            for (const simhost::DrawRecord& draw : report.draws) {
+                if (draw.purpose != "frame" && draw.result.value_or(A_Err_NONE) != A_Err_NONE) {
+                    err << "simhost: the " << draw.purpose << " draw failed with the error "
+                        << CodeText(*draw.result) << "\n";
+                    code = kExitImportFailed;
+                }
+            }
+            if (!report.host_failures.empty()) {
+                code = kExitImportFailed;
+            }
             break;
     }
 
@@ -197,10 +222,24 @@ int RunImport(const CliOptions& options, const std::string& default_module, std:
     if (report.in_spec) {
         PrintFootage(out, host.InSpecs()[*report.in_spec]);
     }
+    if (options.thumbnail) {
+        if (report.via != simhost::ImportReport::Via::kAeio || host.LastThumbnail() == nullptr ||
+            report.draws.empty() || report.draws.front().result != A_Err_NONE) {
+            err << "simhost: no thumbnail was drawn; no PNG written\n";
+        } else if (!WriteFramePng(*host.LastThumbnail(), *options.thumbnail, &why)) {
+            err << "simhost: " << why << "\n";
+            if (code == kExitOk) {
+                code = kExitUsage;
+            }
+        } else {
+            out << "Thumbnail written to " << *options.thumbnail << "\n";
+        }
+    }
     if (options.frame) {
         if (report.via != simhost::ImportReport::Via::kAeio) {
             err << "simhost: --frame applies to texture imports only; no PNG written\n";
-        } else if (report.draw_result != A_Err_NONE || host.LastFrame() == nullptr) {
+        } else if (report.draw_result != A_Err_NONE || host.LastFrame() == nullptr ||
+                   report.draws.back().result != A_Err_NONE) {
             err << "simhost: no frame was drawn; no PNG written\n";
         } else if (!WriteFramePng(*host.LastFrame(), *options.frame, &why)) {
             err << "simhost: " << why << "\n";

@@ -191,6 +191,33 @@ void PrintProject(std::ostream& out, const Host& host) {
     }
 }
 
+void PrintFootageLife(std::ostream& out, const simhost::ImportReport& report) {
+    out << "  calls: ";
+    for (std::size_t i = 0; i < report.lifecycle.size(); ++i) {
+        out << (i == 0 ? "" : " -> ") << report.lifecycle[i];
+    }
+    out << "\n";
+    if (report.result) {
+        out << "  AEIO_InitInSpecFromFile returned " << *report.result << "\n";
+    }
+    for (const simhost::DrawRecord& d : report.draws) {
+        out << "  AEIO_DrawSparseFrame (" << d.purpose << ", " << d.width << "x" << d.height
+            << " at " << d.scale_num << "/" << d.scale_den;
+        if (d.region.right > d.region.left && d.region.bottom > d.region.top) {
+            out << ", region " << d.region.left << "," << d.region.top << "," << d.region.right
+                << "," << d.region.bottom;
+        }
+        out << ") returned " << (d.result ? std::to_string(*d.result) : std::string("nothing"))
+            << "\n";
+    }
+    for (const std::string& file : report.aux_files) {
+        out << "  aux file: " << file << "\n";
+    }
+    if (report.dispose_result) {
+        out << "  AEIO_DisposeInSpec returned " << *report.dispose_result << "\n";
+    }
+}
+
 void PrintFootage(std::ostream& out, const simhost::InSpec& in_spec) {
     out << "Footage\n";
     auto field = [&](const char* name, const std::string& value) {

@@ -11,6 +11,8 @@ void PrintRegistrations(std::ostream& out, const simhost::Host& host);
 void PrintProject(std::ostream& out, const simhost::Host& host);
 // The in-spec of a texture import.
 void PrintFootage(std::ostream& out, const simhost::InSpec& in_spec);
+// The handlers a texture import called in order, each draw with its result, the aux files.
+void PrintFootageLife(std::ostream& out, const simhost::ImportReport& report);
 void PrintMessages(std::ostream& out, const simhost::Host& host);
 void PrintCalls(std::ostream& out, const simhost::Host& host);
 // Refusals and what the accounting found; nothing when all is well.

@@ -1,0 +1,219 @@
+#include "aeio/TextureDraw.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "container/CpuFeatures.h"
+
+namespace {
+
+// One pixel of the world from its 16-bit components: the alpha byte first, then the high
+// byte of red, green and blue. The rows are restrict-qualified: the world's bytes could
+// otherwise alias the bitmap's values, which would keep the compiler from vectorising the copy.
+KARVOS_LOOP_BODY void PutPixel(unsigned char* __restrict dst, unsigned short alpha,
+                               unsigned short red, unsigned short green, unsigned short blue) {
+    dst[0] = static_cast<unsigned char>(alpha);
+    dst[1] = static_cast<unsigned char>(red >> 8);
+    dst[2] = static_cast<unsigned char>(green >> 8);
+    dst[3] = static_cast<unsigned char>(blue >> 8);
+}
+
+KARVOS_LOOP_BODY void CopyRowPlain(const unsigned short* __restrict src,
+                                   const unsigned short* __restrict alpha,
+                                   unsigned char* __restrict dst, int64_t columns) {
+    for (int64_t x = 0; x < columns; ++x) {
+        PutPixel(dst + 4 * x, alpha[x], src[3 * x], src[3 * x + 1], src[3 * x + 2]);
+    }
+}
+
+KARVOS_LOOP_BODY void CopyOpaqueRowPlain(const unsigned short* __restrict src,
+                                         unsigned char* __restrict dst, int64_t columns) {
+    for (int64_t x = 0; x < columns; ++x) {
+        PutPixel(dst + 4 * x, 0xFFu, src[3 * x], src[3 * x + 1], src[3 * x + 2]);
+    }
+}
+
+#if KARVOS_HAVE_SSSE3_FORMS
+// The same loops with byte shuffles, twice as fast: the copy then moves bytes about as fast as
+// memory takes them.
+KARVOS_SSSE3_TARGET void CopyRowSsse3(const unsigned short* src, const unsigned short* alpha,
+                                      unsigned char* dst, int64_t columns) {
+    CopyRowPlain(src, alpha, dst, columns);
+}
+
+KARVOS_SSSE3_TARGET void CopyOpaqueRowSsse3(const unsigned short* src, unsigned char* dst,
+                                            int64_t columns) {
+    CopyOpaqueRowPlain(src, dst, columns);
+}
+#endif
+
+void CopyRow(const unsigned short* src, const unsigned short* alpha, unsigned char* dst,
+             int64_t columns) {
+#if KARVOS_HAVE_SSSE3_FORMS
+    if (ProcessorHasSsse3()) {
+        CopyRowSsse3(src, alpha, dst, columns);
+        return;
+    }
+#endif
+    CopyRowPlain(src, alpha, dst, columns);
+}
+
+void CopyOpaqueRow(const unsigned short* src, unsigned char* dst, int64_t columns) {
+#if KARVOS_HAVE_SSSE3_FORMS
+    if (ProcessorHasSsse3()) {
+        CopyOpaqueRowSsse3(src, dst, columns);
+        return;
+    }
+#endif
+    CopyOpaqueRowPlain(src, dst, columns);
+}
+
+// The scale of one axis, or 1/1 when the request gives none that is usable.
+void AxisScale(const A_Ratio* ratio, uint64_t* num, uint64_t* den) {
+    if (ratio != nullptr && ratio->num > 0 && ratio->den > 0) {
+        *num = static_cast<uint64_t>(ratio->num);
+        *den = static_cast<uint64_t>(ratio->den);
+        // The same scale in lowest terms draws the same pixels: a plain 1/1 test then holds.
+        uint64_t a = *num, b = *den;
+        while (b != 0) {
+            const uint64_t t = a % b;
+            a = b;
+            b = t;
+        }
+        *num /= a;
+        *den /= a;
+    } else {
+        *num = 1;
+        *den = 1;
+    }
+}
+
+// The world pixels the scaled texture covers along an axis of size pixels: ceil(size * N / D).
+// Texture sizes stay below 2^31 and N below 2^31, so the product fits.
+int64_t ScaledExtent(int64_t size, uint64_t num, uint64_t den) {
+    return static_cast<int64_t>((static_cast<uint64_t>(size) * num + den - 1) / den);
+}
+
+// The texture pixels [*start, *end) behind world pixel index along an axis of size pixels.
+void SourceSpan(int64_t index, int64_t size, uint64_t num, uint64_t den, int64_t* start,
+                int64_t* end) {
+    const uint64_t i = static_cast<uint64_t>(index);
+    const int64_t first = static_cast<int64_t>(i * den / num);
+    const int64_t last = std::max<int64_t>(static_cast<int64_t>((i + 1) * den / num), first + 1);
+    *start = first;
+    *end = std::min(last, size);
+}
+
+// The mean of sum over count values, rounded to nearest with halves up.
+inline unsigned char Mean(uint64_t sum, uint64_t count) {
+    return static_cast<unsigned char>((2 * sum + count) / (2 * count));
+}
+
+void DrawScaledRow(const TextureDrawPlan& plan, int64_t y) {
+    int64_t sy0 = 0, sy1 = 0;
+    SourceSpan(y, plan.textureHeight, plan.yNum, plan.yDen, &sy0, &sy1);
+    unsigned char* const row = plan.origin + static_cast<std::ptrdiff_t>(y * plan.rowbytes);
+    const int64_t w = plan.textureWidth;
+    for (int64_t X = plan.left; X < plan.right; ++X) {
+        const int64_t sx0 = plan.columnStart[static_cast<std::size_t>(X - plan.left)];
+        const int64_t sx1 = plan.columnEnd[static_cast<std::size_t>(X - plan.left)];
+        uint64_t a = 0, r = 0, g = 0, b = 0;
+        for (int64_t sy = sy0; sy < sy1; ++sy) {
+            const unsigned short* colour = plan.colour + 3 * (sy * w + sx0);
+            for (int64_t sx = sx0; sx < sx1; ++sx, colour += 3) {
+                r += colour[0] >> 8;
+                g += colour[1] >> 8;
+                b += colour[2] >> 8;
+            }
+            if (plan.alpha != nullptr) {
+                const unsigned short* alpha = plan.alpha + sy * w;
+                for (int64_t sx = sx0; sx < sx1; ++sx) {
+                    a += alpha[sx] & 0xFFu;
+                }
+            }
+        }
+        const uint64_t count = static_cast<uint64_t>(sy1 - sy0) * static_cast<uint64_t>(sx1 - sx0);
+        unsigned char* dst = row + 4 * X;
+        dst[0] = plan.alpha != nullptr ? Mean(a, count) : 0xFF;
+        dst[1] = Mean(r, count);
+        dst[2] = Mean(g, count);
+        dst[3] = Mean(b, count);
+    }
+}
+
+}  // namespace
+
+bool MakeTextureDrawPlan(const BaseBitmap& bitmap, const AEIO_DrawSparseFramePB* request,
+                         const PF_EffectWorld& world, TextureDrawPlan* plan) {
+    *plan = TextureDrawPlan();
+    plan->colour = bitmap.GetPixelBuffer();
+    plan->alpha = bitmap.GetAlphaBuffer(bitmap.GetChannelNum(0));
+    plan->textureWidth = bitmap.width;
+    plan->textureHeight = bitmap.height;
+    plan->origin = reinterpret_cast<unsigned char*>(world.data);
+    plan->rowbytes = world.rowbytes;
+    AxisScale(request != nullptr ? &request->rs.x : nullptr, &plan->xNum, &plan->xDen);
+    AxisScale(request != nullptr ? &request->rs.y : nullptr, &plan->yNum, &plan->yDen);
+    plan->unscaled = plan->xNum == 1 && plan->xDen == 1 && plan->yNum == 1 && plan->yDen == 1;
+    if (plan->colour == nullptr || bitmap.width <= 0 || bitmap.height <= 0) {
+        return true;  // nothing to draw
+    }
+
+    int64_t left = 0, top = 0;
+    int64_t right =
+        std::min<int64_t>(world.width, ScaledExtent(bitmap.width, plan->xNum, plan->xDen));
+    int64_t bottom =
+        std::min<int64_t>(world.height, ScaledExtent(bitmap.height, plan->yNum, plan->yDen));
+    if (request != nullptr) {
+        const A_LRect& region = request->required_region;
+        if (region.right > region.left && region.bottom > region.top) {
+            left = std::max<int64_t>(left, region.left);
+            top = std::max<int64_t>(top, region.top);
+            right = std::min<int64_t>(right, region.right);
+            bottom = std::min<int64_t>(bottom, region.bottom);
+        }
+    }
+    if (right <= left || bottom <= top) {
+        return true;
+    }
+    if (plan->origin == nullptr) {
+        return false;
+    }
+    plan->left = left;
+    plan->top = top;
+    plan->right = right;
+    plan->bottom = bottom;
+    if (!plan->unscaled) {
+        const std::size_t columns = static_cast<std::size_t>(right - left);
+        plan->columnStart.resize(columns);
+        plan->columnEnd.resize(columns);
+        for (std::size_t i = 0; i < columns; ++i) {
+            SourceSpan(left + static_cast<int64_t>(i), bitmap.width, plan->xNum, plan->xDen,
+                       &plan->columnStart[i], &plan->columnEnd[i]);
+        }
+    }
+    return true;
+}
+
+void DrawTextureRows(const TextureDrawPlan& plan, int64_t y0, int64_t y1) {
+    y0 = std::max(y0, plan.top);
+    y1 = std::min(y1, plan.bottom);
+    if (plan.unscaled) {
+        const int64_t columns = plan.right - plan.left;
+        for (int64_t y = y0; y < y1; ++y) {
+            const int64_t first = y * plan.textureWidth + plan.left;
+            const unsigned short* src = plan.colour + 3 * first;
+            unsigned char* dst =
+                plan.origin + static_cast<std::ptrdiff_t>(y * plan.rowbytes) + 4 * plan.left;
+            if (plan.alpha != nullptr) {
+                CopyRow(src, plan.alpha + first, dst, columns);
+            } else {
+                CopyOpaqueRow(src, dst, columns);
+            }
+        }
+        return;
+    }
+    for (int64_t y = y0; y < y1; ++y) {
+        DrawScaledRow(plan, y);
+    }
+}

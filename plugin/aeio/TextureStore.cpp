@@ -1,0 +1,145 @@
+#include "aeio/TextureStore.h"
+
+#include <cstdlib>
+#include <utility>
+
+#include "platform/PhysicalMemory.h"
+
+namespace {
+
+constexpr uint64_t kMebibyte = uint64_t{1} << 20;
+constexpr uint64_t kUnknownMachineBudget = 512 * kMebibyte;
+
+// A whole decimal number of mebibytes that fits 64 bits as bytes; false for anything else.
+bool ParseMebibytes(const char* text, uint64_t* bytes) {
+    if (text == nullptr || *text == '\0') {
+        return false;
+    }
+    uint64_t value = 0;
+    for (const char* c = text; *c != '\0'; ++c) {
+        if (*c < '0' || *c > '9') {
+            return false;
+        }
+        const uint64_t digit = static_cast<uint64_t>(*c - '0');
+        if (value > (UINT64_MAX / kMebibyte - digit) / 10) {
+            return false;
+        }
+        value = value * 10 + digit;
+    }
+    *bytes = value * kMebibyte;
+    return true;
+}
+
+}  // namespace
+
+uint64_t DefaultTextureBudget() {
+    uint64_t bytes = 0;
+    if (ParseMebibytes(std::getenv("KARVOS_TEXTURE_MEMORY_MB"), &bytes)) {
+        return bytes;
+    }
+    const uint64_t machine = PhysicalMemoryBytes();
+    return machine != 0 ? machine / 8 : kUnknownMachineBudget;
+}
+
+TextureStore& TextureStore::Module() {
+    // Never destroyed: the host may call a handler while the module's statics go away.
+    static TextureStore* const store = new TextureStore(DefaultTextureBudget());
+    return *store;
+}
+
+uint64_t TextureStore::BytesOf(const BaseBitmap& bitmap) {
+    int64_t values = 0;
+    uint64_t bytes = 0;
+    if (bitmap.pixels != nullptr &&
+        BaseBitmap::ValueCount(bitmap.width, bitmap.height, bitmap.depth, &values)) {
+        bytes += static_cast<uint64_t>(values) * sizeof(unsigned short);
+    }
+    if (bitmap.alpha != nullptr && bitmap.width > 0 && bitmap.height > 0) {
+        bytes += static_cast<uint64_t>(bitmap.width) * static_cast<uint64_t>(bitmap.height) *
+                 sizeof(unsigned short);
+    }
+    return bytes;
+}
+
+std::shared_ptr<BaseBitmap> TextureStore::Find(const void* key) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const auto found = index_.find(key);
+    if (found == index_.end()) {
+        return nullptr;
+    }
+    order_.splice(order_.begin(), order_, found->second);
+    return found->second->bitmap;
+}
+
+void TextureStore::Put(const void* key, std::shared_ptr<BaseBitmap> bitmap) {
+    const uint64_t bytes = bitmap ? BytesOf(*bitmap) : 0;
+    Order released;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const auto found = index_.find(key);
+        if (found != index_.end()) {
+            held_ -= found->second->bytes;
+            released.splice(released.end(), order_, found->second);
+            index_.erase(found);
+        }
+        // The node is made before anything is linked, so that running out of memory here
+        // leaves the store as it was.
+        Order fresh;
+        fresh.push_back({key, std::move(bitmap), bytes});
+        index_.emplace(key, fresh.begin());
+        order_.splice(order_.begin(), fresh);
+        held_ += bytes;
+        Trim(key, &released);
+    }
+    // released goes here, outside the lock: freeing a large texture takes a while.
+}
+
+void TextureStore::Release(const void* key) {
+    Order released;
+    std::lock_guard<std::mutex> lock(mutex_);
+    const auto found = index_.find(key);
+    if (found == index_.end()) {
+        return;
+    }
+    held_ -= found->second->bytes;
+    released.splice(released.end(), order_, found->second);
+    index_.erase(found);
+}
+
+void TextureStore::Trim(const void* keep, Order* released) {
+    auto it = order_.end();
+    while (held_ > budget_ && it != order_.begin()) {
+        --it;
+        if (it->key == keep) {
+            continue;
+        }
+        const auto victim = it++;
+        held_ -= victim->bytes;
+        index_.erase(victim->key);
+        released->splice(released->end(), order_, victim);
+    }
+}
+
+uint64_t TextureStore::BudgetBytes() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return budget_;
+}
+
+uint64_t TextureStore::SetBudgetBytes(uint64_t bytes) {
+    Order released;
+    std::lock_guard<std::mutex> lock(mutex_);
+    const uint64_t before = budget_;
+    budget_ = bytes;
+    Trim(nullptr, &released);
+    return before;
+}
+
+uint64_t TextureStore::BytesHeld() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return held_;
+}
+
+std::size_t TextureStore::Count() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return index_.size();
+}
