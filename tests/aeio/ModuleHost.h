@@ -80,9 +80,9 @@ class ModuleHost {
 
     AEIO_BasicData* Basic() { return host.BasicData(0); }
 
-    // Opens the file in a new in-spec.
+    // Opens the file in a new in-spec of that file.
     A_Err Open(const std::string& path, AEIO_InSpecH* inH) {
-        *inH = host.NewInSpec();
+        *inH = host.NewInSpec(path);
         const std::u16string path16 = Utf16(path);
         return host.Registered().io_modules.at(0).block.AEIO_InitInSpecFromFile(
             Basic(), Units(path16), *inH);

@@ -54,7 +54,8 @@ TEST(SimhostCli, HelpDocumentsEveryOption) {
     EXPECT_EQ(run.exit_code, 0);
     for (const char* option :
          {"import FILE", "--plugin PATH", "--host-version MAJOR.MINOR", "--json PATH|-", "--calls",
-          "--frame PNG", "--report OUT.html", "--fail OP[#N]=CODE", "--null OP[#N]",
+          "--frame PNG", "--thumbnail PNG", "--scale N/D", "--region L,T,R,B", "--save-reopen",
+          "--collect", "--report OUT.html", "--fail OP[#N]=CODE", "--null OP[#N]",
           "--no-suite NAME@VERSION[=CODE]", "--invalid-layer[#N]", "--no-pref", "Exit codes"}) {
         EXPECT_TRUE(Contains(run.out, option)) << option;
     }
@@ -83,6 +84,14 @@ TEST(SimhostCli, UsageErrorsExitWith2AndShowTheUsage) {
         {"import", file, "--invalid-layer#x"},
         {"import", file, "--report"},
         {"import", file, "--report", "a.html", "--report", "b.html"},
+        {"import", file, "--scale", "2/1"},
+        {"import", file, "--scale", "0/2"},
+        {"import", file, "--scale", "1"},
+        {"import", file, "--scale", "1/0"},
+        {"import", file, "--region", "1,2,3"},
+        {"import", file, "--region", "1,2,3,4,5"},
+        {"import", file, "--region", "a,b,c,d"},
+        {"import", file, "--thumbnail", "a.png", "--thumbnail", "b.png"},
     };
     for (const auto& args : cases) {
         const ProgramRun run = Simhost(args);
@@ -242,6 +251,50 @@ TEST(SimhostCli, AnUnreadableTextureWritesNoPng) {
     EXPECT_TRUE(Contains(run.err, "no PNG written")) << run.err;
     EXPECT_TRUE(Contains(run.out, "Fake texture unreadable."));
     EXPECT_FALSE(fs::exists(fs::u8path(png)));
+}
+
+// The example texture through the footage's whole life, as a user runs it: a half-size frame,
+// saving and reopening, Collect Files, both pictures written and the JSON on standard output.
+TEST(SimhostCli, ATextureLivesItsWholeLifeFromTheCommandLine) {
+    const std::string thumbnail = Scratch().Path("life-thumbnail.png");
+    const std::string frame = Scratch().Path("life-frame.png");
+    const ProgramRun run = Simhost({"import", KARVOS_SOURCE_DIR "/examples/texture.vlm", "--scale",
+                                    "1/2", "--save-reopen", "--collect", "--thumbnail", thumbnail,
+                                    "--frame", frame, "--json", "-"});
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    const nlohmann::json j = nlohmann::json::parse(run.out);
+    const nlohmann::json& footage = j["footage"];
+    EXPECT_EQ(footage["lifecycle"],
+              nlohmann::json::parse(R"(["AEIO_VerifyFileImportable", "AEIO_InitInSpecFromFile",
+        "AEIO_GetInSpecInfo", "AEIO_GetInSpecInfo", "AEIO_CountUserData", "AEIO_DrawSparseFrame",
+        "AEIO_DrawSparseFrame", "AEIO_FlattenOptions", "AEIO_DisposeInSpec",
+        "AEIO_InflateOptions", "AEIO_DrawSparseFrame", "AEIO_NumAuxFiles",
+        "AEIO_CloseSourceFiles", "AEIO_DisposeInSpec"])"));
+    const int w = footage["width"], h = footage["height"];
+    ASSERT_EQ(footage["draws"].size(), 3u);
+    EXPECT_EQ(footage["draws"][1]["purpose"], "frame");
+    EXPECT_EQ(footage["draws"][1]["width"], (w + 1) / 2);
+    EXPECT_EQ(footage["draws"][1]["height"], (h + 1) / 2);
+    EXPECT_EQ(footage["draws"][1]["scale"], nlohmann::json::parse("[1, 2]"));
+    EXPECT_EQ(footage["draws"][2]["purpose"], "reopened");
+    EXPECT_EQ(footage["draws"][2]["result"], 0);
+    EXPECT_EQ(footage["draw_result"], 0);
+    EXPECT_EQ(footage["aux_files"], nlohmann::json::array());
+    EXPECT_EQ(footage["host_failures"], nlohmann::json::array());
+    EXPECT_EQ(j["accounting"]["memory_handles_leaked"], 0);
+    // The PNGs' sizes: the thumbnail at most 160 x 120, the frame at half size.
+    const std::string t = Slurp(thumbnail), f = Slurp(frame);
+    ASSERT_GE(t.size(), 24u);
+    ASSERT_GE(f.size(), 24u);
+    auto be32 = [](const std::string& b, std::size_t at) {
+        return (static_cast<unsigned char>(b[at]) << 24) |
+               (static_cast<unsigned char>(b[at + 1]) << 16) |
+               (static_cast<unsigned char>(b[at + 2]) << 8) | static_cast<unsigned char>(b[at + 3]);
+    };
+    EXPECT_LE(be32(t, 16), 160);
+    EXPECT_LE(be32(t, 20), 120);
+    EXPECT_EQ(be32(f, 16), (w + 1) / 2);
+    EXPECT_EQ(be32(f, 20), (h + 1) / 2);
 }
 
 }  // namespace
