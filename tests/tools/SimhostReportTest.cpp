@@ -613,8 +613,9 @@ std::string Fact(const Node& page, const std::string& name) {
     return "(no " + name + ")";
 }
 
-// A texture's report: the frame as drawn (the PNG --frame writes), its colour and its alpha as
-// the file holds it, its facts and the chunk tree vlmtool prints.
+// A texture's report: the thumbnail and the frame as drawn (the PNGs --thumbnail and --frame
+// write), its colour and its alpha as the file holds it, its facts and the chunk tree vlmtool
+// prints.
 TEST(SimhostReportWriting, ATexturesReportShowsItsFrameAlphaAndChunkTree) {
     const fixture::TempDir dir;
     const uint32_t w = 5, h = 3;
@@ -633,8 +634,9 @@ TEST(SimhostReportWriting, ATexturesReportShowsItsFrameAlphaAndChunkTree) {
     ASSERT_EQ(made.exit_code, 0) << made.err;
     const std::string report = dir.Path("t.html");
     const std::string frame = dir.Path("frame.png");
-    const ProgramRun run = Simhost(
-        {"import", vlm, "--plugin", KARVOS_MODULE_PATH, "--report", report, "--frame", frame});
+    const std::string thumbnail = dir.Path("thumbnail.png");
+    const ProgramRun run = Simhost({"import", vlm, "--plugin", KARVOS_MODULE_PATH, "--report",
+                                    report, "--frame", frame, "--thumbnail", thumbnail});
     ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
     const Node page = html_tree::ParseStrict(Slurp(report));
 
@@ -642,6 +644,8 @@ TEST(SimhostReportWriting, ATexturesReportShowsItsFrameAlphaAndChunkTree) {
     const test_png::Image shown = Picture(page, "texture-frame");
     EXPECT_EQ(shown.type, 6);
     EXPECT_EQ(shown.samples, drawn.samples) << "the frame as drawn";
+    EXPECT_EQ(Picture(page, "texture-thumbnail").samples, test_png::ReadPngFile(thumbnail).samples)
+        << "the thumbnail beside it";
     const test_png::Image grey = Picture(page, "texture-alpha");
     EXPECT_EQ(grey.type, 0);
     EXPECT_EQ(grey.width, w);

@@ -104,6 +104,14 @@ void WriteTextureSection(std::ostream& out, const simhost::Host& host,
         const Pictures pictures = PicturesOf(*frame);
         const int w = frame->Width(), h = frame->Height();
         out << "<div class=\"pictures\">\n";
+        // The project panel's thumbnail beside the frame, each as the host drew it.
+        const simhost::FrameWorld* thumbnail = host.LastThumbnail();
+        if (thumbnail != nullptr && !report.draws.empty() &&
+            report.draws.front().result == A_Err_NONE && thumbnail->Width() > 0 &&
+            thumbnail->Height() > 0) {
+            WritePicture(out, "texture-thumbnail", PicturesOf(*thumbnail).frame, thumbnail->Width(),
+                         thumbnail->Height(), "the thumbnail", true);
+        }
         WritePicture(out, "texture-frame", pictures.frame, w, h, "the drawn frame", true);
         WritePicture(out, "texture-colour", pictures.colour, w, h, "its colour, alpha ignored",
                      false);

@@ -166,7 +166,8 @@ TEST(SimhostReportInBrowser, TheTexturesReportShowsItsPictures) {
     ExpectScriptRan(page.dom);
     const Node* html = Root(page.dom);
     ASSERT_NE(html, nullptr);
-    EXPECT_EQ(html->Attr("data-images"), "3 of 3") << "every picture decoded";
+    // The thumbnail, the frame, its colour and its alpha.
+    EXPECT_EQ(html->Attr("data-images"), "4 of 4") << "every picture decoded";
     EXPECT_EQ(ByClass(page.dom, "chunk-tree").size(), 1u);
     // Not blank: the texture's own colours are on the screen (its colour shown pixel for pixel).
     EXPECT_GT(page.colours.size(), 1u);
