@@ -12,10 +12,27 @@ namespace fuzz {
 
 namespace {
 
-// Out-records live on the heap at their exact size: the sanitizer reports a write past one.
+// Out-records live on the heap at their exact size, so that the sanitizer reports a write past
+// one, and hold the host's poison until the module sets them.
 template <typename T>
 std::unique_ptr<T> Record() {
-    return std::make_unique<T>();
+    std::unique_ptr<T> record = std::make_unique<T>();
+    std::memset(static_cast<void*>(record.get()), kPoison, sizeof(T));
+    return record;
+}
+
+template <typename T>
+bool Poisoned(const T& value) {
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(&value);
+    for (std::size_t i = 0; i < sizeof(T); ++i) {
+        if (bytes[i] != kPoison) return false;
+    }
+    return true;
+}
+
+template <std::size_t N>
+bool Terminated(const A_char (&text)[N]) {
+    return std::memchr(text, '\0', N) != nullptr;
 }
 
 // An optional out-argument: null when the call asks for that, else the record's address.
@@ -82,8 +99,11 @@ A_long ArgumentBytes::Long() {
 bool VerifyImportable(const SlotCall& call, const A_UTF16Char* path) {
     if (call.block.AEIO_VerifyFileImportable == nullptr) return true;
     auto importable = Record<A_Boolean>();
-    call.block.AEIO_VerifyFileImportable(call.basic, call.signature, path, importable.get());
-    return *importable != 0;
+    const A_Err err =
+        call.block.AEIO_VerifyFileImportable(call.basic, call.signature, path, importable.get());
+    FUZZ_CHECK(err != A_Err_NONE || !Poisoned(*importable),
+               "VerifyFileImportable succeeded without an answer");
+    return err == A_Err_NONE && *importable != 0;
 }
 
 void QueryFootage(const SlotCall& call, AEIO_InSpecH inH) {
@@ -91,7 +111,10 @@ void QueryFootage(const SlotCall& call, AEIO_InSpecH inH) {
     ArgumentBytes& args = call.arguments;
     if (b.AEIO_GetInSpecInfo) {
         auto verbiage = Record<AEIO_Verbiage>();
-        b.AEIO_GetInSpecInfo(call.basic, inH, verbiage.get());
+        const A_Err err = b.AEIO_GetInSpecInfo(call.basic, inH, verbiage.get());
+        FUZZ_CHECK(
+            err != A_Err_NONE || (Terminated(verbiage->type) && Terminated(verbiage->sub_type)),
+            "GetInSpecInfo succeeded without its texts");
     }
     if (b.AEIO_GetDimensions) {
         auto scale = Record<AEIO_RationalScale>();
@@ -121,22 +144,27 @@ void QueryFootage(const SlotCall& call, AEIO_InSpecH inH) {
         b.AEIO_GetActiveExtent(call.basic, inH, time.get(), extent.get());
     }
     if (b.AEIO_NumAuxFiles) {
-        // The host's count stands when the module stores none.
         auto files = Record<A_long>();
-        *files = args.Byte() % 3;
-        b.AEIO_NumAuxFiles(call.basic, inH, files.get());
-        for (A_long n = 0; n < *files && n < 4 && b.AEIO_GetNthAuxFileSpec; ++n) {
+        const A_Err err = b.AEIO_NumAuxFiles(call.basic, inH, files.get());
+        FUZZ_CHECK(err != A_Err_NONE || !Poisoned(*files), "NumAuxFiles succeeded without a count");
+        // The host asks for the files whatever the count; a texture has none to give.
+        const A_long asked = err == A_Err_NONE ? *files : args.Byte() % 3;
+        for (A_long n = 0; n < asked && n < 4 && b.AEIO_GetNthAuxFileSpec; ++n) {
             auto path = Record<AEGP_MemHandle>();
-            b.AEIO_GetNthAuxFileSpec(call.basic, inH, args.Long(), n, path.get());
-            FUZZ_CHECK(*path == nullptr, "GetNthAuxFileSpec handed over a path of its own");
+            if (b.AEIO_GetNthAuxFileSpec(call.basic, inH, args.Long(), n, path.get()) ==
+                A_Err_NONE) {
+                FUZZ_CHECK(*path == nullptr, "GetNthAuxFileSpec handed over a path of its own");
+            }
         }
     }
     if (b.AEIO_GetNumAuxChannels) {
-        // The host's count stands when the module stores none.
         auto channels = Record<A_long>();
-        *channels = 1 + args.Byte() % 2;
-        b.AEIO_GetNumAuxChannels(call.basic, inH, channels.get());
-        for (A_long i = 0; i < *channels && i < 4; ++i) {
+        const A_Err err = b.AEIO_GetNumAuxChannels(call.basic, inH, channels.get());
+        FUZZ_CHECK(err != A_Err_NONE || !Poisoned(*channels),
+                   "GetNumAuxChannels succeeded without a count");
+        // The channel calls come also for a count the module did not give.
+        const A_long asked = err == A_Err_NONE ? *channels : 1 + args.Byte() % 2;
+        for (A_long i = 0; i < asked && i < 4; ++i) {
             if (b.AEIO_GetAuxChannelDesc) {
                 auto desc = Record<PF_ChannelDesc>();
                 b.AEIO_GetAuxChannelDesc(call.basic, inH, i, desc.get());
@@ -178,27 +206,29 @@ void QueryFootage(const SlotCall& call, AEIO_InSpecH inH) {
     if (b.AEIO_CountUserData) {
         const A_u_long type = static_cast<A_u_long>(args.Long());
         auto count = Record<A_u_long>();
-        *count = 1 + args.Byte() % 2;
-        b.AEIO_CountUserData(call.basic, inH, type, 1024, count.get());
-        for (A_u_long i = 0; i < *count && i < 4 && b.AEIO_GetUserData; ++i) {
+        const A_Err err = b.AEIO_CountUserData(call.basic, inH, type, 1024, count.get());
+        FUZZ_CHECK(err != A_Err_NONE || !Poisoned(*count),
+                   "CountUserData succeeded without a count");
+        const A_u_long asked = err == A_Err_NONE ? *count : 1 + args.Byte() % 2;
+        for (A_u_long i = 0; i < asked && i < 4 && b.AEIO_GetUserData; ++i) {
             auto data = Record<AEIO_Handle>();
-            b.AEIO_GetUserData(call.basic, inH, type, i, 1024, data.get());
-            FUZZ_CHECK(*data == nullptr, "GetUserData handed over data of its own");
+            if (b.AEIO_GetUserData(call.basic, inH, type, i, 1024, data.get()) == A_Err_NONE) {
+                FUZZ_CHECK(*data == nullptr, "GetUserData handed over data of its own");
+            }
         }
     }
-    // Saving the project flattens the options; opening it again inflates what was saved.
-    if (b.AEIO_FlattenOptions) {
-        auto flat = Record<AEIO_Handle>();
-        b.AEIO_FlattenOptions(call.basic, inH, flat.get());
-        FUZZ_CHECK(*flat == nullptr, "FlattenOptions handed over options of its own");
-    }
-    if (b.AEIO_InflateOptions) {
+    // A handle that is not the Memory suite's, as a damaged project could hold: the module
+    // must refuse it, not read it. (Saving and reopening through real handles is the footage
+    // target's own round trip.)
+    if (b.AEIO_InflateOptions && (args.Byte() & 3) == 0) {
         HostHandle saved(1 + args.Byte() % 32);
         b.AEIO_InflateOptions(call.basic, inH, saved.Get());
     }
     if (b.AEIO_SeqOptionsDlg) {
         auto interacted = Record<A_Boolean>();
-        b.AEIO_SeqOptionsDlg(call.basic, inH, Optional(call, interacted));
+        const A_Err err = b.AEIO_SeqOptionsDlg(call.basic, inH, Optional(call, interacted));
+        FUZZ_CHECK(err != A_Err_NONE || call.nullOptionals || !Poisoned(*interacted),
+                   "SeqOptionsDlg succeeded without saying whether the user interacted");
     }
     if (b.AEIO_CloseSourceFiles) {
         b.AEIO_CloseSourceFiles(call.basic, inH);
@@ -235,8 +265,9 @@ void RenderOutput(const SlotCall& call, AEIO_OutSpecH outH, simhost::FrameWorld&
     }
     if (b.AEIO_GetFlatOutputOptions) {
         auto flat = Record<AEIO_Handle>();
-        b.AEIO_GetFlatOutputOptions(call.basic, outH, flat.get());
-        FUZZ_CHECK(*flat == nullptr, "GetFlatOutputOptions handed over options of its own");
+        if (b.AEIO_GetFlatOutputOptions(call.basic, outH, flat.get()) == A_Err_NONE) {
+            FUZZ_CHECK(*flat == nullptr, "GetFlatOutputOptions handed over options of its own");
+        }
     }
     if (b.AEIO_SetOutputFile) {
         const std::u16string path = u"/render/out.vlm";

@@ -15,6 +15,10 @@
 
 namespace fuzz {
 
+// What the host leaves in every out-value before a call; a value the module should have set
+// on success and still holds it was left unset.
+constexpr unsigned char kPoison = 0xCD;
+
 // Argument values the host chooses, taken from the input's bytes in turn (round and round).
 class ArgumentBytes {
   public:
@@ -41,8 +45,9 @@ struct SlotCall {
 bool VerifyImportable(const SlotCall& call, const A_UTF16Char* path);
 
 // What the host asks of opened footage: its description, size, times, auxiliary files and
-// channels, sound, user data, options (flattened and inflated as a project is saved and opened),
-// the interpretation dialogs, and closing its source files.
+// channels, sound, user data, options inflated from a handle that is not the host's, the
+// interpretation dialogs, and closing its source files. Every value the host reads back is
+// poisoned first and must be set when the call succeeds.
 void QueryFootage(const SlotCall& call, AEIO_InSpecH inH);
 
 // Rendering through the module's output side into an out-spec: set-up, options, the frames

@@ -4,19 +4,25 @@
 // the same in-spec, bit 2 drawing without a world, bit 3 a world stored bottom-up, bit 4 no
 // drawing, bit 5 the host's other calls on the footage (asked whether the file is importable
 // first, queried before and after drawing, footage without a file and an interactive import of
-// its own), bit 6 a render
-// through an out-spec and idle time, bit 7 null for every optional pointer; bytes 1 and 2 the
-// world's width and height (0: the footage's own, at most 512); bytes 3 and 4 a host fault
-// (HostFaults.h). The other calls take their counts, times and flags from the input's bytes
-// (ModuleSlots.h). Textures whose declared size is above the memory budget are skipped.
+// its own), bit 6 a render through an out-spec and idle time, bit 7 null for every optional
+// pointer; bytes 1 and 2 the world's width and height (0: the footage's own at the drawn
+// scale, at most 512); bytes 3 and 4 a host fault (HostFaults.h). The input's bytes also pick
+// the draw's scale (1/1, 1/2, 1/3, 1/4, 2/3 or the thumbnail's fraction), its required region,
+// whether the project is saved and reopened (the options flattened, their bytes copied, the
+// in-spec disposed, a new one inflated from a new handle and drawn again), and the other
+// calls' counts, times and flags (ModuleSlots.h). Every value the host reads back is poisoned
+// before the call. Textures whose declared size is above the memory budget are skipped.
 //
-// Checked: nothing is written outside the world or any record the module is handed; the drawn
-// rectangle holds the bitmap's samples and the rest of the world stays untouched, also after
-// the other calls; a world handed for output stays as it was; after disposing, the host holds
-// no suite and no memory handle of the module (the sanitizer's leak check covers the bitmap).
+// Checked: nothing is written outside the world or any record the module is handed; inside
+// the scaled texture and the region each world pixel is the mean of its texture pixels and
+// the rest of the world stays untouched, also after the other calls; a reopened in-spec draws
+// the same frame; a world handed for output stays as it was; a handler that succeeds sets what
+// the host reads; after disposing, the host holds no suite and no memory handle of the module
+// and the module holds no texture.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +33,7 @@
 #include "HostFaults.h"
 #include "ModuleSlots.h"
 #include "ScratchFile.h"
+#include "aeio/TextureStore.h"
 #include "aeio/VelmoraModule.h"
 #include "aeio/tagVelmoraHeader.h"
 #include "host/PluginGlobals.h"
@@ -76,13 +83,60 @@ void RegisterModule(simhost::Host& host) {
     FUZZ_CHECK(err == A_Err_NONE, "AEGP_RegisterIO gave %d", static_cast<int>(err));
 }
 
-// The options block attached to the in-spec, or null.
-tagVelmoraHeader* AttachedBlock(const simhost::Host& host, AEIO_InSpecH inH) {
+// The options record attached to the in-spec, or null.
+const tagVelmoraHeader* AttachedBlock(const simhost::Host& host, AEIO_InSpecH inH) {
     const simhost::InSpec* record = host.InSpecOf(inH);
     if (record == nullptr || record->options == nullptr) return nullptr;
     const simhost::MemBlock* mem = host.MemBlockOf(static_cast<AEGP_MemHandle>(record->options));
     if (mem == nullptr || mem->freed || mem->size < sizeof(tagVelmoraHeader)) return nullptr;
-    return reinterpret_cast<tagVelmoraHeader*>(mem->data.get());
+    return reinterpret_cast<const tagVelmoraHeader*>(mem->data.get());
+}
+
+// The scale and region of one draw.
+struct DrawChoice {
+    A_long num = 1;
+    A_u_long den = 1;
+    A_LRect region = {0, 0, 0, 0};
+};
+
+DrawChoice ChooseDraw(fuzz::ArgumentBytes& arguments, int64_t width, int64_t height) {
+    DrawChoice c;
+    const std::uint8_t pick = arguments.Byte();
+    switch (pick % 6) {
+        case 0:
+            break;
+        case 1:
+            c.den = 2;
+            break;
+        case 2:
+            c.den = 3;
+            break;
+        case 3:
+            c.den = 4;
+            break;
+        case 4:
+            c.num = 2, c.den = 3;
+            break;
+        default:
+            simhost::Host::ThumbnailScale(
+                static_cast<A_long>(std::clamp<int64_t>(width, 0, 30000)),
+                static_cast<A_long>(std::clamp<int64_t>(height, 0, 30000)), &c.num, &c.den);
+    }
+    if (pick & 0x80) {
+        auto edge = [&] { return A_long(arguments.Byte() % 48) - 8; };
+        c.region = {edge(), edge(), edge(), edge()};
+    }
+    return c;
+}
+
+int64_t Scaled(int64_t size, const DrawChoice& c) {
+    return (size * c.num + static_cast<int64_t>(c.den) - 1) / static_cast<int64_t>(c.den);
+}
+
+// Texture pixels [*start, *end) behind world index i along an axis of size pixels.
+void Span(int64_t i, int64_t size, const DrawChoice& c, int64_t* start, int64_t* end) {
+    *start = i * static_cast<int64_t>(c.den) / c.num;
+    *end = std::min(std::max((i + 1) * static_cast<int64_t>(c.den) / c.num, *start + 1), size);
 }
 
 // Whether the fault the two bytes name makes call number `call` of op hand back null.
@@ -104,29 +158,87 @@ void CheckUntouched(const simhost::FrameWorld& world) {
     }
 }
 
-void CheckDrawn(const simhost::FrameWorld& world, const BaseBitmap& bitmap) {
+void CheckDrawn(const simhost::FrameWorld& world, const BaseBitmap& bitmap, const DrawChoice& c) {
     FUZZ_CHECK(world.PaddingIntact(), "drawing wrote outside the world's pixels");
-    const A_long columns = static_cast<A_long>(std::min<int64_t>(world.Width(), bitmap.width));
-    const A_long rows = static_cast<A_long>(std::min<int64_t>(world.Height(), bitmap.height));
+    int64_t left = 0, top = 0;
+    int64_t right = std::min<int64_t>(world.Width(), Scaled(bitmap.width, c));
+    int64_t bottom = std::min<int64_t>(world.Height(), Scaled(bitmap.height, c));
+    if (c.region.right > c.region.left && c.region.bottom > c.region.top) {
+        left = std::max<int64_t>(left, c.region.left);
+        top = std::max<int64_t>(top, c.region.top);
+        right = std::min<int64_t>(right, c.region.right);
+        bottom = std::min<int64_t>(bottom, c.region.bottom);
+    }
     const int64_t channel = bitmap.GetChannelNum(0);
     for (A_long y = 0; y < world.Height(); ++y) {
         for (A_long x = 0; x < world.Width(); ++x) {
             const PF_Pixel& p = world.Pixel(x, y);
-            if (x >= columns || y >= rows) {
+            if (x < left || x >= right || y < top || y >= bottom) {
                 FUZZ_CHECK(p.alpha == 0 && p.red == 0 && p.green == 0 && p.blue == 0,
-                           "world pixel (%d, %d) outside the texture was drawn", x, y);
+                           "world pixel (%d, %d) outside the texture or region was drawn", x, y);
                 continue;
             }
-            unsigned short r = 0, g = 0, b = 0;
-            bitmap.GetPixel(x, y, &r, &g, &b);
-            FUZZ_CHECK(p.red == (r >> 8) && p.green == (g >> 8) && p.blue == (b >> 8),
-                       "world pixel (%d, %d) is not the texture's", x, y);
-            unsigned short a = 0;
-            if (channel > 0 && bitmap.GetAlphaPixel(channel, x, y, &a) == 0) {
-                FUZZ_CHECK(p.alpha == (a & 0xFF), "world pixel (%d, %d) has another alpha", x, y);
+            int64_t x0, x1, y0, y1;
+            Span(x, bitmap.width, c, &x0, &x1);
+            Span(y, bitmap.height, c, &y0, &y1);
+            std::uint64_t sum[4] = {};
+            for (int64_t sy = y0; sy < y1; ++sy) {
+                for (int64_t sx = x0; sx < x1; ++sx) {
+                    unsigned short r = 0, g = 0, b = 0, a = 0xFF;
+                    bitmap.GetPixel(sx, sy, &r, &g, &b);
+                    if (channel > 0 && bitmap.GetAlphaPixel(channel, sx, sy, &a) == 0) a &= 0xFF;
+                    sum[0] += a, sum[1] += r >> 8, sum[2] += g >> 8, sum[3] += b >> 8;
+                }
             }
+            const std::uint64_t n = static_cast<std::uint64_t>((x1 - x0) * (y1 - y0));
+            auto mean = [n](std::uint64_t v) { return static_cast<int>((2 * v + n) / (2 * n)); };
+            FUZZ_CHECK(p.alpha == mean(sum[0]) && p.red == mean(sum[1]) &&
+                           p.green == mean(sum[2]) && p.blue == mean(sum[3]),
+                       "world pixel (%d, %d) at %d/%u is not the mean of its texture pixels", x, y,
+                       c.num, c.den);
         }
     }
+}
+
+// Saving the project as the host does: the flattened options' bytes (empty when the module gave
+// none), their handle freed.
+std::vector<unsigned char> Save(simhost::Host& host, const AEIO_FunctionBlock4& block,
+                                AEIO_BasicData* basic, AEIO_InSpecH inH, A_Err* err) {
+    AEIO_Handle flatH;
+    std::memset(&flatH, fuzz::kPoison, sizeof flatH);
+    *err = block.AEIO_FlattenOptions(basic, inH, &flatH);
+    if (*err != A_Err_NONE) return {};
+    std::uint8_t poison[sizeof flatH];
+    std::memset(poison, fuzz::kPoison, sizeof poison);
+    FUZZ_CHECK(std::memcmp(&flatH, poison, sizeof flatH) != 0,
+               "FlattenOptions succeeded without handing back options");
+    const AEGP_MemHandle memH = reinterpret_cast<AEGP_MemHandle>(flatH);
+    const simhost::MemBlock* mem = host.MemBlockOf(memH);
+    FUZZ_CHECK(mem != nullptr && !mem->freed, "FlattenOptions handed back no memory handle");
+    std::vector<unsigned char> bytes(mem->data.get(), mem->data.get() + mem->size);
+    const void* suite = nullptr;
+    host.BasicSuite()->AcquireSuite(kAEGPMemorySuite, kAEGPMemorySuiteVersion1, &suite);
+    static_cast<const AEGP_MemorySuite1*>(suite)->AEGP_FreeMemHandle(memH);
+    host.BasicSuite()->ReleaseSuite(kAEGPMemorySuite, kAEGPMemorySuiteVersion1);
+    return bytes;
+}
+
+// Reopening: a new handle of the host's holding the bytes, inflated into inH and freed.
+A_Err Reopen(simhost::Host& host, const AEIO_FunctionBlock4& block, AEIO_BasicData* basic,
+             AEIO_InSpecH inH, const std::vector<unsigned char>& bytes) {
+    const void* suite = nullptr;
+    host.BasicSuite()->AcquireSuite(kAEGPMemorySuite, kAEGPMemorySuiteVersion1, &suite);
+    const AEGP_MemorySuite1* memory = static_cast<const AEGP_MemorySuite1*>(suite);
+    AEGP_MemHandle memH = nullptr;
+    memory->AEGP_NewMemHandle(host.Options().plugin_id, "project", bytes.size(), 0, &memH);
+    void* address = nullptr;
+    memory->AEGP_LockMemHandle(memH, &address);
+    if (!bytes.empty() && address != nullptr) std::memcpy(address, bytes.data(), bytes.size());
+    memory->AEGP_UnlockMemHandle(memH);
+    const A_Err err = block.AEIO_InflateOptions(basic, inH, reinterpret_cast<AEIO_Handle>(memH));
+    memory->AEGP_FreeMemHandle(memH);
+    host.BasicSuite()->ReleaseSuite(kAEGPMemorySuite, kAEGPMemorySuiteVersion1);
+    return err;
 }
 
 }  // namespace
@@ -162,7 +274,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (queries) {
         fuzz::VerifyImportable(call, Input().Path16().data());
     }
-    AEIO_InSpecH inH = host.NewInSpec();
+    AEIO_InSpecH inH = host.NewInSpec(Input().Path());
     A_Err opened = block.AEIO_InitInSpecFromFile(basic, Input().Path16().data(), inH);
     if (flags & 2) {
         opened = block.AEIO_InitInSpecFromFile(basic, Input().Path16().data(), inH);
@@ -170,9 +282,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string context = "footage (opened " + std::to_string(opened) + ", " + fault + ")";
 
     const tagVelmoraHeader* header = AttachedBlock(host, inH);
+    std::shared_ptr<BaseBitmap> bitmap = TextureStore::Module().Find(inH);
     if (opened == A_Err_NONE && header != nullptr) {
         const simhost::InSpec* record = host.InSpecOf(inH);
-        FUZZ_CHECK(record->width == header->bitmap.width && record->height == header->bitmap.height,
+        FUZZ_CHECK(bitmap != nullptr, "%s: the opened texture is not in the store",
+                   context.c_str());
+        FUZZ_CHECK(record->width == header->width && record->height == header->height &&
+                       header->width == bitmap->width && header->height == bitmap->height,
                    "%s: the in-spec's size is not the texture's", context.c_str());
     }
     // The host asks about footage whenever it shows it: before the frame is drawn (so that the
@@ -180,33 +296,74 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (queries) {
         fuzz::QueryFootage(call, inH);
     }
-    if ((flags & 16) == 0) {
-        auto side = [&](std::uint8_t chosen, int64_t own) {
-            return chosen != 0 ? A_long(chosen)
-                               : A_long(std::clamp<int64_t>(own, 0, kLargestOwnWorld));
-        };
-        const int64_t ownWidth = header != nullptr ? header->bitmap.width : 0;
-        const int64_t ownHeight = header != nullptr ? header->bitmap.height : 0;
-        simhost::FrameWorld world(side(data[1], ownWidth), side(data[2], ownHeight), 16,
-                                  (flags & 8) != 0);
+    const int64_t ownWidth = bitmap != nullptr ? bitmap->width : 0;
+    const int64_t ownHeight = bitmap != nullptr ? bitmap->height : 0;
+    const DrawChoice choice = ChooseDraw(arguments, ownWidth, ownHeight);
+    const bool saveAndReopen = (arguments.Byte() & 1) != 0;
+    auto side = [&](std::uint8_t chosen, int64_t own) {
+        return chosen != 0 ? A_long(chosen) : A_long(std::clamp<int64_t>(own, 0, kLargestOwnWorld));
+    };
+    // Draws into a new world; the frame it leaves and the draw's result.
+    auto draw = [&](AEIO_InSpecH h, A_Err* drawn) {
+        auto world = std::make_unique<simhost::FrameWorld>(side(data[1], Scaled(ownWidth, choice)),
+                                                           side(data[2], Scaled(ownHeight, choice)),
+                                                           16, (flags & 8) != 0);
         AEIO_DrawSparseFramePB request{};
-        request.rs = {{1, 1}, {1, 1}};
+        request.rs = {{choice.num, choice.den}, {choice.num, choice.den}};
         request.tr = {0, 30};
         request.duration = {1, 30};
-        request.required_region = {0, 0, world.Width(), world.Height()};
+        request.required_region = choice.region;
         AEIO_DrawingFlags drawing = 0;
         const std::uint64_t optionCalls = host.CallCount("AEGP_GetInSpecOptionsHandle");
-        const A_Err drawn = block.AEIO_DrawSparseFrame(
-            basic, inH, &request, (flags & 4) ? nullptr : world.World(), &drawing);
-        FUZZ_CHECK(world.PaddingIntact(), "%s: drawing wrote outside the world", context.c_str());
+        *drawn = block.AEIO_DrawSparseFrame(basic, h, &request,
+                                            (flags & 4) ? nullptr : world->World(), &drawing);
+        FUZZ_CHECK(world->PaddingIntact(), "%s: drawing wrote outside the world", context.c_str());
         // A host that hides the block from the drawing call draws nothing: the module sees
         // footage without a texture.
         const bool hidden = HandsBackNull(data + 3, "AEGP_GetInSpecOptionsHandle", optionCalls + 1);
-        if (drawn == A_Err_NONE && (flags & 4) == 0 && header != nullptr && !hidden) {
-            CheckDrawn(world, header->bitmap);
+        const std::shared_ptr<BaseBitmap> drawnFrom = TextureStore::Module().Find(h);
+        if (*drawn == A_Err_NONE && (flags & 4) == 0 && drawnFrom != nullptr && !hidden) {
+            CheckDrawn(*world, *drawnFrom, choice);
         }
-        if (hidden) {
-            CheckUntouched(world);
+        if (hidden || (*drawn != A_Err_NONE && (flags & 4) == 0)) {
+            CheckUntouched(*world);
+        }
+        return world;
+    };
+    std::unique_ptr<simhost::FrameWorld> frame;
+    A_Err drawn = A_Err_NONE;
+    std::size_t strandedEarlier = 0;
+    if ((flags & 16) == 0) {
+        frame = draw(inH, &drawn);
+    }
+    bitmap.reset();
+    if (saveAndReopen && opened == A_Err_NONE && block.AEIO_FlattenOptions != nullptr &&
+        block.AEIO_InflateOptions != nullptr) {
+        A_Err saved = A_Err_NONE;
+        const std::vector<unsigned char> bytes = Save(host, block, basic, inH, &saved);
+        const A_Err closed = block.AEIO_DisposeInSpec(basic, inH);
+        FUZZ_CHECK(TextureStore::Module().Find(inH) == nullptr,
+                   "%s: a disposed in-spec's texture is still held", context.c_str());
+        // A fault that keeps the first disposal from the block leaves it with the host.
+        strandedEarlier = AttachedBlock(host, inH) != nullptr ? 1 : 0;
+        fuzz::CheckAccounting(
+            host,
+            context + ", saved " + std::to_string(saved) + ", closed " + std::to_string(closed),
+            strandedEarlier);
+        host.DropInSpec(inH);
+        inH = host.NewInSpec(Input().Path());
+        if (saved == A_Err_NONE) {
+            const A_Err reopened = Reopen(host, block, basic, inH, bytes);
+            if (frame) {
+                A_Err again = A_Err_NONE;
+                const std::unique_ptr<simhost::FrameWorld> second = draw(inH, &again);
+                // Without a fault the host's calls all answer, so the frames must be the same.
+                if (fault == "no fault") {
+                    FUZZ_CHECK(
+                        reopened == A_Err_NONE && again == drawn && second->SamePixels(*frame),
+                        "%s: the frame drawn after reopening differs", context.c_str());
+                }
+            }
         }
     }
     if (queries) {
@@ -227,14 +384,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                 fault.find("GetInSpecOptionsHandle") != std::string::npos ||
                                 fault.find("AcquireSuite") != std::string::npos ||
                                 fault.find("Suite ") != std::string::npos;
-    tagVelmoraHeader* stranded = AttachedBlock(host, inH);
-    const std::size_t stillAttached = stranded != nullptr ? 1 : 0;
-    if (disposalStruck && stranded != nullptr) {
-        // The block stays with the host, and with it the texture buffers its bitmap points
-        // to, which only the module knows how to release. Released here, so that the leak
-        // check still speaks for every path the module could have cleaned up.
-        stranded->bitmap.Destroy();
-    }
+    const std::size_t stillAttached = AttachedBlock(host, inH) != nullptr ? 1 : 0;
+    FUZZ_CHECK(TextureStore::Module().Find(inH) == nullptr,
+               "%s: a disposed in-spec's texture is still held", context.c_str());
     host.DropInSpec(inH);
     if (queries) {
         // Footage whose file went away, or whose path names no file of this system (a lone
@@ -263,14 +415,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         host.DropInSpec(chosen);
     }
     fuzz::CheckAccounting(host, context + ", disposed " + std::to_string(disposed),
-                          disposalStruck ? stillAttached : 0);
-    // A lock the host refuses (on one call) while a block is freed strands that block's
-    // texture, at most its colour and its alpha buffer; any other texture left is the module's.
-    const bool lockRefused =
-        fault.find("AEGP_LockMemHandle") == 0 && fault.find("every") == std::string::npos;
-    if (lockRefused && fuzz::HeldBitmapBuffers() <= 2) {
-        fuzz::ReleaseBitmapBuffers();
-    }
+                          strandedEarlier + (disposalStruck ? stillAttached : 0));
     FUZZ_CHECK(fuzz::HeldBitmapBuffers() == 0, "%s: %zu texture buffers are still held",
                context.c_str(), fuzz::HeldBitmapBuffers());
     return 0;
