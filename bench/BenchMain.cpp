@@ -15,6 +15,7 @@
 
 #include "CompositionBench.h"
 #include "DrawBench.h"
+#include "FootageLifeBench.h"
 #include "LargeTextureBench.h"
 #include "PackBitsBench.h"
 #include "Results.h"
@@ -70,8 +71,8 @@ int main(int argc, char** argv) {
     std::cerr << "preparing planes, textures and documents in " << dir.string() << "\n";
     const bool prepared =
         bench::RegisterPackBitsBenchmarks() && bench::RegisterTextureBenchmarks(dir) &&
-        bench::RegisterDrawBenchmarks() && bench::RegisterLargeTextureBenchmarks(dir) &&
-        bench::RegisterCompositionBenchmarks(dir);
+        bench::RegisterDrawBenchmarks() && bench::RegisterFootageLifeBenchmarks(dir) &&
+        bench::RegisterLargeTextureBenchmarks(dir) && bench::RegisterCompositionBenchmarks(dir);
     if (!prepared) {
         std::cerr << "the benchmarks could not be prepared\n";
         if (ownDir) {
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
     bench::ReportPackBits(results, &table);
     bench::ReportTexture(results, &table);
     bench::ReportDraw(results, &table);
+    bench::ReportFootageLife(results, &table);
     bench::ReportLargeTexture(results, &table);
     bench::ReportComposition(results, &table);
     std::cout << "\nMedians of the repetitions, CPU time; each ratio's figures were measured "

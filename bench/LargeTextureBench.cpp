@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "FreshMemory.h"
+#include "ProcessMemory.h"
 #include "entry/EntryPoint.h"
 #include "host/PluginGlobals.h"
 #include "simhost/FrameWorld.h"
@@ -105,29 +106,6 @@ bool WriteTexture(const std::filesystem::path& path) {
     std::ofstream file(path, std::ios::binary);
     file.write(out.Text().data(), static_cast<std::streamsize>(out.Text().size()));
     return static_cast<bool>(file);
-}
-
-// A field of /proc/self/status in bytes ("VmRSS", "VmHWM"); 0 when it cannot be read.
-double StatusBytes(const char* field) {
-    std::ifstream status("/proc/self/status");
-    std::string name;
-    while (status >> name) {
-        if (name == std::string(field) + ":") {
-            double kib = 0;
-            status >> kib;
-            return kib * 1024;
-        }
-        std::getline(status, name);
-    }
-    return 0;
-}
-
-// Starts the process's peak resident memory over from its current size.
-bool ResetPeak() {
-    std::ofstream clear("/proc/self/clear_refs");
-    clear << "5";
-    clear.flush();
-    return static_cast<bool>(clear);
 }
 
 }  // namespace

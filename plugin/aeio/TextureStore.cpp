@@ -32,13 +32,17 @@ bool ParseMebibytes(const char* text, uint64_t* bytes) {
 
 }  // namespace
 
-uint64_t DefaultTextureBudget() {
+uint64_t TextureBudgetFrom(const char* setting, uint64_t physicalBytes) {
     uint64_t bytes = 0;
-    if (ParseMebibytes(std::getenv("KARVOS_TEXTURE_MEMORY_MB"), &bytes)) {
+    if (ParseMebibytes(setting, &bytes)) {
         return bytes;
     }
-    const uint64_t machine = PhysicalMemoryBytes();
-    return machine != 0 ? machine / 8 : kUnknownMachineBudget;
+    // Beside the host's own cache of drawn frames, which takes a share of its own.
+    return physicalBytes != 0 ? physicalBytes / 8 : kUnknownMachineBudget;
+}
+
+uint64_t DefaultTextureBudget() {
+    return TextureBudgetFrom(std::getenv("KARVOS_TEXTURE_MEMORY_MB"), PhysicalMemoryBytes());
 }
 
 TextureStore& TextureStore::Module() {

@@ -66,3 +66,5 @@ class TextureStore {
 // The budget the environment or the machine gives: KARVOS_TEXTURE_MEMORY_MB when set to a whole
 // number of mebibytes, else an eighth of the physical memory (512 MiB when that is unknown).
 uint64_t DefaultTextureBudget();
+// The same from the variable's text (null when unset) and the machine's memory (0: unknown).
+uint64_t TextureBudgetFrom(const char* setting, uint64_t physicalBytes);

@@ -421,6 +421,29 @@ TEST(TextureLifecycle, TheStoreKeepsToItsBudgetAndDecodesReleasedTexturesAgain) 
     EXPECT_EQ(Dispose(m, big), 0);
 }
 
+TEST(TextureLifecycle, TheBudgetComesFromTheEnvironmentOrTheMachine) {
+    constexpr uint64_t MiB = uint64_t{1} << 20;
+    struct Case {
+        const char* setting;
+        uint64_t physical;
+        uint64_t budget;
+    };
+    const Case cases[] = {
+        {"256", 16 * 1024 * MiB, 256 * MiB},
+        {"0", 16 * 1024 * MiB, 0},
+        {nullptr, 16 * 1024 * MiB, 2 * 1024 * MiB},
+        {"", 8 * 1024 * MiB, 1024 * MiB},
+        {"12abc", 8 * 1024 * MiB, 1024 * MiB},
+        {"-5", 8 * 1024 * MiB, 1024 * MiB},
+        {"99999999999999999999", 8 * 1024 * MiB, 1024 * MiB},  // beyond 64 bits of bytes
+        {nullptr, 0, 512 * MiB},                               // the machine does not say
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TextureBudgetFrom(c.setting, c.physical), c.budget)
+            << (c.setting ? c.setting : "(unset)") << ", " << c.physical;
+    }
+}
+
 TEST(TextureLifecycle, DisposingForgetsTheTextureWhateverHappensToTheBlock) {
     struct Case {
         const char* what;
