@@ -104,40 +104,167 @@ void SourceSpan(int64_t index, int64_t size, uint64_t num, uint64_t den, int64_t
     *end = std::min(last, size);
 }
 
-// The mean of sum over count values, rounded to nearest with halves up.
-inline unsigned char Mean(uint64_t sum, uint64_t count) {
-    return static_cast<unsigned char>((2 * sum + count) / (2 * count));
+// Means of sums over one count of values, rounded to nearest with halves up: (2 sum + count) /
+// (2 count) exactly, from a multiplication by the reciprocal and one correction step each way,
+// instead of a division per channel and pixel (which would take most of a scaled draw's time).
+// The means are bytes, so the estimate is never more than one off.
+class MeanOf {
+  public:
+    void Count(uint64_t count) {
+        if (count != count_) {
+            count_ = count;
+            twice_ = 2 * count;
+            inverse_ = 1.0 / static_cast<double>(twice_);
+        }
+    }
+    unsigned char operator()(uint64_t sum) const {
+        const uint64_t numerator = 2 * sum + count_;
+        uint64_t q = static_cast<uint64_t>(static_cast<double>(numerator) * inverse_);
+        if (q * twice_ > numerator) {
+            --q;
+        } else if ((q + 1) * twice_ <= numerator) {
+            ++q;
+        }
+        return static_cast<unsigned char>(q);
+    }
+
+  private:
+    uint64_t count_ = 0;
+    uint64_t twice_ = 0;
+    double inverse_ = 0;
+};
+
+// The means of every sum over one small count, looked up: most pixels of a scaled draw average
+// the same number of texture pixels (4 at 1/2, 16 at 1/4), and a lookup is cheaper still.
+class MeanTable {
+  public:
+    static constexpr uint64_t kLargestCount = 256;  // 64 KiB of means
+
+    // Whether count has the table: made for the first small count asked for, and only for that
+    // one, so that counts that vary from pixel to pixel (at 2/3) never remake it.
+    bool For(uint64_t count) {
+        if (count == count_) {
+            return true;
+        }
+        if (count_ != 0 || count == 0 || count > kLargestCount) {
+            return false;
+        }
+        count_ = count;
+        means_.resize(static_cast<std::size_t>(255 * count + 1));
+        for (uint64_t sum = 0; sum < means_.size(); ++sum) {
+            means_[static_cast<std::size_t>(sum)] =
+                static_cast<unsigned char>((2 * sum + count) / (2 * count));
+        }
+        return true;
+    }
+    unsigned char operator()(uint64_t sum) const { return means_[static_cast<std::size_t>(sum)]; }
+
+  private:
+    uint64_t count_ = 0;
+    std::vector<unsigned char> means_;
+};
+
+// The channel sums of one texture column over a world row's texture rows: alpha, red, green,
+// blue. A row's span is at most the texture's height, so 255 times it fits 32 bits.
+struct ColumnSums {
+    uint32_t a, r, g, b;
+};
+
+// Adds a texture row's count columns into sums; without alpha every pixel is opaque.
+KARVOS_LOOP_BODY void AddRowPlain(const unsigned short* __restrict colour,
+                                  const unsigned short* __restrict alpha,
+                                  ColumnSums* __restrict sums, int64_t count) {
+    for (int64_t i = 0; i < count; ++i) {
+        sums[i].a += alpha[i] & 0xFFu;
+        sums[i].r += colour[3 * i] >> 8;
+        sums[i].g += colour[3 * i + 1] >> 8;
+        sums[i].b += colour[3 * i + 2] >> 8;
+    }
 }
 
-void DrawScaledRow(const TextureDrawPlan& plan, int64_t y) {
+KARVOS_LOOP_BODY void AddOpaqueRowPlain(const unsigned short* __restrict colour,
+                                        ColumnSums* __restrict sums, int64_t count) {
+    for (int64_t i = 0; i < count; ++i) {
+        sums[i].a += 0xFFu;
+        sums[i].r += colour[3 * i] >> 8;
+        sums[i].g += colour[3 * i + 1] >> 8;
+        sums[i].b += colour[3 * i + 2] >> 8;
+    }
+}
+
+#if KARVOS_HAVE_SSSE3_FORMS
+KARVOS_SSSE3_TARGET void AddRowSsse3(const unsigned short* colour, const unsigned short* alpha,
+                                     ColumnSums* sums, int64_t count) {
+    AddRowPlain(colour, alpha, sums, count);
+}
+
+KARVOS_SSSE3_TARGET void AddOpaqueRowSsse3(const unsigned short* colour, ColumnSums* sums,
+                                           int64_t count) {
+    AddOpaqueRowPlain(colour, sums, count);
+}
+#endif
+
+void AddRow(const unsigned short* colour, const unsigned short* alpha, ColumnSums* sums,
+            int64_t count) {
+#if KARVOS_HAVE_SSSE3_FORMS
+    if (ProcessorHasSsse3()) {
+        if (alpha != nullptr) {
+            AddRowSsse3(colour, alpha, sums, count);
+        } else {
+            AddOpaqueRowSsse3(colour, sums, count);
+        }
+        return;
+    }
+#endif
+    if (alpha != nullptr) {
+        AddRowPlain(colour, alpha, sums, count);
+    } else {
+        AddOpaqueRowPlain(colour, sums, count);
+    }
+}
+
+// A scaled row in two passes: the texture rows behind it summed column by column (reading the
+// bitmap row after row, as it lies in memory), then each world pixel the mean of its columns'
+// sums. sums has room for the plan's texture columns.
+void DrawScaledRow(const TextureDrawPlan& plan, int64_t y, std::vector<ColumnSums>* sums,
+                   MeanTable* table) {
     int64_t sy0 = 0, sy1 = 0;
     SourceSpan(y, plan.textureHeight, plan.yNum, plan.yDen, &sy0, &sy1);
-    unsigned char* const row = plan.origin + static_cast<std::ptrdiff_t>(y * plan.rowbytes);
     const int64_t w = plan.textureWidth;
+    const int64_t first = plan.columnStart.front();
+    const int64_t count = plan.columnEnd.back() - first;
+    std::fill(sums->begin(), sums->begin() + count, ColumnSums{0, 0, 0, 0});
+    for (int64_t sy = sy0; sy < sy1; ++sy) {
+        const int64_t at = sy * w + first;
+        AddRow(plan.colour + 3 * at, plan.alpha != nullptr ? plan.alpha + at : nullptr,
+               sums->data(), count);
+    }
+    const uint64_t rows = static_cast<uint64_t>(sy1 - sy0);
+    unsigned char* const row = plan.origin + static_cast<std::ptrdiff_t>(y * plan.rowbytes);
+    MeanOf mean;
     for (int64_t X = plan.left; X < plan.right; ++X) {
-        const int64_t sx0 = plan.columnStart[static_cast<std::size_t>(X - plan.left)];
-        const int64_t sx1 = plan.columnEnd[static_cast<std::size_t>(X - plan.left)];
+        const std::size_t i = static_cast<std::size_t>(X - plan.left);
+        const int64_t sx0 = plan.columnStart[i] - first;
+        const int64_t sx1 = plan.columnEnd[i] - first;
         uint64_t a = 0, r = 0, g = 0, b = 0;
-        for (int64_t sy = sy0; sy < sy1; ++sy) {
-            const unsigned short* colour = plan.colour + 3 * (sy * w + sx0);
-            for (int64_t sx = sx0; sx < sx1; ++sx, colour += 3) {
-                r += colour[0] >> 8;
-                g += colour[1] >> 8;
-                b += colour[2] >> 8;
-            }
-            if (plan.alpha != nullptr) {
-                const unsigned short* alpha = plan.alpha + sy * w;
-                for (int64_t sx = sx0; sx < sx1; ++sx) {
-                    a += alpha[sx] & 0xFFu;
-                }
-            }
+        for (int64_t sx = sx0; sx < sx1; ++sx) {
+            const ColumnSums& c = (*sums)[static_cast<std::size_t>(sx)];
+            a += c.a, r += c.r, g += c.g, b += c.b;
         }
-        const uint64_t count = static_cast<uint64_t>(sy1 - sy0) * static_cast<uint64_t>(sx1 - sx0);
+        const uint64_t count = rows * static_cast<uint64_t>(sx1 - sx0);
         unsigned char* dst = row + 4 * X;
-        dst[0] = plan.alpha != nullptr ? Mean(a, count) : 0xFF;
-        dst[1] = Mean(r, count);
-        dst[2] = Mean(g, count);
-        dst[3] = Mean(b, count);
+        if (table->For(count)) {
+            dst[0] = (*table)(a);
+            dst[1] = (*table)(r);
+            dst[2] = (*table)(g);
+            dst[3] = (*table)(b);
+            continue;
+        }
+        mean.Count(count);
+        dst[0] = mean(a);
+        dst[1] = mean(r);
+        dst[2] = mean(g);
+        dst[3] = mean(b);
     }
 }
 
@@ -213,7 +340,14 @@ void DrawTextureRows(const TextureDrawPlan& plan, int64_t y0, int64_t y1) {
         }
         return;
     }
+    if (y0 >= y1) {
+        return;
+    }
+    // Scratch of this call's own, so that calls for different rows share nothing they write.
+    std::vector<ColumnSums> sums(
+        static_cast<std::size_t>(plan.columnEnd.back() - plan.columnStart.front()));
+    MeanTable table;
     for (int64_t y = y0; y < y1; ++y) {
-        DrawScaledRow(plan, y);
+        DrawScaledRow(plan, y, &sums, &table);
     }
 }

@@ -44,5 +44,7 @@ struct TextureDrawPlan {
 bool MakeTextureDrawPlan(const BaseBitmap& bitmap, const AEIO_DrawSparseFramePB* request,
                          const PF_EffectWorld& world, TextureDrawPlan* plan);
 
-// Draws the world rows [y0, y1) of the plan; rows outside [top, bottom) are left alone.
+// Draws the world rows [y0, y1) of the plan; rows outside [top, bottom) are left alone. A
+// scaled plan takes scratch memory of a few bytes per texture column: std::bad_alloc when it
+// cannot be had, with no row of the range drawn.
 void DrawTextureRows(const TextureDrawPlan& plan, int64_t y0, int64_t y1);
