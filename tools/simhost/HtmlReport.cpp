@@ -47,6 +47,16 @@ Outcome OutcomeOf(const ImportReport& r) {
             }
             return {true, "Imported: the import callback returned 0."};
         case ImportReport::Via::kAeio:
+            if (r.verify_result.value_or(A_Err_NONE) != A_Err_NONE) {
+                return {false, "AEIO_VerifyFileImportable returned the error " +
+                                   Code(*r.verify_result) + "."};
+            }
+            if (!r.importable.value_or(false) && r.host_failures.empty()) {
+                return {false, "AEIO_VerifyFileImportable found the file not importable."};
+            }
+            if (!r.host_failures.empty()) {
+                return {false, "Host failure: " + r.host_failures.front() + "."};
+            }
             if (r.result.value_or(A_Err_NONE) != A_Err_NONE) {
                 return {false,
                         "AEIO_InitInSpecFromFile returned the error " + Code(*r.result) + "."};
@@ -57,6 +67,12 @@ Outcome OutcomeOf(const ImportReport& r) {
             if (*r.draw_result != A_Err_NONE) {
                 return {false,
                         "Drawing the frame failed with the error " + Code(*r.draw_result) + "."};
+            }
+            for (const simhost::DrawRecord& d : r.draws) {
+                if (d.result.value_or(A_Err_NONE) != A_Err_NONE) {
+                    return {false, "The " + d.purpose + " draw failed with the error " +
+                                       Code(*d.result) + "."};
+                }
             }
             return {true, "Imported: the in-spec was read and a frame drawn."};
         case ImportReport::Via::kNone:
