@@ -74,8 +74,8 @@ const char kHelp[] =
     "\n"
     "Options may be repeated where the usage shows \"...\". Exit codes: 0 the import succeeded;\n"
     "1 the import callback returned an error or the file was not importable (for a texture: the\n"
-    "in-spec callback or the draw failed); 2 a usage error, an unknown file kind, a module "
-    "that\n"
+    "in-spec callback or a draw failed, the verify callback said no, or a handler left a value\n"
+    "the host reads unset); 2 a usage error, an unknown file kind, a module that\n"
     "cannot be loaded or is refused (on Windows: no PiPL, a damaged one, a kind other than\n"
     "'AEgx', no x64 entry point) or an entry point that returned an error.\n";
 
