@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "aeio/ExampleVLMImage.h"
@@ -15,6 +14,7 @@
 #include "aeio/VelmoraHandlers.h"
 #include "files/FileSystemPath.h"
 #include "host/AEGP_SuiteHandler.h"
+#include "host/HostBoundary.h"
 #include "host/PluginGlobals.h"
 #include "host/PluginMessages.h"
 #include "texture/VLMImageFilter.h"
@@ -341,18 +341,14 @@ A_Err InflateOptions(const AEGP_SuiteHandler& suites, AEIO_InSpecH inH, AEIO_Han
 
 A_Err InitInSpecFromFile(AEIO_BasicData* basic_dataP, const A_UTF16Char* file_pathZ,
                          AEIO_InSpecH inH) {
-    try {
+    return HostBoundary([&]() -> A_Err {
         AEGP_SuiteHandler suites(BasicSuiteOf(basic_dataP));
         const A_Err err = OpenTexture(suites, basic_dataP, file_pathZ, inH);
         if (err != A_Err_NONE) {
             Report(suites, karvos_messages::kLoadError);
         }
         return err;
-    } catch (int missing) {
-        return missing;
-    } catch (const std::bad_alloc&) {
-        return kNoMemory;
-    }
+    });
 }
 
 A_Err ReadFileHeader(AEIO_BasicData*, tagVelmoraHeader* block, BaseBitmap* bitmap,
@@ -376,24 +372,20 @@ A_Err ReadFileHeader(AEIO_BasicData*, tagVelmoraHeader* block, BaseBitmap* bitma
 A_Err My_DrawSparseFrame(AEIO_BasicData* basic_dataP, AEIO_InSpecH inH,
                          const AEIO_DrawSparseFramePB* sparse_framePPB, PF_EffectWorld* wP,
                          AEIO_DrawingFlags*) {
-    try {
+    return HostBoundary([&]() -> A_Err {
         AEGP_SuiteHandler suites(BasicSuiteOf(basic_dataP));
         const A_Err err = DrawFrame(suites, basic_dataP, inH, sparse_framePPB, wP);
         if (err != A_Err_NONE) {
             Report(suites, karvos_messages::kDrawFrameError);
         }
         return err;
-    } catch (int missing) {
-        return missing;
-    } catch (const std::bad_alloc&) {
-        return kNoMemory;
-    }
+    });
 }
 
 A_Err My_DisposeInSpec(AEIO_BasicData* basic_dataP, AEIO_InSpecH inH) {
-    // The texture goes whatever happens to the block: the in-spec is gone for the host.
-    TextureStore::Module().Release(inH);
-    try {
+    return HostBoundary([&]() -> A_Err {
+        // The texture goes whatever happens to the block: the in-spec is gone for the host.
+        TextureStore::Module().Release(inH);
         AEGP_SuiteHandler suites(BasicSuiteOf(basic_dataP));
         void* optionsPV = nullptr;
         const A_Err err = suites.IOInSuite4()->AEGP_GetInSpecOptionsHandle(inH, &optionsPV);
@@ -402,36 +394,24 @@ A_Err My_DisposeInSpec(AEIO_BasicData* basic_dataP, AEIO_InSpecH inH) {
         }
         // The block holds no pointers: it is freed without being looked into.
         return suites.MemorySuite1()->AEGP_FreeMemHandle(static_cast<AEGP_MemHandle>(optionsPV));
-    } catch (int missing) {
-        return missing;
-    } catch (const std::bad_alloc&) {
-        return kNoMemory;
-    }
+    });
 }
 
 A_Err My_FlattenOptions(AEIO_BasicData* basic_dataP, AEIO_InSpecH inH,
                         AEIO_Handle* flat_optionsPH) {
-    if (flat_optionsPH == nullptr) {
-        return kCannotRead;
-    }
-    *flat_optionsPH = nullptr;
-    try {
+    return HostBoundary([&]() -> A_Err {
+        if (flat_optionsPH == nullptr) {
+            return kCannotRead;
+        }
+        *flat_optionsPH = nullptr;
         AEGP_SuiteHandler suites(BasicSuiteOf(basic_dataP));
         return FlattenOptions(suites, inH, flat_optionsPH);
-    } catch (int missing) {
-        return missing;
-    } catch (const std::bad_alloc&) {
-        return kNoMemory;
-    }
+    });
 }
 
 A_Err My_InflateOptions(AEIO_BasicData* basic_dataP, AEIO_InSpecH inH, AEIO_Handle flat_optionsH) {
-    try {
+    return HostBoundary([&]() -> A_Err {
         AEGP_SuiteHandler suites(BasicSuiteOf(basic_dataP));
         return InflateOptions(suites, inH, flat_optionsH);
-    } catch (int missing) {
-        return missing;
-    } catch (const std::bad_alloc&) {
-        return kNoMemory;
-    }
+    });
 }

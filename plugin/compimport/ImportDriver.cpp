@@ -1,6 +1,5 @@
 #include "compimport/ImportDriver.h"
 
-#include <new>
 #include <string>
 
 #include "compimport/ASCIIParser.h"
@@ -13,6 +12,7 @@
 #include "files/BaseFile.h"
 #include "files/Filename.h"
 #include "host/AEGP_SuiteHandler.h"
+#include "host/HostBoundary.h"
 #include "host/PluginGlobals.h"
 
 namespace {
@@ -33,11 +33,9 @@ A_Err ReadAndBuild(ASCIIParser& parser, tagProjectSettings& model, AEGP_SuiteHan
         } else {
             err = BuildProject(&handler, &model);
         }
-    } catch (int missing) {
-        err = missing;
-    } catch (const std::bad_alloc&) {
-        // Out of memory mid-import still puts the preference back.
-        err = A_Err_ALLOC;
+    } catch (...) {
+        // Whatever ends the import mid-way, the preference is put back and the user told.
+        err = CurrentExceptionCode();
     }
 
     preference.Restore(handler);
@@ -55,7 +53,7 @@ A_Err ReadAndBuild(ASCIIParser& parser, tagProjectSettings& model, AEGP_SuiteHan
 
 A_Err FBIO_ImportFile(const A_UTF16Char* file_pathZ, AE_FIM_ImportOptions, AE_FIM_SpecialAction,
                       AEGP_ItemH, AE_FIM_Refcon) {
-    try {
+    return HostBoundary([file_pathZ]() -> A_Err {
         const std::string path = ImportPath(file_pathZ);
         ASCIIParser parser;
         if (parser.Init(Filename(path.c_str()), file_pathZ, 1, 0) != 0) {
@@ -64,16 +62,12 @@ A_Err FBIO_ImportFile(const A_UTF16Char* file_pathZ, AE_FIM_ImportOptions, AE_FI
         tagProjectSettings model;
         AEGP_SuiteHandler handler(g_pBasicSuite);
         return ReadAndBuild(parser, model, handler);
-    } catch (int missing) {
-        return missing;
-    } catch (const std::bad_alloc&) {
-        return A_Err_ALLOC;
-    }
+    });
 }
 
 A_Err FBIO_VerifyFileImportable(const A_UTF16Char* file_pathZ, AE_FIM_Refcon,
                                 A_Boolean* importablePB) {
-    try {
+    return HostBoundary([file_pathZ, importablePB] {
         const std::string path = ImportPath(file_pathZ);
         BaseFile file;
         const bool opened = file.Open(Filename(path.c_str()), file_pathZ, 0, 0);
@@ -81,8 +75,6 @@ A_Err FBIO_VerifyFileImportable(const A_UTF16Char* file_pathZ, AE_FIM_Refcon,
         if (!opened && importablePB != nullptr) {
             *importablePB = 0;
         }
-    } catch (const std::bad_alloc&) {
-        return A_Err_ALLOC;
-    }
-    return A_Err_NONE;
+        return A_Err_NONE;
+    });
 }

@@ -9,6 +9,7 @@
 #include "aeio/VelmoraModule.h"
 #include "compimport/ImportDriver.h"
 #include "host/AEGP_SuiteHandler.h"
+#include "host/HostBoundary.h"
 #include "host/PluginGlobals.h"
 #include "host/PluginMessages.h"
 #include "platform/Export.h"
@@ -81,7 +82,7 @@ static_assert(std::is_same_v<decltype(&EntryPointFunc), AEGP_PluginInitFuncProto
 
 // Does nothing: the plug-in holds nothing between calls.
 A_Err DeathHook(AEGP_GlobalRefcon /*plugin_refconP*/, AEGP_DeathRefcon /*refconP*/) {
-    return A_Err_NONE;
+    return HostBoundary([] { return A_Err_NONE; });
 }
 
 KARVOS_EXPORT A_Err EntryPointFunc(SPBasicSuite* pica_basicP, A_long major_versionL,
@@ -91,10 +92,9 @@ KARVOS_EXPORT A_Err EntryPointFunc(SPBasicSuite* pica_basicP, A_long major_versi
     g_pBasicSuite = pica_basicP;
     g_PluginID = aegp_plugin_id;
 
-    A_Err err = A_Err_NONE;
-    try {
-        AEGP_SuiteHandler suites(pica_basicP);
-        err = suites.RegisterSuite5()->AEGP_RegisterDeathHook(g_PluginID, DeathHook, nullptr);
+    return HostBoundary([] {
+        AEGP_SuiteHandler suites(g_pBasicSuite);
+        A_Err err = suites.RegisterSuite5()->AEGP_RegisterDeathHook(g_PluginID, DeathHook, nullptr);
         if (err == A_Err_NONE) {
             AEGP_SuiteHandler registration(g_pBasicSuite);
             err = RegisterImportFlavor(registration);
@@ -109,8 +109,6 @@ KARVOS_EXPORT A_Err EntryPointFunc(SPBasicSuite* pica_basicP, A_long major_versi
         if (err != A_Err_NONE) {
             suites.UtilitySuite3()->AEGP_ReportInfo(g_PluginID, karvos_messages::kRegisterError);
         }
-    } catch (int missingSuite) {
-        err = missingSuite;
-    }
-    return err;
+        return err;
+    });
 }
