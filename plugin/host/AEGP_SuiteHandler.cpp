@@ -8,26 +8,10 @@ struct SuiteName {
 };
 
 // Indexed by AEGP_SuiteHandler::Slot.
+#define KARVOS_SUITE_NAME(Type, Accessor, name, version) {name, version},
 const SuiteName kSuiteNames[AEGP_SuiteHandler::kSlotCount] = {
-    {kAEGPCompSuite, kAEGPCompSuiteVersion7},
-    {kAEGPFIMSuite, kAEGPFIMSuiteVersion3},
-    {kAEGPFootageSuite, kAEGPFootageSuiteVersion5},
-    {kAEGPIOInSuite, kAEGPIOInSuiteVersion4},
-    {kAEGPIOOutSuite, kAEGPIOOutSuiteVersion4},
-    {kAEGPItemSuite, kAEGPItemSuiteVersion8},
-    {kAEGPKeyframeSuite, kAEGPKeyframeSuiteVersion3},
-    {kAEGPLayerSuite, kAEGPLayerSuiteVersion5},
-    {kAEGPLightSuite, kAEGPLightSuiteVersion2},
-    {kAEGPMemorySuite, kAEGPMemorySuiteVersion1},
-    {kAEGPPersistentDataSuite, kAEGPPersistentDataSuiteVersion3},
-    {kAEGPProjSuite, kAEGPProjSuiteVersion5},
-    {kAEGPRegisterSuite, kAEGPRegisterSuiteVersion5},
-    {kAEGPStreamSuite, kAEGPStreamSuiteVersion2},
-    {kAEGPStreamSuite, kAEGPStreamSuiteVersion3},
-    {kAEGPUtilitySuite, kAEGPUtilitySuiteVersion3},
-    {kPFANSISuite, kPFANSISuiteVersion1},
-    {kPFAdvAppSuite, kPFAdvAppSuiteVersion1},
-};
+    KARVOS_HOST_SUITES(KARVOS_SUITE_NAME)};
+#undef KARVOS_SUITE_NAME
 
 }  // namespace
 
@@ -60,28 +44,9 @@ const void* AEGP_SuiteHandler::Acquire(Slot slot) const {
     return suites_[slot];
 }
 
-#define KARVOS_SUITE_ACCESSOR(Type, Name)                  \
-    const Type* AEGP_SuiteHandler::Name() const {          \
-        return static_cast<const Type*>(Acquire(k##Name)); \
+#define KARVOS_SUITE_ACCESSOR(Type, Accessor, name, version)   \
+    const Type* AEGP_SuiteHandler::Accessor() const {          \
+        return static_cast<const Type*>(Acquire(k##Accessor)); \
     }
-
-KARVOS_SUITE_ACCESSOR(AEGP_CompSuite7, CompSuite7)
-KARVOS_SUITE_ACCESSOR(AEGP_FIMSuite3, FIMSuite3)
-KARVOS_SUITE_ACCESSOR(AEGP_FootageSuite5, FootageSuite5)
-KARVOS_SUITE_ACCESSOR(AEGP_IOInSuite4, IOInSuite4)
-KARVOS_SUITE_ACCESSOR(AEGP_IOOutSuite4, IOOutSuite4)
-KARVOS_SUITE_ACCESSOR(AEGP_ItemSuite8, ItemSuite8)
-KARVOS_SUITE_ACCESSOR(AEGP_KeyframeSuite3, KeyframeSuite3)
-KARVOS_SUITE_ACCESSOR(AEGP_LayerSuite5, LayerSuite5)
-KARVOS_SUITE_ACCESSOR(AEGP_LightSuite2, LightSuite2)
-KARVOS_SUITE_ACCESSOR(AEGP_MemorySuite1, MemorySuite1)
-KARVOS_SUITE_ACCESSOR(AEGP_PersistentDataSuite3, PersistentDataSuite3)
-KARVOS_SUITE_ACCESSOR(AEGP_ProjSuite5, ProjSuite5)
-KARVOS_SUITE_ACCESSOR(AEGP_RegisterSuite5, RegisterSuite5)
-KARVOS_SUITE_ACCESSOR(AEGP_StreamSuite2, StreamSuite2)
-KARVOS_SUITE_ACCESSOR(AEGP_StreamSuite3, StreamSuite3)
-KARVOS_SUITE_ACCESSOR(AEGP_UtilitySuite3, UtilitySuite3)
-KARVOS_SUITE_ACCESSOR(PF_ANSICallbacksSuite1, ANSICallbacksSuite1)
-KARVOS_SUITE_ACCESSOR(PF_AdvAppSuite1, AdvAppSuite1)
-
+KARVOS_HOST_SUITES(KARVOS_SUITE_ACCESSOR)
 #undef KARVOS_SUITE_ACCESSOR
