@@ -91,12 +91,8 @@ int64_t PrivateFile::GetLength() {
     if (!Healthy()) {
         return 0;
     }
-    const int64_t position = TellFileStream(stream_);
-    if (position < 0 || SeekFileStream(stream_, 0, SEEK_END) != 0) {
-        return 0;
-    }
-    const int64_t size = TellFileStream(stream_);
-    SeekFileStream(stream_, position, SEEK_SET);
+    // A length that cannot be had reads as an empty file.
+    const int64_t size = FileStreamLength(stream_);
     return size < 0 ? 0 : size;
 }
 

@@ -39,12 +39,7 @@ int64_t BaseFile::GetLength() {
     if (stream == nullptr) {
         return -1;
     }
-    const int64_t position = TellFileStream(stream);
-    if (position < 0 || SeekFileStream(stream, 0, SEEK_END) != 0) {
-        return -1;
-    }
-    const int64_t size = TellFileStream(stream);
-    SeekFileStream(stream, position, SEEK_SET);
+    const int64_t size = FileStreamLength(stream);
     return size < 0 ? -1 : size;
 }
 

@@ -13,3 +13,7 @@ std::FILE* OpenFileStream(const char* path, const char* mode);
 // std::fseek and std::ftell with 64-bit positions on every system (long is 32 bits on Windows).
 int SeekFileStream(std::FILE* stream, int64_t offset, int origin);
 int64_t TellFileStream(std::FILE* stream);
+
+// The size of the file in bytes, found by seeking to its end; the position is put back. -1
+// when a position cannot be read or the end cannot be reached.
+int64_t FileStreamLength(std::FILE* stream);
