@@ -25,4 +25,8 @@ class Chunk {
     // Writes a chunk start with id and version 0, this object's content and, unless the error
     // code is set, the chunk end.
     void WriteObject(PrivateHyperFile* file, int64_t id);
+
+    // Declared after the operations, which so keep their slots; virtual, so that a handler
+    // destroyed through this base is destroyed whole.
+    virtual ~Chunk() = default;
 };

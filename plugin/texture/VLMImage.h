@@ -34,4 +34,8 @@ class VLMImage {
     // Fills count one-byte alpha values of the channel's row y from x on.
     virtual void GetAlphaPixel(int64_t channel, int64_t x, int64_t y, int64_t count,
                                unsigned char* data);
+
+    // Declared after the operations, which so keep their slots; virtual, so that an image
+    // destroyed through this interface is destroyed whole.
+    virtual ~VLMImage() = default;
 };
