@@ -296,6 +296,8 @@ const std::vector<MemBlock>& Host::MemBlocks() const { return state_->mem; }
 const Registrations& Host::Registered() const { return state_->registrations; }
 const std::vector<Message>& Host::Messages() const { return state_->messages; }
 
+const std::vector<DebugLogEntry>& Host::DebugLog() const { return state_->debug_log; }
+
 std::vector<std::string> Host::MessageTexts() const {
     std::vector<std::string> texts;
     for (const Message& m : state_->messages) {

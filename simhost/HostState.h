@@ -83,6 +83,7 @@ class HostState {
     std::vector<OutSpec> out_specs;
     Registrations registrations;
     std::vector<Message> messages;
+    std::vector<DebugLogEntry> debug_log;
     std::vector<UndoGroup> undo_groups;
     std::vector<std::size_t> open_undo_groups;
     Preferences preferences;

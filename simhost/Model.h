@@ -209,6 +209,13 @@ struct Message {
     A_long number = 0;                     // msg_func's number
 };
 
+// One line of the application's debug log, which the user does not see unless they look.
+struct DebugLogEntry {
+    std::string subsystem;  // UTF-8, as are the other two
+    std::string event_type;
+    std::string info;
+};
+
 struct UndoGroup {
     std::string name;
     bool ended = false;

@@ -19,6 +19,7 @@ namespace simhost {
     X(AEGP_RegisterImportFlavorFileTypes, false)       \
     X(AEGP_RegisterImportFlavorImportCallbacks, false) \
     X(AEGP_ReportInfo, false)                          \
+    X(AEGP_WriteToDebugLog, false)                     \
     X(AEGP_StartUndoGroup, false)                      \
     X(AEGP_EndUndoGroup, false)                        \
     X(AEGP_GetApplicationBlob, true)                   \

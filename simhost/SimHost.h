@@ -181,6 +181,8 @@ class Host {
     const std::vector<MemBlock>& MemBlocks() const;
     const Registrations& Registered() const;
     const std::vector<Message>& Messages() const;
+    // What the plug-in wrote to the application's debug log, in order.
+    const std::vector<DebugLogEntry>& DebugLog() const;
     std::vector<std::string> MessageTexts() const;
     const std::vector<UndoGroup>& UndoGroups() const;
     const Preferences& Prefs() const;

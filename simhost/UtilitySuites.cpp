@@ -31,6 +31,20 @@ A_Err ReportInfo(AEGP_PluginID aegp_plugin_id, const A_char* info_stringZ) {
     });
 }
 
+A_Err WriteToDebugLog(const A_char* subsystemZ, const A_char* event_typeZ, const A_char* infoZ) {
+    return RunOp(Op::AEGP_WriteToDebugLog, [&](Call& call) -> A_Err {
+        call.Args([&] {
+            return Quoted8(subsystemZ) + ", " + Quoted8(event_typeZ) + ", " + Quoted8(infoZ);
+        });
+        if (subsystemZ == nullptr || event_typeZ == nullptr || infoZ == nullptr) {
+            return call.Refuse("a text", "null");
+        }
+        call.state.debug_log.push_back(
+            {EightBitToUtf8(subsystemZ), EightBitToUtf8(event_typeZ), EightBitToUtf8(infoZ)});
+        return A_Err_NONE;
+    });
+}
+
 A_Err StartUndoGroup(const A_char* undo_nameZ) {
     return RunOp(Op::AEGP_StartUndoGroup, [&](Call& call) -> A_Err {
         call.Args([&] { return Quoted8(undo_nameZ); });
@@ -202,6 +216,7 @@ A_Err SaveProject() {
 const AEGP_UtilitySuite3 kUtilitySuite3 = [] {
     AEGP_UtilitySuite3 suite{};
     suite.AEGP_ReportInfo = ReportInfo;
+    suite.AEGP_WriteToDebugLog = WriteToDebugLog;
     suite.AEGP_StartUndoGroup = StartUndoGroup;
     suite.AEGP_EndUndoGroup = EndUndoGroup;
     return suite;

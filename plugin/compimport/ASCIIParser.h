@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "HostSDK.h"
 #include "files/BaseFile.h"
@@ -36,7 +37,6 @@ class ASCIIParser {
     static constexpr int64_t kBlockBytes = 2000;
 
     ASCIIParser();
-    ~ASCIIParser();  // not virtual: nothing derives from the parser
 
     ASCIIParser(const ASCIIParser&) = delete;
     ASCIIParser& operator=(const ASCIIParser&) = delete;
@@ -67,6 +67,9 @@ class ASCIIParser {
     virtual int CompareIdent(const char* text);
     // A nonzero result becomes the kind of a one-character token instead of SYM_OPERATOR.
     virtual int CompareOperator(char c);
+    // Declared after the two operations, which so keep slots 0 and 1; virtual, so that a
+    // parser that overrides them is destroyed whole also through this base.
+    virtual ~ASCIIParser();
 
     BaseFile* file;     // owned
     Filename filename;  // the name passed to Init; readers use its directory
@@ -88,6 +91,8 @@ class ASCIIParser {
     int32_t eolSignificant;
     int32_t openMode;
     int64_t line;  // 1 at construction; the end of input is not a line end
+    // Why a reader stopped at line: empty while reading goes on (see StopReading).
+    std::string stopReason;
 
   private:
     bool Refill();

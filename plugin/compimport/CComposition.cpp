@@ -51,9 +51,13 @@ int CComposition::Depth() const {
 }
 
 int CComposition::ReadComposition(ASCIIParser& parser, int64_t version) {
-    if (Depth() > kMaxDepth) return 0;
-    if (!ReadKeyword(parser, kBlendWords, blendMode)) return 0;
-    if (parser.nextsym(0) != SYM_STRING) return 0;
+    if (Depth() > kMaxDepth) return StopReading(parser, "compositions nested too deeply");
+    if (!ReadKeyword(parser, kBlendWords, blendMode)) {
+        return StopReadingAt(parser, "a composition needs NRM, ADD or MUL");
+    }
+    if (parser.nextsym(0) != SYM_STRING) {
+        return StopReadingAt(parser, "a composition needs its name in double quotes");
+    }
     delete[] name;
     name = ConvertString(parser.symtext);
 
@@ -64,7 +68,8 @@ int CComposition::ReadComposition(ASCIIParser& parser, int64_t version) {
     if (version >= 4) {
         parser.nextsym(0);
         if (Compare(parser.symtext, "STEREONUM") == 0) {
-            if (!ReadLong(parser, stereoNum)) return 0;
+            if (!ReadLong(parser, stereoNum))
+                return StopReadingAt(parser, "STEREONUM needs a number");
         } else {
             haveToken = true;
         }
@@ -73,7 +78,9 @@ int CComposition::ReadComposition(ASCIIParser& parser, int64_t version) {
         const int sym = haveToken ? parser.sym : parser.nextsym(0);
         haveToken = false;
         if (sym == SYM_RBRACE) return 1;
-        if (sym != SYM_IDENT) return 0;
+        if (sym != SYM_IDENT) {
+            return StopReadingAt(parser, "expected FILE, FSEQ, COMPOSITION or } in a composition");
+        }
         const bool sequence = Compare(parser.symtext, "FSEQ") == 0;
         if (sequence || Compare(parser.symtext, "FILE") == 0) {
             CFileItem* file = AddFile();

@@ -37,12 +37,22 @@ CFileItem::~CFileItem() {
 // The words between the blend word and the numbers: "LINEAR"/"NONE" from version 4,
 // "PREMUL"/"STRAIGHT" always, "RGB"/"GREY", "MLF"/"NMLF", "PARENT"/"NOPARENT" from version 6.
 int CFileItem::ReadStyleWords(ASCIIParser& parser, int64_t version) {
-    if (version >= 4 && !ReadKeyword(parser, kLinearWords, linear)) return 0;
-    if (!ReadKeyword(parser, kAlphaWords, straightAlpha)) return 0;
+    if (version >= 4 && !ReadKeyword(parser, kLinearWords, linear)) {
+        return StopReadingAt(parser, "a file needs LINEAR or NONE");
+    }
+    if (!ReadKeyword(parser, kAlphaWords, straightAlpha)) {
+        return StopReadingAt(parser, "a file needs PREMUL or STRAIGHT");
+    }
     if (version >= 6) {
-        if (!ReadKeyword(parser, kRgbWords, rgb)) return 0;
-        if (!ReadKeyword(parser, kLayerFileWords, notMultiLayerFile)) return 0;
-        if (!ReadKeyword(parser, kParentWords, hasParent)) return 0;
+        if (!ReadKeyword(parser, kRgbWords, rgb)) {
+            return StopReadingAt(parser, "a file needs RGB or GREY");
+        }
+        if (!ReadKeyword(parser, kLayerFileWords, notMultiLayerFile)) {
+            return StopReadingAt(parser, "a file needs MLF or NMLF");
+        }
+        if (!ReadKeyword(parser, kParentWords, hasParent)) {
+            return StopReadingAt(parser, "a file needs PARENT or NOPARENT");
+        }
     }
     return 1;
 }
@@ -54,18 +64,25 @@ int CFileItem::ReadExtraNames(ASCIIParser& parser, int64_t version) {
         return 1;
     }
     if (!ReadFilename(parser, &mlfName, 1)) return 0;
-    if (hasParent) {
-        ReadFilename(parser, &parentName, 1);
+    if (hasParent && !ReadFilename(parser, &parentName, 1)) {
+        // Tolerated: what follows is read as if the name had been there.
+        parser.stopReason.clear();
     }
     return 1;
 }
 
 int CFileItem::Read(ASCIIParser& parser, int64_t version) {
-    if (!ReadKeyword(parser, kBlendWords, blendMode)) return 0;
+    if (!ReadKeyword(parser, kBlendWords, blendMode)) {
+        return StopReadingAt(parser, "a file needs NRM, ADD or MUL");
+    }
     if (!ReadStyleWords(parser, version)) return 0;
     if (version >= 6) {
-        if (!ReadLong(parser, layerIndex)) return 0;
-        if (!ReadLong(parser, reservedNumber)) return 0;
+        if (!ReadLong(parser, layerIndex)) {
+            return StopReadingAt(parser, "a file needs its layer index");
+        }
+        if (!ReadLong(parser, reservedNumber)) {
+            return StopReadingAt(parser, "a file needs a second number after its layer index");
+        }
     }
     if (!ReadExtraNames(parser, version)) return 0;
     return ReadFilename(parser, &name, 0);
@@ -74,6 +91,9 @@ int CFileItem::Read(ASCIIParser& parser, int64_t version) {
 int CFileItem::ReadSpecialPass(ASCIIParser& parser, int64_t version) {
     if (!ReadStyleWords(parser, version)) return 0;
     if (!ReadExtraNames(parser, version)) return 0;
-    ReadFilename(parser, &name, 0);
+    if (!ReadFilename(parser, &name, 0)) {
+        // Tolerated: the pass keeps its name as written, or none, and the document goes on.
+        parser.stopReason.clear();
+    }
     return 1;
 }

@@ -8,6 +8,7 @@
 #include "compimport/ImportPath.h"
 #include "compimport/PreferenceOverride.h"
 #include "compimport/ProjectBuilder.h"
+#include "compimport/TokenReaders.h"
 #include "compimport/tagProjectSettings.h"
 #include "files/BaseFile.h"
 #include "files/Filename.h"
@@ -29,6 +30,7 @@ A_Err ReadAndBuild(ASCIIParser& parser, tagProjectSettings& model, AEGP_SuiteHan
         } else if (!HostTimesFit(model)) {
             // A document whose times do not fit the host's records is refused before
             // anything is built.
+            StopReading(parser, "the document's frames do not fit the host's times");
             err = A_Err_PARAMETER;
         } else {
             err = BuildProject(&handler, &model);
@@ -40,8 +42,14 @@ A_Err ReadAndBuild(ASCIIParser& parser, tagProjectSettings& model, AEGP_SuiteHan
 
     preference.Restore(handler);
     if (err != A_Err_NONE) {
+        if (parser.stopReason.empty()) {
+            parser.stopReason = "building the project ended with the error " + std::to_string(err);
+        }
         try {
             ReportLoadError(&handler, parser.line);
+            // The message stays as the user knows it; why the import stopped goes to the
+            // host's debug log beside it.
+            LogStopReason(&handler, parser.line, parser.stopReason);
         } catch (int) {
             // Without the utility suite the message cannot be shown; the code still tells.
         }

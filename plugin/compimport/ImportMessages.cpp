@@ -17,3 +17,9 @@ void ReportLoadError(AEGP_SuiteHandler* handler, int64_t line) {
     std::snprintf(text, sizeof text, karvos_messages::kLoadErrorInLine, shown);
     ReportMessage(handler, text);
 }
+
+void LogStopReason(AEGP_SuiteHandler* handler, int64_t line, const std::string& reason) {
+    const std::string info = "line " + std::to_string(line) + ": " + reason;
+    handler->UtilitySuite3()->AEGP_WriteToDebugLog(
+        karvos_messages::kFlavorName, karvos_messages::kImportStoppedEvent, info.c_str());
+}

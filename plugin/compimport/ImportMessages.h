@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "host/AEGP_SuiteHandler.h"
 
@@ -10,3 +11,7 @@ void ReportMessage(AEGP_SuiteHandler* handler, const char* text);
 
 // "There was an error loading the file in line %d." with the tokenizer's line.
 void ReportLoadError(AEGP_SuiteHandler* handler, int64_t line);
+
+// Writes "line N: reason" to the host's debug log, under the flavor's name with the event
+// "import stopped"; the host's answer is ignored.
+void LogStopReason(AEGP_SuiteHandler* handler, int64_t line, const std::string& reason);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "compimport/DocumentPaths.h"
+#include "compimport/TokenReaders.h"
 #include "files/BaseFile.h"
 #include "files/Filename.h"
 #include "files/TextConvert.h"
@@ -32,7 +33,9 @@ int ReadFilename(ASCIIParser& parser, char** dest, int mode) {
     char c;
     if (parser.currentchar() != '"') {
         do {
-            if (!parser.nextchar(&c)) return 0;
+            if (!parser.nextchar(&c)) {
+                return StopReading(parser, "the file ends before a name in double quotes");
+            }
         } while (c != '"');
     }
 
@@ -40,26 +43,33 @@ int ReadFilename(ASCIIParser& parser, char** dest, int mode) {
     name.reserve(20);
     if (mode == kExtraName) {
         for (;;) {
-            if (!parser.nextchar(&c) || IsLineEnd(c)) return 0;
+            if (!parser.nextchar(&c) || IsLineEnd(c)) {
+                return StopReading(parser, "a name has no closing double quote on its line");
+            }
             if (c == '"') break;
             name.push_back(c);
         }
         // Up to the quote that opens the next name, or the end of the line.
         while (parser.nextchar(&c) && c != '"' && !IsLineEnd(c)) {
         }
-        if (name.empty()) return 0;
+        if (name.empty()) return StopReading(parser, "a name is empty");
         Store(dest, name);
         return 1;
     }
 
     size_t lastQuote = std::string::npos;
     for (;;) {
-        if (!parser.nextchar(&c)) return 0;
+        if (!parser.nextchar(&c)) {
+            return StopReading(parser, "a file name must be followed by a line end");
+        }
         if (IsLineEnd(c)) break;
         if (c == '"') lastQuote = name.size();
         name.push_back(c);
     }
-    if (lastQuote == std::string::npos || lastQuote == 0) return 0;
+    if (lastQuote == std::string::npos) {
+        return StopReading(parser, "a file name has no closing double quote on its line");
+    }
+    if (lastQuote == 0) return StopReading(parser, "a file name is empty");
     name.resize(lastQuote);
     Store(dest, name);
     if (CanOpen(name)) return 1;
@@ -69,7 +79,11 @@ int ReadFilename(ASCIIParser& parser, char** dest, int mode) {
     const std::string document = parser.filename.text != nullptr ? parser.filename.text : "";
     const size_t directoryLength = DirectoryLength(document, kHostPathStyle);
     const size_t baseStart = WrittenNameStart(name);
-    if (directoryLength == std::string::npos || baseStart == std::string::npos) return 0;
+    if (directoryLength == std::string::npos || baseStart == std::string::npos) {
+        return StopReading(parser,
+                           "a file that is not there, named without a folder to look beside "
+                           "the document for it");
+    }
     // The name is decoded for escapes when its file is opened; the host's directory holds none.
     Store(dest, KeepBackslashes(document.substr(0, directoryLength)) + name.substr(baseStart));
     return 1;

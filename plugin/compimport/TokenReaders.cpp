@@ -2,6 +2,20 @@
 
 #include "compimport/TextHelpers.h"
 
+int StopReading(ASCIIParser& parser, const std::string& reason) {
+    if (parser.stopReason.empty()) {
+        parser.stopReason = reason;
+    }
+    return 0;
+}
+
+int StopReadingAt(ASCIIParser& parser, const std::string& reason) {
+    if (parser.sym == SYM_END) {
+        return StopReading(parser, reason + " (found the end of the file)");
+    }
+    return StopReading(parser, reason + " (found \"" + parser.symtext + "\")");
+}
+
 int ReadKeyword(ASCIIParser& parser, const KeywordValue* table, size_t count, int32_t& value) {
     if (parser.nextsym(0) != SYM_IDENT) {
         return 0;

@@ -4,8 +4,17 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "compimport/ASCIIParser.h"
+
+// Records in parser.stopReason why reading stops and returns 0, the result of a reader that
+// failed. The first reason recorded stays: the innermost reader knows best what was wrong, and
+// the readers around it that fail because of it only pass the 0 on. A reader that goes on after
+// a failure it tolerates clears the reason again.
+int StopReading(ASCIIParser& parser, const std::string& reason);
+// The same, naming the current token: reason (found "token"), or (found the end of the file).
+int StopReadingAt(ASCIIParser& parser, const std::string& reason);
 
 // A keyword and the value it stands for.
 struct KeywordValue {

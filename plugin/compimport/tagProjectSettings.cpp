@@ -1,5 +1,7 @@
 #include "compimport/tagProjectSettings.h"
 
+#include <string>
+
 #include "compimport/CComposition.h"
 #include "compimport/CFileItem.h"
 #include "compimport/TextHelpers.h"
@@ -47,6 +49,28 @@ CSceneObject* CreateSceneObject(const char* keyword) {
     return nullptr;
 }
 
+constexpr char kTopLevelWords[] =
+    "expected COMPOSITION, FILE, FSEQ, LIGHT, CAMERA, NULL, NULL2 or MARKER";
+
+// The mandatory settings that were not given before the first composition.
+std::string MissingSettings(unsigned seen) {
+    const struct {
+        unsigned bit;
+        const char* word;
+    } mandatory[] = {{kResolutionBit, "RESOLUTION"},
+                     {kFromBit, "FROM"},
+                     {kToBit, "TO"},
+                     {kRangeBit, "RANGE"},
+                     {kFpsBit, "FPS"}};
+    std::string missing;
+    for (const auto& setting : mandatory) {
+        if ((seen & setting.bit) == 0) {
+            missing += std::string(missing.empty() ? "" : ", ") + setting.word;
+        }
+    }
+    return "missing before the first COMPOSITION: " + missing;
+}
+
 bool IsObjectKeyword(const char* text) {
     return Compare(text, "LIGHT") == 0 || Compare(text, "CAMERA") == 0 ||
            Compare(text, "NULL") == 0 || Compare(text, "NULL2") == 0 ||
@@ -92,18 +116,22 @@ tagProjectSettings::~tagProjectSettings() {
 void DeleteSceneObjects(CListItem* node) { delete node; }
 
 int tagProjectSettings::Read(ASCIIParser& parser) {
-    if (!IsToken(parser, SYM_IDENT, "KARVOS")) return 0;
+    if (!IsToken(parser, SYM_IDENT, "KARVOS")) return StopReadingAt(parser, "expected KARVOS");
     parser.nextsym(0);
-    if ((parser.sym != SYM_IDENT && parser.sym != SYM_NUMBER) || !Is(parser, "9X")) return 0;
+    if ((parser.sym != SYM_IDENT && parser.sym != SYM_NUMBER) || !Is(parser, "9X")) {
+        return StopReadingAt(parser, "expected 9X after KARVOS");
+    }
     parser.nextsym(0);
-    if (!IsToken(parser, SYM_IDENT, "COMPOSITION")) return 0;
+    if (!IsToken(parser, SYM_IDENT, "COMPOSITION")) {
+        return StopReadingAt(parser, "expected COMPOSITION after KARVOS 9X");
+    }
 
     if (!ReadSettings(parser)) return 0;
     if (!ReadTopLevelComposition(parser)) return 0;
     for (;;) {
         const int sym = parser.nextsym(0);
         if (sym == SYM_END) return 1;
-        if (sym != SYM_IDENT) return 0;
+        if (sym != SYM_IDENT) return StopReadingAt(parser, kTopLevelWords);
         if (Is(parser, "FILE") || Is(parser, "FSEQ")) {
             if (!ReadSpecialPass(parser, Is(parser, "FSEQ"))) return 0;
         } else if (Is(parser, "COMPOSITION")) {
@@ -111,7 +139,7 @@ int tagProjectSettings::Read(ASCIIParser& parser) {
         } else if (IsObjectKeyword(parser.symtext)) {
             return ReadObjects(parser);
         } else {
-            return 0;
+            return StopReadingAt(parser, kTopLevelWords);
         }
     }
 }
@@ -120,40 +148,56 @@ int tagProjectSettings::Read(ASCIIParser& parser) {
 int tagProjectSettings::ReadSettings(ASCIIParser& parser) {
     unsigned seen = 0;
     for (;;) {
-        if (parser.nextsym(0) != SYM_IDENT) return 0;
+        if (parser.nextsym(0) != SYM_IDENT) {
+            return StopReadingAt(parser, "expected a setting or COMPOSITION");
+        }
         if (Is(parser, "RESOLUTION")) {
-            if (!ReadLong(parser, resolutionX) || !ReadLong(parser, resolutionY)) return 0;
-            if (resolutionX <= 0 || resolutionY <= 0) return 0;
+            if (!ReadLong(parser, resolutionX) || !ReadLong(parser, resolutionY)) {
+                return StopReadingAt(parser, "RESOLUTION needs two numbers");
+            }
+            if (resolutionX <= 0 || resolutionY <= 0) {
+                return StopReading(parser, "RESOLUTION needs two numbers above 0");
+            }
             seen |= kResolutionBit;
         } else if (Is(parser, "FROM")) {
-            if (!ReadLong(parser, from) || from < 0) return 0;
+            if (!ReadLong(parser, from)) return StopReadingAt(parser, "FROM needs a number");
+            if (from < 0) return StopReading(parser, "FROM needs a number of 0 or more");
             seen |= kFromBit;
         } else if (Is(parser, "TO")) {
-            if (!ReadLong(parser, to) || to < 0) return 0;
+            if (!ReadLong(parser, to)) return StopReadingAt(parser, "TO needs a number");
+            if (to < 0) return StopReading(parser, "TO needs a number of 0 or more");
             seen |= kToBit;
         } else if (Is(parser, "RANGE")) {
-            if (!ReadLong(parser, range) || range <= 0) return 0;
+            if (!ReadLong(parser, range)) return StopReadingAt(parser, "RANGE needs a number");
+            if (range <= 0) return StopReading(parser, "RANGE needs a number above 0");
             seen |= kRangeBit;
         } else if (Is(parser, "FPS")) {
-            if (!ReadReal(parser, fps) || !(fps >= 1.0f)) return 0;
+            if (!ReadReal(parser, fps)) return StopReadingAt(parser, "FPS needs a number");
+            if (!(fps >= 1.0f)) return StopReading(parser, "FPS needs a number of 1 or more");
             seen |= kFpsBit;
         } else if (Is(parser, "ASPECT")) {
+            if (!ReadReal(parser, aspect)) return StopReadingAt(parser, "ASPECT needs a number");
             // Both bounds as single precision, so that "ASPECT 0.01" itself is accepted.
-            if (!ReadReal(parser, aspect) || !(aspect >= 0.01f && aspect <= 100.0f)) return 0;
+            if (!(aspect >= 0.01f && aspect <= 100.0f)) {
+                return StopReading(parser, "ASPECT needs a number from 0.01 to 100");
+            }
             seen |= kAspectBit;
         } else if (Is(parser, "FIELDS")) {
-            if (!ReadKeyword(parser, kFieldWords, fields)) return 0;
+            if (!ReadKeyword(parser, kFieldWords, fields)) {
+                return StopReadingAt(parser, "FIELDS needs NONE, EVEN or ODD");
+            }
             seen |= kFieldsBit;
         } else if (Is(parser, "LOCAL")) {
             local = 1;
         } else if (Is(parser, "STEREO")) {
             stereo = 1;
         } else if (Is(parser, "VERSION")) {
-            if (!ReadLong(parser, version)) return 0;
+            if (!ReadLong(parser, version)) return StopReadingAt(parser, "VERSION needs a number");
         } else if (Is(parser, "COMPOSITION")) {
-            return (seen & kMandatory) == kMandatory ? 1 : 0;
+            return (seen & kMandatory) == kMandatory ? 1
+                                                     : StopReading(parser, MissingSettings(seen));
         } else {
-            return 0;
+            return StopReadingAt(parser, "unknown setting");
         }
     }
 }
@@ -168,12 +212,13 @@ int tagProjectSettings::ReadTopLevelComposition(ASCIIParser& parser) {
 
 // "FILE" or "FSEQ" is current; "<->" follows, written together or apart.
 int tagProjectSettings::ReadSpecialPass(ASCIIParser& parser, bool sequence) {
+    const char* const needsArrow = "a special pass needs <-> after FILE or FSEQ";
     parser.nextsym(0);
-    if (!IsToken(parser, SYM_OPERATOR, "<")) return 0;
+    if (!IsToken(parser, SYM_OPERATOR, "<")) return StopReadingAt(parser, needsArrow);
     parser.nextsym(0);
-    if (!IsToken(parser, SYM_NUMBER, "-")) return 0;
+    if (!IsToken(parser, SYM_NUMBER, "-")) return StopReadingAt(parser, needsArrow);
     parser.nextsym(0);
-    if (!IsToken(parser, SYM_OPERATOR, ">")) return 0;
+    if (!IsToken(parser, SYM_OPERATOR, ">")) return StopReadingAt(parser, needsArrow);
     CCompoChild* node = new CCompoChild();
     CFileItem* file = node->CreateFile();
     files.Append(node);

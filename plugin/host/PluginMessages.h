@@ -27,4 +27,7 @@ inline constexpr char kCreateCompError[] = "Unable to create composition.";
 inline constexpr char kInterpretFootageError[] = "Could not interpret footage.";
 inline constexpr char kDrawFrameError[] = "There was an error drawing the frame.";
 
+// The event under which the host's debug log gets why a composition import stopped.
+inline constexpr char kImportStoppedEvent[] = "import stopped";
+
 }  // namespace karvos_messages

@@ -13,7 +13,8 @@ int CCamera::Load(ASCIIParser& parser, int64_t version) {
     for (;;) {
         const int sym = parser.nextsym(0);
         if (sym == SYM_RBRACE) return 1;
-        if (sym != SYM_IDENT) return 0;
+        if (sym != SYM_IDENT)
+            return StopReadingAt(parser, "expected a word or } in a CAMERA block");
         if (Compare(parser.symtext, "SHOWFROM") == 0) {
             if (!LoadAndAddFromnTo(parser, 0)) return 0;
         } else if (Compare(parser.symtext, "SHOWTO") == 0) {
@@ -29,7 +30,9 @@ int CCamera::Load(ASCIIParser& parser, int64_t version) {
 int CCamera::LoadKey(ASCIIParser& parser, int64_t version) {
     tagKeyFrame* key = nullptr;
     if (!LoadAndAddKeyframe(parser, &key, 0)) return 0;
-    if (!ReadReal(parser, key->angle)) return 0;
+    if (!ReadReal(parser, key->angle)) {
+        return StopReadingAt(parser, "a CAMERA KEY needs its field of view after the rotation");
+    }
     if (parser.nextsym(0) != SYM_NUMBER) {
         parser.rewindsym();
         key->distance = 1000;

@@ -27,32 +27,41 @@ int CLight::Load(ASCIIParser& parser, int64_t version) {
     for (;;) {
         const int sym = parser.nextsym(0);
         if (sym == SYM_RBRACE) return 1;
-        if (sym != SYM_IDENT) return 0;
+        if (sym != SYM_IDENT) return StopReadingAt(parser, "expected a word or } in a LIGHT block");
         const char* entry = parser.symtext;
         int ok;
+        // Why the entry failed, unless a reader inside it said so.
+        const char* need = "unreadable LIGHT entry";
         if (Compare(entry, "SHOWFROM") == 0) {
             ok = LoadAndAddFromnTo(parser, 0);
         } else if (Compare(entry, "SHOWTO") == 0) {
             ok = LoadAndAddFromnTo(parser, 1);
         } else if (Compare(entry, "TYPE") == 0) {
             ok = ReadKeyword(parser, kLightTypes, lightType);
+            need = "TYPE needs OMNI, SPOT, PAR, PSPOT, TUBE or AREA";
         } else if (Compare(entry, "SHADOW") == 0) {
             ok = ReadKeyword(parser, kShadowTypes, shadowType);
+            need = "SHADOW needs NONE, SOFT, HARD or AREA";
         } else if (Compare(entry, "COLOR") == 0) {
             ok = ReadReal(parser, lightColor[0]) && ReadReal(parser, lightColor[1]) &&
                  ReadReal(parser, lightColor[2]);
+            need = "COLOR needs three numbers";
         } else if (Compare(entry, "INTENSITY") == 0) {
             ok = ReadReal(parser, intensity);
+            need = "INTENSITY needs a number";
         } else if (Compare(entry, "SHADOWDENSITY") == 0) {
             ok = ReadReal(parser, shadowDensity);
+            need = "SHADOWDENSITY needs a number";
         } else if (Compare(entry, "ANGLE") == 0) {
             ok = ReadReal(parser, coneAngle);
+            need = "ANGLE needs a number";
         } else if (Compare(entry, "KEY") == 0) {
             ok = LoadKey(parser, version);
         } else {
             ok = 0;
+            need = "unknown word in a LIGHT block";
         }
-        if (!ok) return 0;
+        if (!ok) return StopReadingAt(parser, need);
     }
 }
 
@@ -61,7 +70,12 @@ int CLight::LoadKey(ASCIIParser& parser, int64_t version) {
     tagKeyFrame* key = nullptr;
     if (!LoadAndAddKeyframe(parser, &key, 0)) return 0;
     if (version < 2) return 1;
-    return ReadReal(parser, key->shadowDarkness) && ReadReal(parser, key->angle) &&
-           ReadReal(parser, key->intensity) && ReadReal(parser, key->color[0]) &&
-           ReadReal(parser, key->color[1]) && ReadReal(parser, key->color[2]);
+    if (ReadReal(parser, key->shadowDarkness) && ReadReal(parser, key->angle) &&
+        ReadReal(parser, key->intensity) && ReadReal(parser, key->color[0]) &&
+        ReadReal(parser, key->color[1]) && ReadReal(parser, key->color[2])) {
+        return 1;
+    }
+    return StopReadingAt(parser,
+                         "a LIGHT KEY needs shadow darkness, cone angle, intensity and three "
+                         "colour values after the rotation");
 }

@@ -1,6 +1,7 @@
 #include "sceneobjects/CNull.h"
 
 #include "compimport/TextHelpers.h"
+#include "compimport/TokenReaders.h"
 
 CNull::CNull() {}
 
@@ -12,7 +13,7 @@ int CNull::Load(ASCIIParser& parser, int64_t) {
     for (;;) {
         const int sym = parser.nextsym(0);
         if (sym == SYM_RBRACE) return 1;
-        if (sym != SYM_IDENT) return 0;
+        if (sym != SYM_IDENT) return StopReadingAt(parser, "expected a word or } in a NULL block");
         const char* entry = parser.symtext;
         int ok;
         if (Compare(entry, "KEY") == 0) {
@@ -35,7 +36,7 @@ int CNull::Load(ASCIIParser& parser, int64_t) {
         } else if (Compare(entry, "COLOR") == 0) {
             ok = LoadColor(parser);
         } else {
-            ok = 0;
+            return StopReadingAt(parser, "unknown word in a NULL block");
         }
         if (!ok) return 0;
     }

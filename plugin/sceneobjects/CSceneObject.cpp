@@ -55,12 +55,14 @@ tagKeyFrame* CSceneObject::AddKeyframe() {
 int CSceneObject::LoadAndAddKeyframe(ASCIIParser& parser, tagKeyFrame** out, int extended) {
     tagKeyFrame* key = AddKeyframe();
     *out = key;
-    if (!ReadLong(parser, key->frame)) return 0;
+    if (!ReadLong(parser, key->frame)) return StopReadingAt(parser, "KEY needs a frame number");
     for (float& value : key->position) {
-        if (!ReadReal(parser, value)) return 0;
+        if (!ReadReal(parser, value)) return StopReadingAt(parser, "KEY needs x, y and z");
     }
     for (float& value : key->rotation) {
-        if (!ReadReal(parser, value)) return 0;
+        if (!ReadReal(parser, value)) {
+            return StopReadingAt(parser, "KEY needs three rotation angles");
+        }
     }
     if (extended && isNull2) {
         for (float& value : key->extra) {
@@ -75,28 +77,39 @@ int CSceneObject::LoadAndAddKeyframe(ASCIIParser& parser, tagKeyFrame** out, int
 }
 
 int CSceneObject::LoadAndAddFromnTo(ASCIIParser& parser, int which) {
-    return ReadLong(parser, which == 0 ? showFrom : showTo);
+    if (!ReadLong(parser, which == 0 ? showFrom : showTo)) {
+        return StopReadingAt(
+            parser, which == 0 ? "SHOWFROM needs a frame number" : "SHOWTO needs a frame number");
+    }
+    return 1;
 }
 
 int CSceneObject::LoadNulltype(ASCIIParser& parser) {
     int64_t type = 0;
-    if (!ReadLong(parser, type)) return 0;
+    if (!ReadLong(parser, type)) return StopReadingAt(parser, "NULLTYPE needs a number");
     nullLayer = type == 1 ? 1 : 0;
     return 1;
 }
 
 int CSceneObject::LoadSize(ASCIIParser& parser, int which) {
-    return ReadLong(parser, which != 0 ? sizeX : sizeY);
+    if (!ReadLong(parser, which != 0 ? sizeX : sizeY)) {
+        return StopReadingAt(parser, which != 0 ? "SIZEX needs a number" : "SIZEY needs a number");
+    }
+    return 1;
 }
 
-int CSceneObject::LoadAnchor(ASCIIParser& parser) { return ReadLong(parser, anchor); }
+int CSceneObject::LoadAnchor(ASCIIParser& parser) {
+    return ReadLong(parser, anchor) ? 1 : StopReadingAt(parser, "ANCHOR needs a number");
+}
 
-int CSceneObject::LoadOrient(ASCIIParser& parser) { return ReadLong(parser, orientation); }
+int CSceneObject::LoadOrient(ASCIIParser& parser) {
+    return ReadLong(parser, orientation) ? 1 : StopReadingAt(parser, "ORIENTATION needs a number");
+}
 
 int CSceneObject::LoadColor(ASCIIParser& parser) {
     for (double& component : color) {
         float value = static_cast<float>(component);
-        if (!ReadReal(parser, value)) return 0;
+        if (!ReadReal(parser, value)) return StopReadingAt(parser, "COLOR needs three numbers");
         component = value;
     }
     hasColor = 1;
@@ -104,9 +117,13 @@ int CSceneObject::LoadColor(ASCIIParser& parser) {
 }
 
 int CSceneObject::LoadHeader(ASCIIParser& parser, bool braces) {
-    if (parser.nextsym(0) != SYM_STRING) return 0;
+    if (parser.nextsym(0) != SYM_STRING) {
+        return StopReadingAt(parser, "an object needs its name in double quotes");
+    }
     delete[] name;
     name = ConvertString(parser.symtext);
-    if (braces && parser.nextsym(0) != SYM_LBRACE) return 0;
+    if (braces && parser.nextsym(0) != SYM_LBRACE) {
+        return StopReadingAt(parser, "an object's name must be followed by {");
+    }
     return 1;
 }

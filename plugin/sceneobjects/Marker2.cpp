@@ -13,5 +13,8 @@ int Marker2::Load(ASCIIParser& parser, int64_t) {
     if (!LoadHeader(parser, false)) return 0;
     std::strncpy(markerText, parser.symtext, kTextBytes - 1);
     markerText[kTextBytes - 1] = '\0';
-    return ReadLong(parser, markerFrame);
+    if (!ReadLong(parser, markerFrame)) {
+        return StopReadingAt(parser, "MARKER needs a frame number after its text");
+    }
+    return 1;
 }

@@ -172,26 +172,27 @@ TEST(DocumentReaderTest, SettingsAndTheirRanges) {
     const struct {
         const char* line7;
         int result;
-        int64_t line;  // where reading stopped, for failures
+        int64_t line;        // where reading stopped, for failures
+        const char* reason;  // and why
     } cases[] = {
-        {"ASPECT 0.01 LOCAL", 1, 0},
-        {"ASPECT 100 LOCAL", 1, 0},
-        {"ASPECT 0.009 LOCAL", 0, 7},
-        {"ASPECT 100.01 LOCAL", 0, 7},
-        {"FPS 0.5 LOCAL", 0, 7},
-        {"FPS 1 LOCAL", 1, 0},
-        {"RESOLUTION 640 0 LOCAL", 0, 7},
-        {"RESOLUTION -1 480 LOCAL", 0, 7},
-        {"RESOLUTION 640 LOCAL STEREO", 0, 7},
-        {"FROM -1 LOCAL", 0, 7},
-        {"TO -1 LOCAL", 0, 7},
-        {"RANGE 0 LOCAL", 0, 7},
-        {"FIELDS 1 LOCAL", 0, 7},
-        {"FIELDS BOTH LOCAL", 0, 7},
-        {"fps 25 LOCAL", 0, 7},
-        {"\"FPS\" 25 LOCAL", 0, 7},
-        {"VERSION LOCAL STEREO", 0, 7},
-        {"FIELDS", 0, 8},
+        {"ASPECT 0.01 LOCAL", 1, 0, ""},
+        {"ASPECT 100 LOCAL", 1, 0, ""},
+        {"ASPECT 0.009 LOCAL", 0, 7, "ASPECT needs a number from 0.01 to 100"},
+        {"ASPECT 100.01 LOCAL", 0, 7, "ASPECT needs a number from 0.01 to 100"},
+        {"FPS 0.5 LOCAL", 0, 7, "FPS needs a number of 1 or more"},
+        {"FPS 1 LOCAL", 1, 0, ""},
+        {"RESOLUTION 640 0 LOCAL", 0, 7, "RESOLUTION needs two numbers above 0"},
+        {"RESOLUTION -1 480 LOCAL", 0, 7, "RESOLUTION needs two numbers above 0"},
+        {"RESOLUTION 640 LOCAL STEREO", 0, 7, "RESOLUTION needs two numbers (found \"LOCAL\")"},
+        {"FROM -1 LOCAL", 0, 7, "FROM needs a number of 0 or more"},
+        {"TO -1 LOCAL", 0, 7, "TO needs a number of 0 or more"},
+        {"RANGE 0 LOCAL", 0, 7, "RANGE needs a number above 0"},
+        {"FIELDS 1 LOCAL", 0, 7, "FIELDS needs NONE, EVEN or ODD (found \"1\")"},
+        {"FIELDS BOTH LOCAL", 0, 7, "FIELDS needs NONE, EVEN or ODD (found \"BOTH\")"},
+        {"fps 25 LOCAL", 0, 7, "unknown setting (found \"fps\")"},
+        {"\"FPS\" 25 LOCAL", 0, 7, "expected a setting or COMPOSITION (found \"FPS\")"},
+        {"VERSION LOCAL STEREO", 0, 7, "VERSION needs a number (found \"LOCAL\")"},
+        {"FIELDS", 0, 8, "FIELDS needs NONE, EVEN or ODD (found \"COMPOSITION\")"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> lines = kSettings;
@@ -201,6 +202,7 @@ TEST(DocumentReaderTest, SettingsAndTheirRanges) {
         if (c.result == 0) {
             EXPECT_EQ(c.line, doc.parser.line) << c.line7;
         }
+        EXPECT_EQ(c.reason, doc.parser.stopReason) << c.line7;
     }
 }
 
@@ -242,15 +244,19 @@ TEST(DocumentReaderTest, SettingValuesAndDefaults) {
 TEST(DocumentReaderTest, MandatorySettingsAreCheckedAtTheWordComposition) {
     for (size_t missing = 0; missing < kSettings.size(); ++missing) {
         std::vector<std::string> lines = kSettings;
+        const std::string word = kSettings[missing].substr(0, kSettings[missing].find(' '));
         lines[missing] = "LOCAL";
         lines.push_back("STEREO");
         Document doc(SettingsDocument(lines));
         EXPECT_EQ(0, doc.result) << kSettings[missing];
         EXPECT_EQ(8, doc.parser.line) << kSettings[missing];
+        EXPECT_EQ("missing before the first COMPOSITION: " + word, doc.parser.stopReason);
     }
 }
 
 TEST(DocumentReaderTest, HeaderAndTopLevel) {
+    const std::string kTopLevel =
+        "expected COMPOSITION, FILE, FSEQ, LIGHT, CAMERA, NULL, NULL2 or MARKER";
     const std::string settings = "RESOLUTION 640 480 FROM 0 TO 9 RANGE 10 FPS 25\n";
     const struct {
         const char* name;
@@ -259,37 +265,44 @@ TEST(DocumentReaderTest, HeaderAndTopLevel) {
         int64_t line;
         int compositions;
         int files;
+        std::string reason;
     } cases[] = {
         {"header over lines", "KARVOS\n9X\nCOMPOSITION " + settings + "COMPOSITION NRM \"A\"\n", 1,
-         0, 1, 0},
-        {"header in lower case", "karvos 9X COMPOSITION " + settings, 0, 1, 0, 0},
-        {"wrong format tag", "KARVOS 9Y COMPOSITION " + settings, 0, 1, 0, 0},
-        {"wrong third word", "KARVOS 9X SETTINGS " + settings, 0, 1, 0, 0},
-        {"ends inside the settings", std::string("KARVOS 9X COMPOSITION\nFPS 25\n"), 0, 3, 0, 0},
+         0, 1, 0, ""},
+        {"header in lower case", "karvos 9X COMPOSITION " + settings, 0, 1, 0, 0,
+         "expected KARVOS (found \"karvos\")"},
+        {"wrong format tag", "KARVOS 9Y COMPOSITION " + settings, 0, 1, 0, 0,
+         "expected 9X after KARVOS (found \"9\")"},
+        {"wrong third word", "KARVOS 9X SETTINGS " + settings, 0, 1, 0, 0,
+         "expected COMPOSITION after KARVOS 9X (found \"SETTINGS\")"},
+        {"ends inside the settings", std::string("KARVOS 9X COMPOSITION\nFPS 25\n"), 0, 3, 0, 0,
+         "expected a setting or COMPOSITION (found the end of the file)"},
         {"ends after the first composition",
-         kHeaderAndSettings + std::string("COMPOSITION NRM \"A\" {\n}\n"), 1, 0, 1, 0},
+         kHeaderAndSettings + std::string("COMPOSITION NRM \"A\" {\n}\n"), 1, 0, 1, 0, ""},
         {"a block without braces uses up the next token",
          kHeaderAndSettings + std::string("COMPOSITION NRM \"A\"\nFILE <-> PREMUL \"/x/p.exr\"\n"),
-         0, 4, 1, 0},
+         0, 4, 1, 0, kTopLevel + " (found \"<\")"},
         {"unknown word at top level",
-         kHeaderAndSettings + std::string("COMPOSITION NRM \"A\" {}\nEXTRA 1\n"), 0, 4, 1, 0},
+         kHeaderAndSettings + std::string("COMPOSITION NRM \"A\" {}\nEXTRA 1\n"), 0, 4, 1, 0,
+         kTopLevel + " (found \"EXTRA\")"},
         {"number at top level", kHeaderAndSettings + std::string("COMPOSITION NRM \"A\" {}\n5 \n"),
-         0, 4, 1, 0},
+         0, 4, 1, 0, kTopLevel + " (found \"5\")"},
         {"passes and compositions mixed",
          kHeaderAndSettings + std::string("COMPOSITION NRM \"A\" {}\n"
                                           "FILE <-> PREMUL \"/x/a.exr\"\n"
                                           "COMPOSITION NRM \"B\" {}\n"
                                           "FSEQ <-> PREMUL \"/x/b_0001.exr\"\n"),
-         1, 0, 2, 2},
+         1, 0, 2, 2, ""},
         {"a pass without its arrow",
          kHeaderAndSettings + std::string("COMPOSITION NRM \"A\" {}\nFILE <> PREMUL \"/x/a\"\n"), 0,
-         4, 1, 0},
+         4, 1, 0, "a special pass needs <-> after FILE or FSEQ (found \">\")"},
         {"a pass with a blend word",
          kHeaderAndSettings + std::string("COMPOSITION NRM \"A\" {}\nFILE <-> NRM PREMUL \"/x\"\n"),
-         0, 4, 1, 1},
+         0, 4, 1, 1, "a file needs PREMUL or STRAIGHT (found \"NRM\")"},
+        // The pass goes on without its name: nothing stopped the reading.
         {"a pass whose name ends the file",
          kHeaderAndSettings + std::string("COMPOSITION NRM \"A\" {}\nFILE <-> PREMUL \"/x/a.exr\""),
-         1, 0, 1, 1},
+         1, 0, 1, 1, ""},
     };
     for (const auto& c : cases) {
         Document doc(c.content);
@@ -298,6 +311,7 @@ TEST(DocumentReaderTest, HeaderAndTopLevel) {
         if (c.result == 0) {
             EXPECT_EQ(c.line, doc.parser.line) << c.name;
         }
+        EXPECT_EQ(c.reason, doc.parser.stopReason) << c.name;
         EXPECT_EQ(c.compositions, doc.model.compositions.count) << c.name;
         EXPECT_EQ(c.files, doc.model.files.count) << c.name;
     }
@@ -312,6 +326,7 @@ TEST(DocumentReaderTest, APassWhoseNameCannotBeReadHasNone) {
 }
 
 TEST(DocumentReaderTest, CompositionBlocksByVersion) {
+    const std::string kInBlock = "expected FILE, FSEQ, COMPOSITION or } in a composition";
     const struct {
         const char* name;
         int version;
@@ -319,37 +334,47 @@ TEST(DocumentReaderTest, CompositionBlocksByVersion) {
         int result;
         int64_t line;
         int children;
+        std::string reason;
     } cases[] = {
-        {"stereo number from version 4", 4, "COMPOSITION NRM \"A\" {\nSTEREONUM 2\n}\n", 1, 0, 0},
-        {"stereo number needs a number", 4, "COMPOSITION NRM \"A\" { STEREONUM X }\n", 0, 3, 0},
+        {"stereo number from version 4", 4, "COMPOSITION NRM \"A\" {\nSTEREONUM 2\n}\n", 1, 0, 0,
+         ""},
+        {"stereo number needs a number", 4, "COMPOSITION NRM \"A\" { STEREONUM X }\n", 0, 3, 0,
+         "STEREONUM needs a number (found \"X\")"},
         {"before version 4 it is an unknown word", 3, "COMPOSITION NRM \"A\" { STEREONUM 2 }\n", 0,
-         3, 0},
+         3, 0, kInBlock + " (found \"2\")"},
         {"version 4 without a stereo number", 4,
-         "COMPOSITION NRM \"A\" {\nFILE NRM LINEAR PREMUL \"/x/a.png\"\n}\n", 1, 0, 1},
+         "COMPOSITION NRM \"A\" {\nFILE NRM LINEAR PREMUL \"/x/a.png\"\n}\n", 1, 0, 1, ""},
         {"unknown words are skipped", 1,
-         "COMPOSITION NRM \"A\" {\nNOTE WORDS\nFILE NRM PREMUL \"/x/a.png\"\nMORE }\n", 1, 0, 1},
-        {"a number after an unknown word fails", 1, "COMPOSITION NRM \"A\" { NOTE 12 }\n", 0, 3, 0},
-        {"unknown blend mode", 1, "COMPOSITION XOR \"A\" {}\n", 0, 3, 0},
-        {"name not quoted", 1, "COMPOSITION NRM A {}\n", 0, 3, 0},
+         "COMPOSITION NRM \"A\" {\nNOTE WORDS\nFILE NRM PREMUL \"/x/a.png\"\nMORE }\n", 1, 0, 1,
+         ""},
+        {"a number after an unknown word fails", 1, "COMPOSITION NRM \"A\" { NOTE 12 }\n", 0, 3, 0,
+         kInBlock + " (found \"12\")"},
+        {"unknown blend mode", 1, "COMPOSITION XOR \"A\" {}\n", 0, 3, 0,
+         "a composition needs NRM, ADD or MUL (found \"XOR\")"},
+        {"name not quoted", 1, "COMPOSITION NRM A {}\n", 0, 3, 0,
+         "a composition needs its name in double quotes (found \"A\")"},
         {"the file ends inside the block", 1, "COMPOSITION NRM \"A\" {\nFILE NRM PREMUL \"/a\"\n",
-         0, 5, 1},
+         0, 5, 1, kInBlock + " (found the end of the file)"},
         {"version 1 entry", 1, "COMPOSITION NRM \"A\" {\nFILE ADD STRAIGHT \"/x/a.png\"\n}\n", 1, 0,
-         1},
+         1, ""},
         {"version 3 has no linear word", 3,
-         "COMPOSITION NRM \"A\" {\nFILE NRM LINEAR PREMUL \"/x/a.png\"\n}\n", 0, 4, 1},
+         "COMPOSITION NRM \"A\" {\nFILE NRM LINEAR PREMUL \"/x/a.png\"\n}\n", 0, 4, 1,
+         "a file needs PREMUL or STRAIGHT (found \"LINEAR\")"},
         {"version 4 needs the linear word", 4,
-         "COMPOSITION NRM \"A\" {\nFILE NRM PREMUL \"/x/a.png\"\n}\n", 0, 4, 1},
+         "COMPOSITION NRM \"A\" {\nFILE NRM PREMUL \"/x/a.png\"\n}\n", 0, 4, 1,
+         "a file needs LINEAR or NONE (found \"PREMUL\")"},
         {"version 6 needs the numbers", 6,
          "COMPOSITION NRM \"A\" {\nFILE NRM NONE PREMUL RGB NMLF NOPARENT \"/x/a.png\"\n}\n", 0, 4,
-         1},
+         1, "a file needs its layer index (found \"/x/a.png\")"},
         {"version 6 multi-layer file needs its extra name", 6,
          "COMPOSITION NRM \"A\" {\nFILE NRM NONE PREMUL RGB MLF NOPARENT 1 0 \"\" "
          "\"/x/a.psd\"\n}\n",
-         0, 4, 1},
+         0, 4, 1, "a name is empty"},
         {"a missing main name without separators fails", 1,
-         "COMPOSITION NRM \"A\" {\nFILE NRM PREMUL \"plate.png\"\n}\n", 0, 5, 1},
+         "COMPOSITION NRM \"A\" {\nFILE NRM PREMUL \"plate.png\"\n}\n", 0, 5, 1,
+         "a file that is not there, named without a folder to look beside the document for it"},
         {"a main name must end its line", 1, "COMPOSITION NRM \"A\" {\nFILE NRM PREMUL \"/a\"", 0,
-         4, 1},
+         4, 1, "a file name must be followed by a line end"},
     };
     for (const auto& c : cases) {
         Document doc(
@@ -361,6 +386,7 @@ TEST(DocumentReaderTest, CompositionBlocksByVersion) {
         if (c.result == 0) {
             EXPECT_EQ(c.line, doc.parser.line) << c.name;
         }
+        EXPECT_EQ(c.reason, doc.parser.stopReason) << c.name;
         ASSERT_EQ(1, doc.model.compositions.count) << c.name;
         EXPECT_EQ(c.children, CompAt(doc.model.compositions, 0)->children.count) << c.name;
     }
@@ -463,6 +489,7 @@ TEST(DocumentReaderTest, CompositionsNestAtMost256Deep) {
         } else {
             EXPECT_EQ(0, doc.result);
             EXPECT_EQ(2 + depth, doc.parser.line);  // at the word of the level too deep
+            EXPECT_EQ("compositions nested too deeply", doc.parser.stopReason);
         }
     }
 }
@@ -474,15 +501,17 @@ TEST(DocumentReaderTest, ObjectSection) {
         int result;
         int64_t line;
         int count;
+        const char* reason;
     } cases[] = {
         {"anything after a block ends the document", "NULL \"N\" {}\nCOMPOSITION NRM \"X\" {}\n", 1,
-         0, 1},
-        {"a number after a block ends it too", "MARKER \"M\" 1 2 3\n", 1, 0, 1},
+         0, 1, ""},
+        {"a number after a block ends it too", "MARKER \"M\" 1 2 3\n", 1, 0, 1, ""},
         {"every kind",
          "CAMERA \"C\" {}\nLIGHT \"L\" {}\nNULL \"N\" {}\nNULL2 \"S\" {}\nMARKER \"M\" 4\n", 1, 0,
-         5},
-        {"a failing block stays in the list", "NULL \"N\" {}\nLIGHT \"L\" { WHAT }\n", 0, 5, 2},
-        {"object keywords are exact", "NULL \"N\" {}\nnull \"n\" {}\n", 1, 0, 1},
+         5, ""},
+        {"a failing block stays in the list", "NULL \"N\" {}\nLIGHT \"L\" { WHAT }\n", 0, 5, 2,
+         "unknown word in a LIGHT block (found \"WHAT\")"},
+        {"object keywords are exact", "NULL \"N\" {}\nnull \"n\" {}\n", 1, 0, 1, ""},
     };
     for (const auto& c : cases) {
         Document doc(kHeaderAndSettings + std::string("COMPOSITION NRM \"A\" {}\n") + c.objects);
@@ -490,6 +519,7 @@ TEST(DocumentReaderTest, ObjectSection) {
         if (c.result == 0) {
             EXPECT_EQ(c.line, doc.parser.line) << c.name;
         }
+        EXPECT_EQ(c.reason, doc.parser.stopReason) << c.name;
         EXPECT_EQ(c.count, doc.model.sceneObjects.count) << c.name;
     }
 }

@@ -55,6 +55,17 @@ void WriteShotFiles(const HostBench& bench) {
     for (const char* name : {"a.png", "n.png", "pass.png"}) bench.Write(name, "png");
 }
 
+// What the import wrote to the host's debug log: "line N: why" under the flavor's name.
+std::vector<std::string> StopLog(const simhost::Host& host) {
+    std::vector<std::string> infos;
+    for (const simhost::DebugLogEntry& entry : host.DebugLog()) {
+        EXPECT_EQ("KARVOS 9X Composition", entry.subsystem);
+        EXPECT_EQ("import stopped", entry.event_type);
+        infos.push_back(entry.info);
+    }
+    return infos;
+}
+
 std::string UndoText(const simhost::Host& host) {
     std::string text;
     for (const simhost::UndoGroup& group : host.UndoGroups()) {
@@ -262,6 +273,17 @@ TEST(ImportDriverTest, FailureTable) {
 
         EXPECT_EQ(c.result, bench.ImportText(c.document));
         EXPECT_EQ(c.messages, bench.host.MessageTexts());
+        // The document was read: what stopped the import was the host's answer, logged beside
+        // the message (neither can be given without the Utility suite).
+        const std::vector<std::string> log = StopLog(bench.host);
+        if (c.result == A_Err_NONE || c.messages.empty()) {
+            EXPECT_TRUE(log.empty());
+        } else {
+            ASSERT_EQ(1u, log.size());
+            const std::string why =
+                "building the project ended with the error " + std::to_string(c.result);
+            EXPECT_EQ(why, log[0].substr(log[0].find(": ") + 2));
+        }
         EXPECT_EQ(c.undo, UndoText(bench.host));
         EXPECT_EQ(c.tree, bench.Tree());
         EXPECT_EQ(7, bench.PrefByte());
@@ -274,15 +296,23 @@ TEST(ImportDriverTest, UnreadableDocumentsReturn3) {
         const char* name;
         const char* content;  // null: no file at all
         std::vector<std::string> messages;
+        std::vector<std::string> log;  // the debug log beside them
     };
     const Case cases[] = {
-        {"missing file", nullptr, {}},
-        {"empty file", "", {}},
-        {"not a composition document", "PNG image\n", {LoadMessage(1)}},
-        {"bad setting", "KARVOS 9X COMPOSITION\n\nRESOLUTION 640 480 FROM x 7\n", {LoadMessage(3)}},
+        {"missing file", nullptr, {}, {}},
+        {"empty file", "", {}, {}},
+        {"not a composition document",
+         "PNG image\n",
+         {LoadMessage(1)},
+         {"line 1: expected KARVOS (found \"PNG\")"}},
+        {"bad setting",
+         "KARVOS 9X COMPOSITION\n\nRESOLUTION 640 480 FROM x 7\n",
+         {LoadMessage(3)},
+         {"line 3: FROM needs a number (found \"x\")"}},
         {"mandatory setting missing",
          "KARVOS 9X COMPOSITION\nRESOLUTION 640 480 FROM 0 TO 9 FPS 25\nCOMPOSITION NRM \"A\"\n",
-         {LoadMessage(3)}},
+         {LoadMessage(3)},
+         {"line 3: missing before the first COMPOSITION: RANGE"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -291,6 +321,7 @@ TEST(ImportDriverTest, UnreadableDocumentsReturn3) {
         const std::string path = c.content ? bench.Write("doc.aec", c.content) : bench.In("no.aec");
         EXPECT_EQ(3, bench.Import(path));
         EXPECT_EQ(c.messages, bench.host.MessageTexts());
+        EXPECT_EQ(c.log, StopLog(bench.host));
         EXPECT_TRUE(bench.host.UndoGroups().empty());
         EXPECT_EQ("Root(folder)", bench.Tree());
         EXPECT_EQ(7, bench.PrefByte());
@@ -339,9 +370,14 @@ TEST(ImportDriverTest, TimesBeyondTheHostsRangeAreRefusedBeforeBuilding) {
         if (c.fits) {
             EXPECT_EQ(0, bench.ImportText(document));
             EXPECT_NE(nullptr, bench.Find("A|A"));
+            EXPECT_TRUE(StopLog(bench.host).empty());
         } else {
             EXPECT_EQ(3, bench.ImportText(document));
             EXPECT_EQ(std::vector<std::string>{LoadMessage(lines)}, bench.host.MessageTexts());
+            EXPECT_EQ(std::vector<std::string>{"line " + std::to_string(lines) +
+                                               ": the document's frames do not fit the host's "
+                                               "times"},
+                      StopLog(bench.host));
             EXPECT_EQ("Root(folder)", bench.Tree());
             EXPECT_TRUE(bench.host.UndoGroups().empty());
         }
