@@ -265,6 +265,7 @@ TEST(SceneObjectLoadTest, Null2KeyLinesCarryAnExtraTriple) {
     // A plain NULL has no extra triple: the eighth value is read as an entry and fails.
     Loaded<CNull> plain("NULL \"N\" { KEY 1 0 0 0 0 0 0 7 8 9 }", 1, 0);
     EXPECT_EQ(0, plain.result);
+    EXPECT_EQ("expected a word or } in a NULL block (found \"7\")", plain.text.parser.stopReason);
 }
 
 TEST(SceneObjectLoadTest, MarkerTextAndFrame) {
@@ -289,33 +290,56 @@ TEST(SceneObjectLoadTest, MarkerTextAndFrame) {
 }
 
 TEST(SceneObjectLoadTest, MalformedBlocksFailWhereTheyStop) {
+    const std::string cameraWord = "expected a word or } in a CAMERA block";
     const struct {
         const char* name;
         const char* block;
         int64_t version;
         int64_t line;
+        std::string reason;
     } cases[] = {
-        {"camera: name not quoted", "CAMERA Cam { }", 1, 1},
-        {"camera: no brace", "CAMERA \"C\"\nKEY", 1, 2},
-        {"camera: a number after an unknown word", "CAMERA \"C\" {\nLENS 35 }", 1, 2},
-        {"camera: a lower-case key is skipped, its values fail", "CAMERA \"C\" {\nkey 1 2 }", 1, 2},
-        {"camera: field of view missing", "CAMERA \"C\" {\nKEY 10 1 2 3 4 5 6\n}", 1, 3},
-        {"camera: a segment before version 3", "CAMERA \"C\" {\nKEY 1 0 0 0 0 0 0 45 9 1 }", 2, 2},
-        {"camera: the file ends in the block", "CAMERA \"C\" {\nSHOWTO 5\n", 1, 3},
-        {"light: unknown word", "LIGHT \"L\" {\n\nFALLOFF 2 }", 1, 3},
-        {"light: type as a number", "LIGHT \"L\" { TYPE 1 }", 1, 1},
-        {"light: unknown type", "LIGHT \"L\" {\nTYPE LASER }", 1, 2},
-        {"light: shadow word in lower case", "LIGHT \"L\" { SHADOW soft }", 1, 1},
-        {"light: colour with two values", "LIGHT \"L\" { COLOR 1 1 }", 1, 1},
+        {"camera: name not quoted", "CAMERA Cam { }", 1, 1,
+         "an object needs its name in double quotes (found \"Cam\")"},
+        {"camera: no brace", "CAMERA \"C\"\nKEY", 1, 2,
+         "an object's name must be followed by { (found \"KEY\")"},
+        {"camera: a number after an unknown word", "CAMERA \"C\" {\nLENS 35 }", 1, 2,
+         cameraWord + " (found \"35\")"},
+        {"camera: a lower-case key is skipped, its values fail", "CAMERA \"C\" {\nkey 1 2 }", 1, 2,
+         cameraWord + " (found \"1\")"},
+        {"camera: field of view missing", "CAMERA \"C\" {\nKEY 10 1 2 3 4 5 6\n}", 1, 3,
+         "a CAMERA KEY needs its field of view after the rotation (found \"}\")"},
+        {"camera: a segment before version 3", "CAMERA \"C\" {\nKEY 1 0 0 0 0 0 0 45 9 1 }", 2, 2,
+         cameraWord + " (found \"1\")"},
+        {"camera: the file ends in the block", "CAMERA \"C\" {\nSHOWTO 5\n", 1, 3,
+         cameraWord + " (found the end of the file)"},
+        {"light: unknown word", "LIGHT \"L\" {\n\nFALLOFF 2 }", 1, 3,
+         "unknown word in a LIGHT block (found \"FALLOFF\")"},
+        {"light: type as a number", "LIGHT \"L\" { TYPE 1 }", 1, 1,
+         "TYPE needs OMNI, SPOT, PAR, PSPOT, TUBE or AREA (found \"1\")"},
+        {"light: unknown type", "LIGHT \"L\" {\nTYPE LASER }", 1, 2,
+         "TYPE needs OMNI, SPOT, PAR, PSPOT, TUBE or AREA (found \"LASER\")"},
+        {"light: shadow word in lower case", "LIGHT \"L\" { SHADOW soft }", 1, 1,
+         "SHADOW needs NONE, SOFT, HARD or AREA (found \"soft\")"},
+        {"light: colour with two values", "LIGHT \"L\" { COLOR 1 1 }", 1, 1,
+         "COLOR needs three numbers (found \"}\")"},
         {"light: a seven-value key in version 2",
-         "LIGHT \"L\" {\nKEY 1 0 0 0 0 0 0\nKEY 2 0 0 0 0 0 0\n}", 2, 3},
-        {"null: unknown word", "NULL \"N\" {\nSIZE 10 }", 1, 2},
-        {"null: lower-case entry", "NULL \"N\" { sizex 10 }", 1, 1},
-        {"null: size missing", "NULL \"N\" {\nSIZEX\n}", 1, 3},
-        {"null: colour cut short", "NULL \"N\" { COLOR 1 0.5 }", 1, 1},
-        {"null: key cut short", "NULL \"N\" {\nKEY 1 2 3\n}", 1, 3},
-        {"marker: a word for the frame", "MARKER \"M\" FRAME", 1, 1},
-        {"marker: no text", "MARKER 12", 1, 1},
+         "LIGHT \"L\" {\nKEY 1 0 0 0 0 0 0\nKEY 2 0 0 0 0 0 0\n}", 2, 3,
+         "a LIGHT KEY needs shadow darkness, cone angle, intensity and three colour values after "
+         "the rotation (found \"KEY\")"},
+        {"null: unknown word", "NULL \"N\" {\nSIZE 10 }", 1, 2,
+         "unknown word in a NULL block (found \"SIZE\")"},
+        {"null: lower-case entry", "NULL \"N\" { sizex 10 }", 1, 1,
+         "unknown word in a NULL block (found \"sizex\")"},
+        {"null: size missing", "NULL \"N\" {\nSIZEX\n}", 1, 3,
+         "SIZEX needs a number (found \"}\")"},
+        {"null: colour cut short", "NULL \"N\" { COLOR 1 0.5 }", 1, 1,
+         "COLOR needs three numbers (found \"}\")"},
+        {"null: key cut short", "NULL \"N\" {\nKEY 1 2 3\n}", 1, 3,
+         "KEY needs x, y and z (found \"}\")"},
+        {"marker: a word for the frame", "MARKER \"M\" FRAME", 1, 1,
+         "MARKER needs a frame number after its text (found \"FRAME\")"},
+        {"marker: no text", "MARKER 12", 1, 1,
+         "an object needs its name in double quotes (found \"12\")"},
     };
     for (const auto& c : cases) {
         fixture::OpenedText text(std::string(c.block) + " ");
@@ -337,6 +361,7 @@ TEST(SceneObjectLoadTest, MalformedBlocksFailWhereTheyStop) {
         }
         EXPECT_EQ(0, object->Load(text.parser, c.version)) << c.name;
         EXPECT_EQ(c.line, text.parser.line) << c.name;
+        EXPECT_EQ(c.reason, text.parser.stopReason) << c.name;
     }
 }
 
