@@ -552,6 +552,35 @@ TEST(SimhostReportWriting, AFailedImportIsReportedWithItsMessages) {
     EXPECT_EQ(messages, j["messages"].get<std::vector<std::string>>());
 }
 
+// A document the reader refuses: the message names the line, and the reason beside it is in
+// the report's debug log and in the call log, the message itself unchanged.
+TEST(SimhostReportWriting, ARefusedDocumentShowsWhyReadingStopped) {
+    const fixture::TempDir dir;
+    const std::string aec = dir.Write("bad.aec",
+                                      "KARVOS 9X COMPOSITION\n"
+                                      "RESOLUTION 640 480 FROM 0 TO 9 RANGE 10 FPS 25\n"
+                                      "COMPOSITION NRM \"A\" {\n"
+                                      "FILE NRM BAD \"/x/a.png\"\n"
+                                      "}\n");
+    const std::string report = dir.Path("bad.html");
+    const std::string why = "line 4: a file needs PREMUL or STRAIGHT (found \"BAD\")";
+    const ProgramRun run =
+        Simhost({"import", aec, "--plugin", KARVOS_MODULE_PATH, "--calls", "--report", report});
+    EXPECT_EQ(run.exit_code, 1) << run.err;
+    EXPECT_NE(
+        run.out.find("AEGP_WriteToDebugLog(\"KARVOS 9X Composition\", \"import stopped\", \"" +
+                     why + "\") -> 0"),
+        std::string::npos)
+        << run.out;
+    const Node page = html_tree::ParseStrict(Slurp(report));
+    std::vector<std::string> messages;
+    for (const Node* m : ByClass(page, "message")) messages.push_back(m->Text());
+    EXPECT_EQ(messages, std::vector<std::string>{"There was an error loading the file in line 4."});
+    std::vector<std::string> reasons;
+    for (const Node* entry : ByClass(page, "debug-info")) reasons.push_back(entry->Text());
+    EXPECT_EQ(reasons, std::vector<std::string>{why});
+}
+
 TEST(SimhostReportWriting, AReportThatCannotBeWrittenFailsWithAClearMessage) {
     const fixture::TempDir dir;
     const std::string aec = dir.Write("shot.aec", ShotDocument());

@@ -39,6 +39,7 @@ a.name:hover { text-decoration: underline; }
   background: #e7f5ff; color: var(--accent); }
 .badge.missing { background: #fff0f0; color: var(--bad); font-weight: 600; }
 .messages { margin: 0; padding-left: 22px; }
+.debug-log { margin: 0; padding-left: 22px; list-style: none; }
 .message { white-space: pre-wrap; margin: 2px 0; }
 .problems li { color: var(--bad); }
 .comp-details { color: var(--muted); margin: -6px 0 10px; }

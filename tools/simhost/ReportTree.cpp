@@ -97,6 +97,17 @@ void WriteMessages(std::ostream& out, const simhost::Host& host) {
         }
         out << "</ol>\n";
     }
+    // What the plug-in wrote to the application's debug log, such as why reading stopped: the
+    // user's message above stays short, the reason is here.
+    if (!host.DebugLog().empty()) {
+        out << "<h3>Debug log</h3>\n<ul class=\"debug-log\">\n";
+        for (const simhost::DebugLogEntry& entry : host.DebugLog()) {
+            out << "<li class=\"debug-entry\"><span class=\"meta\">" << EscapeHtml(entry.subsystem)
+                << " \xC2\xB7 " << EscapeHtml(entry.event_type) << "</span> "
+                << "<span class=\"debug-info\">" << EscapeHtml(entry.info) << "</span></li>\n";
+        }
+        out << "</ul>\n";
+    }
     // What the host itself noticed: refused calls, suites or handles left behind.
     std::ostringstream problems;
     PrintHostProblems(problems, host);
