@@ -27,10 +27,10 @@ class VLMImageFilter : public Chunk {
     // Chunk 502 goes to the texture handler; everything else is skipped.
     bool HandleSubChunk(PrivateHyperFile* file, int64_t id, int64_t version) override;
 
-    // PackBits. The encoder writes at most capacity bytes and returns how many, or 0 when the
-    // output does not fit or the source is empty. The decoder expands count bytes into exactly
-    // length bytes: true only when the destination was filled and the source used up. Neither
-    // reads or writes outside the given ranges.
+    // PackBits (VLMPackBits.cpp). The encoder writes at most capacity bytes and returns how
+    // many, or 0 when the output does not fit or the source is empty. The decoder expands count
+    // bytes into exactly length bytes: true only when the destination was filled and the source
+    // used up. Neither reads or writes outside the given ranges.
     static int64_t PackBitsEncode(const unsigned char* source, int64_t count,
                                   unsigned char* destination, int64_t capacity);
     static bool PackBitsDecode(const unsigned char* source, int64_t count,
