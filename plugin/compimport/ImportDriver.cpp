@@ -26,6 +26,8 @@ A_Err ReadAndBuild(ASCIIParser& parser, tagProjectSettings& model, AEGP_SuiteHan
     try {
         preference.Apply(handler);
         if (!model.Read(parser)) {
+            // Each reader that fails says why; this is for one that would not.
+            StopReading(parser, "the document cannot be read at this line");
             err = A_Err_PARAMETER;
         } else if (!HostTimesFit(model)) {
             // A document whose times do not fit the host's records is refused before
@@ -42,9 +44,8 @@ A_Err ReadAndBuild(ASCIIParser& parser, tagProjectSettings& model, AEGP_SuiteHan
 
     preference.Restore(handler);
     if (err != A_Err_NONE) {
-        if (parser.stopReason.empty()) {
-            parser.stopReason = "building the project ended with the error " + std::to_string(err);
-        }
+        // The document was read: a host call failed, or something ran out.
+        StopReading(parser, "the import ended with the error " + std::to_string(err));
         try {
             ReportLoadError(&handler, parser.line);
             // The message stays as the user knows it; why the import stopped goes to the

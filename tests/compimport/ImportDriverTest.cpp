@@ -280,8 +280,7 @@ TEST(ImportDriverTest, FailureTable) {
             EXPECT_TRUE(log.empty());
         } else {
             ASSERT_EQ(1u, log.size());
-            const std::string why =
-                "building the project ended with the error " + std::to_string(c.result);
+            const std::string why = "the import ended with the error " + std::to_string(c.result);
             EXPECT_EQ(why, log[0].substr(log[0].find(": ") + 2));
         }
         EXPECT_EQ(c.undo, UndoText(bench.host));
