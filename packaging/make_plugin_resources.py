@@ -15,6 +15,9 @@ it, from the one description of the plug-in (plugin.json).
       the bundle's Contents/Info.plist
   make_plugin_resources.py DESCRIPTION pkginfo OUT
       the bundle's Contents/PkgInfo: the package type and signature, 8 bytes
+  make_plugin_resources.py DESCRIPTION version-header OUT.h
+      a C header defining KARVOS_PLUGIN_NAME and KARVOS_PLUGIN_VERSION (MAJOR.MINOR, as the
+      bundle's short version string), for the tools' --version
 
 --set replaces a field of the description (a test makes plug-ins with another kind, or with
 no entry point: --set entry_point=). Exit 1 with a message on a bad description.
@@ -146,8 +149,7 @@ def info_plist(description, executable, minimum):
         ("CFBundleName", description["bundle_name"]),
         ("CFBundlePackageType", description["kind"]),
         ("CFBundleSignature", description["bundle_signature"]),
-        ("CFBundleShortVersionString", "%d.%d" % (description["version"] >> 16,
-                                                  description["version"] & 0xFFFF)),
+        ("CFBundleShortVersionString", version_text(description)),
     ]
     if minimum:
         entries.append(("LSMinimumSystemVersion", minimum))
@@ -160,6 +162,24 @@ def info_plist(description, executable, minimum):
         lines.append("\t<string>%s</string>" % escape(value))
     lines += ["</dict>", "</plist>", ""]
     return "\n".join(lines)
+
+
+def version_text(description):
+    """MAJOR.MINOR of the 32-bit version: the high and the low 16 bits."""
+    return "%d.%d" % (description["version"] >> 16, description["version"] & 0xFFFF)
+
+
+def c_string(text):
+    return '"' + "".join(c if c.isascii() and c.isprintable() and c not in '"\\' else
+                         "".join("\\%03o" % b for b in c.encode("utf-8")) for c in text) + '"'
+
+
+def version_header(description):
+    return ("// Written by make_plugin_resources.py from plugin.json; do not edit.\n"
+            "#pragma once\n"
+            "#define KARVOS_PLUGIN_NAME %s\n"
+            "#define KARVOS_PLUGIN_VERSION %s\n" % (c_string(description["name"]),
+                                                   c_string(version_text(description))))
 
 
 def pkginfo(description):
@@ -230,6 +250,8 @@ def main(argv):
         write(args[2], info_plist(description, args[3], args[4] if len(args) == 5 else ""), False)
     elif what == "pkginfo" and len(args) == 3:
         write(args[2], pkginfo(description), True)
+    elif what == "version-header" and len(args) == 3:
+        write(args[2], version_header(description), False)
     else:
         sys.stderr.write(__doc__)
         return 2

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "HostSDK.h"
 #include "compimport/ASCIIParser.h"
@@ -51,6 +52,10 @@ class CFileItem {
     int32_t rgb;                // 1 "RGB", 0 "GREY"
     int64_t layerIndex;         // first number; for "MLF" the layer to import
     int64_t reservedNumber;     // second number
+    // The main name as the document wrote it; it differs from name when the file was not
+    // there and name was moved next to the document. Kept so that whoever shows a missing
+    // file can say which paths were looked at.
+    std::string writtenName;
 
   private:
     int ReadStyleWords(ASCIIParser& parser, int64_t version);

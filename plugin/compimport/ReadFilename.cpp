@@ -29,7 +29,7 @@ bool CanOpen(const std::string& path) {
 
 }  // namespace
 
-int ReadFilename(ASCIIParser& parser, char** dest, int mode) {
+int ReadFilename(ASCIIParser& parser, char** dest, int mode, std::string* asWritten) {
     char c;
     if (parser.currentchar() != '"') {
         do {
@@ -72,6 +72,7 @@ int ReadFilename(ASCIIParser& parser, char** dest, int mode) {
     if (lastQuote == 0) return StopReading(parser, "a file name is empty");
     name.resize(lastQuote);
     Store(dest, name);
+    if (asWritten != nullptr) *asWritten = name;
     if (CanOpen(name)) return 1;
 
     // A document moved away from where it was rendered still finds the files beside it,

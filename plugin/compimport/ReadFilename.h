@@ -2,6 +2,8 @@
 // so that they may hold blanks and "/".
 #pragma once
 
+#include <string>
+
 #include "compimport/ASCIIParser.h"
 
 enum { kMainName = 0, kExtraName = 1 };
@@ -13,4 +15,5 @@ enum { kMainName = 0, kExtraName = 1 };
 // put behind the document's directory as the host's path writes it (see KeepBackslashes). 1 on
 // success; 0 when no name could be read (*dest untouched) or when a missing main file could not be
 // moved, the name or the document's path having no directory (*dest keeps the name as written).
-int ReadFilename(ASCIIParser& parser, char** dest, int mode);
+// A main name as written also goes to *asWritten when it is given.
+int ReadFilename(ASCIIParser& parser, char** dest, int mode, std::string* asWritten = nullptr);

@@ -8,6 +8,22 @@
 #include "texture/VLMImage.h"
 #include "texture/VLMImageFilter.h"
 
+std::string ColourModeLabel(int64_t mode) {
+    const std::string number = std::to_string(mode);
+    switch (mode) {
+        case kVLMModeGrey:
+            return number + " (grey)";
+        case kVLMModeGreyPad:
+            return number + " (grey, padded)";
+        case kVLMModeRGB:
+            return number + " (RGB)";
+        case kVLMModeRGBPad:
+            return number + " (RGB, padded)";
+        default:
+            return number;
+    }
+}
+
 std::string FormatChunkId(int64_t id) {
     if (id < 0 || id > INT64_C(0xFFFFFFFF)) {
         return std::to_string(id);
@@ -117,10 +133,10 @@ std::string ChunkTreeText(const TextureInfo& info) {
     std::string text;
     char line[128];
     if (info.haveHeader) {
-        std::snprintf(line, sizeof line,
-                      "size %" PRId64 " x %" PRId64 "\ncolour mode %" PRId64 "\n", info.width,
-                      info.height, info.mode);
+        std::snprintf(line, sizeof line, "size %" PRId64 " x %" PRId64 "\n", info.width,
+                      info.height);
         text += line;
+        text += "colour mode " + ColourModeLabel(info.mode) + "\n";
     }
     std::snprintf(line, sizeof line, "alpha channels %" PRId64 "\n", info.alphaChannels);
     text += line;

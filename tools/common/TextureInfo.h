@@ -32,6 +32,10 @@ struct TextureInfo {
 // stopped.
 TextureInfo InspectTexture(const std::string& path);
 
+// A colour mode with its name: "2 (grey)", "4 (RGB)", and the modes of paint layers "3 (grey,
+// padded)" and "5 (RGB, padded)"; other modes as their number.
+std::string ColourModeLabel(int64_t mode);
+
 // A chunk id as a quoted four-character code when its four bytes are printable ASCII, else in
 // decimal.
 std::string FormatChunkId(int64_t id);

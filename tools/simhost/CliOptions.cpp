@@ -10,7 +10,8 @@ const char kUsage[] =
     "usage: simhost import FILE [--plugin PATH] [--host-version MAJOR.MINOR] [--json PATH|-] "
     "[--calls] [--frame PNG] [--thumbnail PNG] [--scale N/D] [--region L,T,R,B] [--save-reopen] "
     "[--collect] [--report OUT.html] [--fail OP[#N]=CODE]... [--null OP[#N]]... "
-    "[--no-suite NAME@VERSION[=CODE]]... [--invalid-layer[#N]] [--no-pref]";
+    "[--no-suite NAME@VERSION[=CODE]]... [--invalid-layer[#N]] [--no-pref] [--strict] [--quiet]\n"
+    "       simhost --help | --version";
 
 const char kHelp[] =
     "simhost: the simulated host application. It starts, loads the plug-in module, calls its\n"
@@ -70,12 +71,26 @@ const char kHelp[] =
     "  --invalid-layer[#N]     AEGP_IsAddLayerValid answers no (N-th or every call)\n"
     "  --no-pref               start without the preference \"Pref_DEFAULT_UNLABELED_ALPHA\" in\n"
     "                          \"Main Pref Section\"\n"
+    "  --strict                footage that is missing fails the run (exit code 1): any\n"
+    "                          placeholder the import made, named on standard error with the\n"
+    "                          paths tried\n"
+    "  --quiet                 only the result: the project, the messages, the footage of a\n"
+    "                          texture and what went wrong; no start-up and progress lines\n"
+    "  --version               the plug-in's name and version (from its description), then exit\n"
     "  --help                  this text\n"
+    "\n"
+    "An option's value follows it as the next argument or joined by \"=\" (--json=-).\n"
+    "\n"
+    "Missing footage: the plug-in looks for a file first by the path the document gives and,\n"
+    "when it is not there, by the same file name in the document's folder; a file found in\n"
+    "neither place becomes a placeholder. The tree, the JSON (\"written_path\", \"paths_tried\")\n"
+    "and the report show for each placeholder the path the document gave and the paths tried.\n"
     "\n"
     "Options may be repeated where the usage shows \"...\". Exit codes: 0 the import succeeded;\n"
     "1 the import callback returned an error or the file was not importable (for a texture: the\n"
     "in-spec callback or a draw failed, the verify callback said no, or a handler left a value\n"
-    "the host reads unset); 2 a usage error, an unknown file kind, a module that\n"
+    "the host reads unset), or with --strict footage is missing; 2 a usage error, an unknown\n"
+    "file kind, a module that\n"
     "cannot be loaded or is refused (on Windows: no PiPL, a damaged one, a kind other than\n"
     "'AEgx', no x64 entry point) or an entry point that returned an error.\n";
 
@@ -135,6 +150,10 @@ CliOptions ParseCommandLine(const std::vector<std::string>& args) {
         options.help = true;
         return options;
     }
+    if (args[0] == "--version") {
+        options.version = true;
+        return options;
+    }
     if (args[0] != "import") {
         throw UsageError("unknown command \"" + args[0] + "\"");
     }
@@ -142,8 +161,20 @@ CliOptions ParseCommandLine(const std::vector<std::string>& args) {
     bool have_version = false;
     bool options_done = false;
     for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& arg = args[i];
+        // An option's value follows it ("--json -") or is joined to it ("--json=-"): arg is the
+        // option's name, and value() takes the value either way.
+        const std::string& given = args[i];
+        const std::size_t equals = given.find('=');
+        const bool joined = !options_done && given.compare(0, 2, "--") == 0 &&
+                            equals != std::string::npos && equals > 2;
+        const std::string arg = joined ? given.substr(0, equals) : given;
+        const std::string joined_value = joined ? given.substr(equals + 1) : std::string();
+        bool value_taken = false;
         auto value = [&](const char* option) -> const std::string& {
+            value_taken = true;
+            if (joined) {
+                return joined_value;
+            }
             if (i + 1 >= args.size()) {
                 throw UsageError(std::string(option) + " needs a value");
             }
@@ -263,11 +294,20 @@ CliOptions ParseCommandLine(const std::vector<std::string>& args) {
                 ParseNumber(arg.substr(16), 1, LLONG_MAX, "call number N")));
         } else if (arg == "--no-pref") {
             options.no_pref = true;
+        } else if (arg == "--strict") {
+            options.strict = true;
+        } else if (arg == "--quiet") {
+            options.quiet = true;
+        } else if (arg == "--version") {
+            options.version = true;
         } else {
             throw UsageError("unknown option \"" + arg + "\"");
         }
+        if (joined && !value_taken) {
+            throw UsageError(arg + " takes no value, not \"" + given + "\"");
+        }
     }
-    if (!options.help && !have_file) {
+    if (!options.help && !options.version && !have_file) {
         throw UsageError("import needs a FILE");
     }
     return options;

@@ -31,6 +31,7 @@ struct SuiteFault {
 
 struct CliOptions {
     bool help = false;
+    bool version = false;  // --version: print the plug-in's name and version, nothing else
     std::string file;
     std::optional<std::string> plugin;
     A_long major_version = 13;
@@ -50,6 +51,8 @@ struct CliOptions {
     std::vector<SuiteFault> no_suites;
     std::vector<std::uint64_t> invalid_layers;  // 0: every call
     bool no_pref = false;
+    bool quiet = false;   // only the result: messages, the project and what went wrong
+    bool strict = false;  // a placeholder for missing footage fails the import (exit 1)
 };
 
 // Throws UsageError.

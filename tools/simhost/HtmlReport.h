@@ -6,14 +6,16 @@
 
 #include <string>
 
+#include "MissingFootage.h"
 #include "simhost/SimHost.h"
 
 namespace simhost_cli {
 
 struct ReportSource {
-    std::string file;    // as the user named it
-    std::string handed;  // as the importer was handed it (absolute)
-    std::string module;  // the plug-in module loaded
+    std::string file;      // as the user named it
+    std::string handed;    // as the importer was handed it (absolute)
+    std::string module;    // the plug-in module loaded
+    MissingFiles missing;  // where the files of placeholders were looked for
 };
 
 std::string RenderHtmlReport(const simhost::Host& host, const simhost::ImportReport& report,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DataUri.h"
+#include "HostNames.h"
 #include "HtmlText.h"
 #include "LayerTiming.h"
 #include "TextureInfo.h"
@@ -55,33 +56,7 @@ void WritePicture(std::ostream& out, const char* role, const std::string& uri, i
 
 std::string ColourModeText(const TextureInfo& info) {
     if (!info.haveHeader) return "unknown (no texture header read)";
-    switch (info.mode) {
-        case 2:
-            return "2 (grey)";
-        case 4:
-            return "4 (RGB)";
-        default:
-            return std::to_string(info.mode);
-    }
-}
-
-std::string AlphaLabelText(const AEIO_AlphaLabel& label) {
-    // The label is packed: its fields are copied, never bound to a reference.
-    const AEIO_AlphaFlags flags = label.flags;
-    const A_short version = label.version;
-    const unsigned type = label.alpha;
-    const char* types[] = {"straight", "premultiplied", "ignored", "none"};
-    std::string text = (type < 4 ? std::string(types[type]) : "type " + std::to_string(type)) +
-                       " alpha; flags " + std::to_string(flags);
-    if (flags & (AEIO_AlphaPremul | AEIO_AlphaInverted)) {
-        text += std::string(" (") + ((flags & AEIO_AlphaPremul) ? "premultiplied" : "") +
-                ((flags & AEIO_AlphaPremul) && (flags & AEIO_AlphaInverted) ? ", " : "") +
-                ((flags & AEIO_AlphaInverted) ? "inverted" : "") + ")";
-    }
-    char rest[96];
-    std::snprintf(rest, sizeof rest, "; matte colour %d, %d, %d; version 0x%X", label.red,
-                  label.green, label.blue, static_cast<unsigned>(version));
-    return text + rest;
+    return ColourModeLabel(info.mode);
 }
 
 void Fact(std::ostream& out, const char* name, const std::string& value) {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "HtmlReport.h"
+#include "MissingFootage.h"
 #include "PngWriter.h"
 #include "TreePrinter.h"
 #include "simhost/SimHost.h"
@@ -19,12 +20,33 @@ constexpr int kExitOk = 0;
 constexpr int kExitImportFailed = 1;
 constexpr int kExitUsage = 2;
 
+// Every placeholder of the JSON's item tree gains where its file was looked for: the path the
+// document gave ("written_path", null when unknown) and the paths tried, in order.
+void AddMissingFiles(nlohmann::json& items, const MissingFiles& missing) {
+    for (nlohmann::json& item : items) {
+        if (item.contains("items")) {
+            AddMissingFiles(item["items"], missing);
+        }
+        if (item.value("kind", "") != "placeholder") {
+            continue;
+        }
+        const auto found = missing.find(item.value("id", std::size_t{0}));
+        item["written_path"] =
+            found != missing.end() ? nlohmann::json(found->second.written_path) : nlohmann::json();
+        item["paths_tried"] = found != missing.end() ? nlohmann::json(found->second.paths_tried)
+                                                     : nlohmann::json::array();
+    }
+}
+
 // Writes the JSON when it was asked for; false (said on err) when it cannot be written.
-bool WriteJson(const CliOptions& options, const simhost::Host& host, std::ostream& err) {
+bool WriteJson(const CliOptions& options, const simhost::Host& host, const MissingFiles& missing,
+               std::ostream& err) {
     if (!options.json) {
         return true;
     }
-    const std::string text = host.ToJson().dump(2) + "\n";
+    nlohmann::json json = host.ToJson();
+    AddMissingFiles(json["project"]["items"], missing);
+    const std::string text = json.dump(2) + "\n";
     if (*options.json == "-") {
         std::cout << text << std::flush;
         return true;
@@ -43,7 +65,7 @@ bool WriteJson(const CliOptions& options, const simhost::Host& host, std::ostrea
 // nothing was imported to report on.
 bool WriteReport(const CliOptions& options, const simhost::Host& host,
                  const std::optional<simhost::ImportReport>& imported, const std::string& module,
-                 std::ostream& out, std::ostream& err) {
+                 const MissingFiles& missing, std::ostream& out, std::ostream& err) {
     if (!options.report) {
         return true;
     }
@@ -51,7 +73,7 @@ bool WriteReport(const CliOptions& options, const simhost::Host& host,
         err << "simhost: no report written: nothing was imported\n";
         return false;
     }
-    const ReportSource source{options.file, simhost::AbsoluteUtf8(options.file), module};
+    const ReportSource source{options.file, simhost::AbsoluteUtf8(options.file), module, missing};
     std::string why;
     if (!WriteHtmlReport(host, *imported, source, *options.report, &why)) {
         err << "simhost: cannot write the report to " << *options.report << ": " << why << "\n";
@@ -78,6 +100,25 @@ void ApplyFaults(const CliOptions& options, simhost::Host& host) {
 
 std::string CodeText(A_Err code) { return std::to_string(code); }
 
+// The placeholders for missing files, on err with where each was looked for.
+std::size_t SayMissing(std::ostream& err, const simhost::Host& host, const MissingFiles& missing) {
+    std::size_t count = 0;
+    for (const simhost::Item& item : host.Items()) {
+        if (item.kind != simhost::ItemKind::kPlaceholder) continue;
+        ++count;
+        err << "simhost: missing footage \"" << item.name << "\"";
+        const auto found = missing.find(item.id);
+        if (found != missing.end()) {
+            err << ", looked for at";
+            for (std::size_t i = 0; i < found->second.paths_tried.size(); ++i) {
+                err << (i ? " and " : " ") << found->second.paths_tried[i];
+            }
+        }
+        err << "\n";
+    }
+    return count;
+}
+
 }  // namespace
 
 int RunImport(const CliOptions& options, const std::string& default_module, std::ostream& out,
@@ -88,6 +129,9 @@ int RunImport(const CliOptions& options, const std::string& default_module, std:
     host_options.preference = !options.no_pref;
     host_options.call_log = options.calls;
     simhost::Host host(host_options);
+    // Start-up and progress lines; --quiet keeps only the result.
+    std::ostream quiet_sink(nullptr);
+    std::ostream& progress = options.quiet ? quiet_sink : out;
     try {
         ApplyFaults(options, host);
     } catch (const std::invalid_argument& e) {
@@ -102,6 +146,7 @@ int RunImport(const CliOptions& options, const std::string& default_module, std:
     const std::string module = options.plugin.value_or(default_module);
     // Set once an importer has run: from then on there is a project to report.
     std::optional<simhost::ImportReport> imported;
+    MissingFiles missing;
 
     // What the user sees at the end whatever happened: messages, calls, problems, JSON, report.
     auto finish = [&](int code) {
@@ -110,24 +155,25 @@ int RunImport(const CliOptions& options, const std::string& default_module, std:
             PrintCalls(out, host);
         }
         PrintHostProblems(err, host);
-        if (!WriteJson(options, host, err) && code == kExitOk) {
+        if (!WriteJson(options, host, missing, err) && code == kExitOk) {
             code = kExitUsage;
         }
-        if (!WriteReport(options, host, imported, module, out, err) && code == kExitOk) {
+        if (!WriteReport(options, host, imported, module, missing, progress, err) &&
+            code == kExitOk) {
             code = kExitUsage;
         }
         return code;
     };
 
-    out << "simhost " << host.VersionText() << ": loading " << module << "\n";
+    progress << "simhost " << host.VersionText() << ": loading " << module << "\n";
     std::string why;
     if (!host.LoadModule(module, &why)) {
         err << "simhost: " << why << "\n";
         return finish(kExitUsage);
     }
     const A_Err entry = host.RunEntry();
-    out << host.EntryName() << " returned " << entry << "\n";
-    PrintRegistrations(out, host);
+    progress << host.EntryName() << " returned " << entry << "\n";
+    PrintRegistrations(progress, host);
     if (entry != A_Err_NONE) {
         err << "simhost: the module's entry point returned the error " << CodeText(entry) << "\n";
         return finish(kExitUsage);
@@ -146,25 +192,27 @@ int RunImport(const CliOptions& options, const std::string& default_module, std:
     if (report.via != simhost::ImportReport::Via::kNone) {
         imported = report;
     }
+    missing = FindMissingFiles(host, report, simhost::AbsoluteUtf8(options.file));
     int code = kExitOk;
     switch (report.via) {
         case simhost::ImportReport::Via::kNone:
             err << "simhost: cannot import " << options.file << ": " << report.problem << "\n";
             return finish(kExitUsage);
         case simhost::ImportReport::Via::kFlavor:
-            out << "Importing " << options.file << " with the import flavor \"" << report.importer
-                << "\"\n";
+            progress << "Importing " << options.file << " with the import flavor \""
+                     << report.importer << "\"\n";
             if (report.verify_result.value_or(A_Err_NONE) != A_Err_NONE) {
-                out << "  verify callback returned the error " << *report.verify_result << "\n";
+                progress << "  verify callback returned the error " << *report.verify_result
+                         << "\n";
                 err << "simhost: the verify callback returned the error "
                     << CodeText(*report.verify_result) << "\n";
                 code = kExitImportFailed;
             } else if (!report.importable.value_or(false)) {
-                out << "  verify callback: not importable\n";
+                progress << "  verify callback: not importable\n";
                 err << "simhost: the file is not importable\n";
                 code = kExitImportFailed;
             } else {
-                out << "  import callback returned " << *report.result << "\n";
+                progress << "  import callback returned " << *report.result << "\n";
                 if (*report.result != A_Err_NONE) {
                     err << "simhost: the import failed with the error " << CodeText(*report.result)
                         << "\n";
@@ -173,9 +221,9 @@ int RunImport(const CliOptions& options, const std::string& default_module, std:
             }
             break;
         case simhost::ImportReport::Via::kAeio:
-            out << "Importing " << options.file << " with the AEIO module \"" << report.importer
-                << "\"\n";
-            PrintFootageLife(out, report);
+            progress << "Importing " << options.file << " with the AEIO module \""
+                     << report.importer << "\"\n";
+            PrintFootageLife(progress, report);
             for (const std::string& failure : report.host_failures) {
                 err << "simhost: host failure: " << failure << "\n";
             }
@@ -218,7 +266,11 @@ int RunImport(const CliOptions& options, const std::string& default_module, std:
             break;
     }
 
-    PrintProject(out, host);
+    PrintProject(out, host, missing);
+    if (options.strict && SayMissing(err, host, missing) != 0 && code == kExitOk) {
+        err << "simhost: footage is missing (--strict)\n";
+        code = kExitImportFailed;
+    }
     if (report.in_spec) {
         PrintFootage(out, host.InSpecs()[*report.in_spec]);
     }
@@ -232,7 +284,7 @@ int RunImport(const CliOptions& options, const std::string& default_module, std:
                 code = kExitUsage;
             }
         } else {
-            out << "Thumbnail written to " << *options.thumbnail << "\n";
+            progress << "Thumbnail written to " << *options.thumbnail << "\n";
         }
     }
     if (options.frame) {
@@ -248,7 +300,7 @@ int RunImport(const CliOptions& options, const std::string& default_module, std:
                 code = kExitUsage;
             }
         } else {
-            out << "Frame written to " << *options.frame << "\n";
+            progress << "Frame written to " << *options.frame << "\n";
         }
     }
     return finish(code);

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 
+#include "HostNames.h"
 #include "simhost/TextCodec.h"
 
 namespace simhost_cli {
@@ -72,7 +73,8 @@ void PrintLayer(std::ostream& out, const Layer& layer, std::size_t index, int de
     if (layer.center) {
         out << "  centre " << Number(layer.center->x) << "," << Number(layer.center->y);
     }
-    out << "  mode " << layer.transfer_mode.mode;
+    out << "  mode " << layer.transfer_mode.mode << " ("
+        << TransferModeName(layer.transfer_mode.mode) << ")";
     if (layer.offset) {
         out << "  offset " << TimeText(*layer.offset);
     }
@@ -98,14 +100,15 @@ void PrintLayer(std::ostream& out, const Layer& layer, std::size_t index, int de
     }
 }
 
-void PrintItem(std::ostream& out, const Host& host, const Item& item, int depth) {
+void PrintItem(std::ostream& out, const Host& host, const Item& item, int depth,
+               const MissingFiles& missing) {
     out << Indent(depth) << simhost::ItemKindName(item.kind) << " " << Quoted(item.name) << " ["
         << item.id << "]";
     switch (item.kind) {
         case ItemKind::kFolder:
             out << "\n";
             for (std::size_t child : item.children) {
-                PrintItem(out, host, host.GetItem(child), depth + 1);
+                PrintItem(out, host, host.GetItem(child), depth + 1, missing);
             }
             return;
         case ItemKind::kComp: {
@@ -135,13 +138,22 @@ void PrintItem(std::ostream& out, const Host& host, const Item& item, int depth)
             if (f.layer_key) {
                 out << "  (layer " << f.layer_key->layer_indexL << ")";
             }
-            out << "  alpha flags " << f.interp.al.flags << "\n";
+            out << "  alpha flags " << f.interp.al.flags << " ("
+                << FootageAlphaFlagsText(f.interp.al.flags) << ")\n";
             return;
         }
         case ItemKind::kPlaceholder: {
             const simhost::Footage& f = *host.FootageOf(item.id);
             out << "  " << f.width << "x" << f.height << "  duration " << TimeText(f.duration)
                 << "  (placeholder for a missing file)\n";
+            const auto found = missing.find(item.id);
+            if (found != missing.end()) {
+                out << Indent(depth + 1) << "the document gives "
+                    << Quoted(found->second.written_path) << "\n";
+                for (const std::string& path : found->second.paths_tried) {
+                    out << Indent(depth + 1) << "not found at " << Quoted(path) << "\n";
+                }
+            }
             return;
         }
     }
@@ -180,14 +192,14 @@ void PrintRegistrations(std::ostream& out, const Host& host) {
     }
 }
 
-void PrintProject(std::ostream& out, const Host& host) {
+void PrintProject(std::ostream& out, const Host& host, const MissingFiles& missing) {
     out << "Project\n";
     const Item& root = host.GetItem(0);
     if (root.children.empty()) {
         out << "  (empty)\n";
     }
     for (std::size_t child : root.children) {
-        PrintItem(out, host, host.GetItem(child), 1);
+        PrintItem(out, host, host.GetItem(child), 1, missing);
     }
 }
 
@@ -239,12 +251,7 @@ void PrintFootage(std::ostream& out, const simhost::InSpec& in_spec) {
         field("native frame rate", "not set");
     }
     if (in_spec.alpha_label) {
-        const AEIO_AlphaLabel& a = *in_spec.alpha_label;
-        std::ostringstream text;
-        text << "version 0x" << std::hex << a.version << std::dec << ", flags " << a.flags
-             << ", colour " << int(a.red) << "," << int(a.green) << "," << int(a.blue) << ", alpha "
-             << int(a.alpha);
-        field("alpha label", text.str());
+        field("alpha label", AlphaLabelText(*in_spec.alpha_label));
     } else {
         field("alpha label", "none");
     }

@@ -3,12 +3,15 @@
 
 #include <ostream>
 
+#include "MissingFootage.h"
 #include "simhost/SimHost.h"
 
 namespace simhost_cli {
 
 void PrintRegistrations(std::ostream& out, const simhost::Host& host);
-void PrintProject(std::ostream& out, const simhost::Host& host);
+// Placeholders found in missing say where their files were looked for.
+void PrintProject(std::ostream& out, const simhost::Host& host,
+                  const MissingFiles& missing = MissingFiles());
 // The in-spec of a texture import.
 void PrintFootage(std::ostream& out, const simhost::InSpec& in_spec);
 // The handlers a texture import called in order, each draw with its result, the aux files.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CliOptions.h"
+#include "KarvosPluginVersion.h"
 #include "SimhostCommand.h"
 #include "ToolProcess.h"
 #include "simhost/ModuleLibrary.h"
@@ -32,6 +33,10 @@ int main(int argc, char** argv) {
     } catch (const simhost_cli::UsageError& e) {
         std::cerr << "simhost: " << e.what() << "\n" << simhost_cli::kUsage << "\n";
         return 2;
+    }
+    if (options.version) {
+        std::cout << "simhost (" KARVOS_PLUGIN_NAME ") " KARVOS_PLUGIN_VERSION "\n";
+        return 0;
     }
     if (options.help) {
         std::cout << simhost_cli::kUsage << "\n\n" << simhost_cli::kHelp;

@@ -1,15 +1,19 @@
 // vlmtool: make, inspect and look at paint-texture files (.vlm) without the host.
 //
-//   vlmtool info FILE            texture header, alpha channels and chunk tree
-//   vlmtool decode FILE OUT.png  the texture as an 8-bit PNG
-//   vlmtool encode IN.png OUT.vlm  a PNG as a texture
+//   vlmtool info FILE [--json]                  texture header, alpha channels, chunk tree
+//   vlmtool decode FILE OUT.png [--unpremultiply]  the texture as an 8-bit PNG
+//   vlmtool encode IN.png OUT.vlm [--premultiply]  a PNG as a texture
 //
 // Exit codes: 0 done, 1 a file could not be read or written, 2 wrong usage.
 #include <cstdio>
 #include <exception>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "AlphaScale.h"
+#include "KarvosPluginVersion.h"
 #include "PngFile.h"
 #include "TextureInfo.h"
 #include "ToolImage.h"
@@ -23,28 +27,59 @@ constexpr int kBadFile = 1;
 constexpr int kUsage = 2;
 
 const char kUsageText[] =
-    "usage: vlmtool info FILE\n"
-    "       vlmtool decode FILE OUT.png\n"
-    "       vlmtool encode IN.png OUT.vlm\n"
-    "       vlmtool --help\n";
+    "usage: vlmtool info FILE [--json]\n"
+    "       vlmtool decode FILE OUT.png [--unpremultiply]\n"
+    "       vlmtool encode IN.png OUT.vlm [--premultiply]\n"
+    "       vlmtool --help | --version\n";
 
 const char kHelpText[] =
     "vlmtool - make, inspect and look at paint-texture files (.vlm)\n"
     "\n"
-    "  info FILE\n"
+    "  info FILE [--json]\n"
     "      Prints the texture's size, colour mode and number of alpha channels, then its\n"
     "      chunk tree, one chunk a line, indented by depth: the id (a quoted four-character\n"
     "      code when it is one, else decimal), v<version> and @<offset of its start record>.\n"
     "      A damaged file prints what could be read, then 'error <code> at offset <n>'.\n"
-    "  decode FILE OUT.png\n"
+    "      With --json the same as one JSON object on standard output: \"file\", \"size\"\n"
+    "      ({\"width\", \"height\"} or null), \"colour_mode\" and \"colour_mode_name\",\n"
+    "      \"alpha_channels\", \"chunks\" (each \"depth\", \"id\", \"id_text\", \"version\",\n"
+    "      \"offset\") and \"error\" (null, or \"code\", \"offset\", \"cause\").\n"
+    "  decode FILE OUT.png [--unpremultiply]\n"
     "      Writes the texture as an 8-bit PNG: colour mode 2 as grey, 4 as RGB, with the\n"
-    "      first alpha channel when there is one. Pixels that no line wrote are 0.\n"
-    "  encode IN.png OUT.vlm\n"
+    "      first alpha channel when there is one. Pixels that no line wrote are 0. The\n"
+    "      samples are written as the file holds them; with --unpremultiply a texture made\n"
+    "      for the host (premultiplied over black) becomes straight colour for the PNG:\n"
+    "      colour x 255 / alpha, rounded to the nearest and at most 255; a pixel of alpha 0\n"
+    "      gets colour 0.\n"
+    "  encode IN.png OUT.vlm [--premultiply]\n"
     "      Writes an 8-bit PNG (grey, grey + alpha, RGB, RGBA; palettes and transparency\n"
     "      are expanded, 16-bit samples keep their high bytes) as a texture: grey as colour\n"
-    "      mode 2, colour as mode 4, PNG alpha as one alpha channel.\n"
+    "      mode 2, colour as mode 4, PNG alpha as one alpha channel. The samples are stored\n"
+    "      as the PNG has them; with --premultiply the PNG's straight colour is multiplied\n"
+    "      by its alpha (colour x alpha / 255, rounded to the nearest), as the host needs it.\n"
     "\n"
-    "Exit codes: 0 done, 1 a file could not be read or written, 2 wrong usage.\n";
+    "Alpha: the plug-in's AEIO module tells the host that a texture's colour is premultiplied\n"
+    "over black (no colour above its alpha). A texture file stores whatever colour it is\n"
+    "given, and a PNG holds straight colour: encode textures meant for the host with\n"
+    "--premultiply, or their soft edges come out too bright there.\n"
+    "\n"
+    "Options may come anywhere after the command. --version prints the plug-in's name and\n"
+    "version. Exit codes: 0 done, 1 a file could not be read or written, 2 wrong usage (the\n"
+    "message says what was wrong).\n";
+
+// A command line that does not follow the usage; the message says what is wrong.
+class UsageError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Command {
+    std::string name;                // "info", "decode", "encode"
+    std::vector<std::string> files;  // the operands in order
+    bool json = false;               // info --json
+    bool premultiply = false;        // encode --premultiply
+    bool unpremultiply = false;      // decode --unpremultiply
+};
 
 // Why the container stopped, in words.
 std::string Cause(int64_t error) {
@@ -70,12 +105,41 @@ int Fail(const std::string& file, const std::string& why) {
     return kBadFile;
 }
 
-int Info(const std::string& path) {
+nlohmann::json InfoJson(const std::string& path, const TextureInfo& info) {
+    nlohmann::json chunks = nlohmann::json::array();
+    for (const ChunkEntry& chunk : info.chunks) {
+        chunks.push_back({{"depth", chunk.depth},
+                          {"id", chunk.id},
+                          {"id_text", FormatChunkId(chunk.id)},
+                          {"version", chunk.version},
+                          {"offset", chunk.offset}});
+    }
+    nlohmann::json json = {{"file", path}};
+    json["size"] = info.haveHeader ? nlohmann::json{{"width", info.width}, {"height", info.height}}
+                                   : nlohmann::json();
+    json["colour_mode"] = info.haveHeader ? nlohmann::json(info.mode) : nlohmann::json();
+    json["colour_mode_name"] =
+        info.haveHeader ? nlohmann::json(ColourModeLabel(info.mode)) : nlohmann::json();
+    json["alpha_channels"] = info.alphaChannels;
+    json["chunks"] = std::move(chunks);
+    json["error"] = info.error == 0 ? nlohmann::json()
+                                    : nlohmann::json{{"code", info.error},
+                                                     {"offset", info.errorOffset},
+                                                     {"cause", Cause(info.error)}};
+    return json;
+}
+
+int Info(const std::string& path, bool json) {
     const TextureInfo info = InspectTexture(path);
     if (!info.opened && info.error == 0) {
         return Fail(path, "cannot open the file");
     }
-    std::fputs(ChunkTreeText(info).c_str(), stdout);
+    // Names are shown as given; bytes that are not UTF-8 are replaced in the JSON.
+    const std::string text =
+        json ? InfoJson(path, info).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) +
+                   "\n"
+             : ChunkTreeText(info);
+    std::fputs(text.c_str(), stdout);
     if (info.error != 0) {
         std::fprintf(stderr, "vlmtool: %s: %s\n", path.c_str(), Cause(info.error).c_str());
         return kBadFile;
@@ -83,7 +147,7 @@ int Info(const std::string& path) {
     return kDone;
 }
 
-int Decode(const std::string& path, const std::string& out) {
+int Decode(const std::string& path, const std::string& out, bool unpremultiply) {
     ToolImage image;
     VLMImageFilter filter;
     if (filter.LoadImage(path.c_str(), &image) == 0) {
@@ -115,8 +179,9 @@ int Decode(const std::string& path, const std::string& out) {
         const uint8_t* in = image.Colour().data();
         uint8_t* o = png.samples.data();
         for (size_t i = 0; i < pixels; ++i) {
-            for (int k = 0; k < colour; ++k) *o++ = *in++;
-            *o++ = image.Alpha()[i];
+            const uint8_t a = image.Alpha()[i];
+            for (int k = 0; k < colour; ++k) *o++ = unpremultiply ? Unpremultiply(*in++, a) : *in++;
+            *o++ = a;
         }
     }
     std::string error;
@@ -126,7 +191,7 @@ int Decode(const std::string& path, const std::string& out) {
     return kDone;
 }
 
-int Encode(const std::string& in, const std::string& out) {
+int Encode(const std::string& in, const std::string& out, bool premultiply) {
     PngPixels png;
     std::string error;
     if (!ReadPng(in, &png, &error)) {
@@ -146,7 +211,8 @@ int Encode(const std::string& in, const std::string& out) {
     const uint8_t* p = png.samples.data();
     uint8_t* c = image.Colour().data();
     for (size_t i = 0; i < pixels; ++i) {
-        for (int k = 0; k < colour; ++k) *c++ = *p++;
+        const uint8_t a = alpha ? p[colour] : 255;
+        for (int k = 0; k < colour; ++k) *c++ = premultiply ? Premultiply(*p++, a) : *p++;
         if (alpha) image.Alpha()[i] = *p++;
     }
     VLMImageFilter filter;
@@ -159,32 +225,82 @@ int Encode(const std::string& in, const std::string& out) {
     return kDone;
 }
 
-int Usage() {
-    std::fputs(kUsageText, stderr);
-    return kUsage;
+// The command, its operands and its options; throws UsageError.
+Command Parse(const std::vector<std::string>& args) {
+    Command command;
+    if (args.empty()) {
+        throw UsageError("no command given");
+    }
+    command.name = args[0];
+    if (command.name != "info" && command.name != "decode" && command.name != "encode") {
+        throw UsageError("unknown command \"" + command.name + "\"");
+    }
+    bool options_done = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (options_done || arg.size() < 2 || arg.compare(0, 2, "--") != 0) {
+            command.files.push_back(arg);
+            continue;
+        }
+        // No option takes a value; "--json=..." is a mistake worth naming.
+        const std::string name = arg.substr(0, arg.find('='));
+        auto flag = [&](const char* option, const char* for_command, bool* set) {
+            if (name != option) return false;
+            if (name != arg) throw UsageError(name + " takes no value, not \"" + arg + "\"");
+            if (command.name != for_command) {
+                throw UsageError(std::string(option) + " applies to " + for_command + " only");
+            }
+            *set = true;
+            return true;
+        };
+        if (arg == "--") {
+            options_done = true;
+        } else if (!flag("--json", "info", &command.json) &&
+                   !flag("--premultiply", "encode", &command.premultiply) &&
+                   !flag("--unpremultiply", "decode", &command.unpremultiply)) {
+            throw UsageError("unknown option \"" + arg + "\"");
+        }
+    }
+    const std::size_t wanted = command.name == "info" ? 1 : 2;
+    const char* operands = command.name == "info"     ? "FILE"
+                           : command.name == "decode" ? "FILE and OUT.png"
+                                                      : "IN.png and OUT.vlm";
+    if (command.files.size() != wanted) {
+        throw UsageError(command.name + " takes " + operands + "; " +
+                         std::to_string(command.files.size()) +
+                         (command.files.size() == 1 ? " was" : " were") + " given");
+    }
+    return command;
 }
 
 int Run(const std::vector<std::string>& args) {
     for (const std::string& arg : args) {
+        if (arg == "--") break;
         if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsageText, stdout);
+            std::fputs("\n", stdout);
             std::fputs(kHelpText, stdout);
             return kDone;
         }
+        if (arg == "--version") {
+            std::fputs("vlmtool (" KARVOS_PLUGIN_NAME ") " KARVOS_PLUGIN_VERSION "\n", stdout);
+            return kDone;
+        }
     }
-    if (args.empty()) {
-        return Usage();
+    Command command;
+    try {
+        command = Parse(args);
+    } catch (const UsageError& e) {
+        std::fprintf(stderr, "vlmtool: %s\n%s", e.what(), kUsageText);
+        return kUsage;
     }
-    const std::string& command = args[0];
-    if (command == "info" && args.size() == 2) {
-        return Info(args[1]);
+    if (command.name == "info") {
+        return Info(command.files[0], command.json);
     }
-    if (command == "decode" && args.size() == 3) {
-        return Decode(args[1], args[2]);
+    if (command.name == "decode") {
+        return Decode(command.files[0], command.files[1], command.unpremultiply);
     }
-    if (command == "encode" && args.size() == 3) {
-        return Encode(args[1], args[2]);
-    }
-    return Usage();
+    return Encode(command.files[0], command.files[1], command.premultiply);
 }
 
 }  // namespace
