@@ -13,6 +13,8 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -286,6 +288,12 @@ TEST_F(SimhostReport, EveryKeyframeIsDrawnWhereTheShotPutsItInBothViews) {
         EXPECT_GT(u.b, 0) << "u grows to the right";
         EXPECT_EQ(v.b > 0, axes.v_down) << "v grows the way the view says";
         EXPECT_NEAR(std::abs(u.b), std::abs(v.b), 1e-3 * std::abs(u.b)) << "one scale";
+        // The picture itself says which way its down axis runs.
+        std::string v_name;
+        for (const Node* name : ByClass(*view, "axis-name")) {
+            if (name->Text().compare(0, 1, std::string(1, axes.v)) == 0) v_name = name->Text();
+        }
+        EXPECT_EQ(v_name.find("down, as in the host") != std::string::npos, axes.v_down) << v_name;
         for (const SceneCase& c : kScene) {
             SCOPED_TRACE(std::string(c.object) + " frame " + std::to_string(c.key.frame));
             const Node* mark = MarkAt(*view, c);
@@ -500,6 +508,14 @@ TEST_F(SimhostReport, TheTimelineShowsEachLayerFromItsInPointToItsOutPoint) {
     std::vector<std::string> rows;
     for (const Node* track : ByClass(chart, "track")) rows.push_back(track->Attr("data-name"));
     EXPECT_EQ(std::count(rows.begin(), rows.end(), "camA"), 1) << "one row for both segments";
+    // The plate's file is missing: its row and bar say so, and no other does.
+    for (const Node* track : ByClass(chart, "track")) {
+        const bool plate = track->Attr("data-name") == "plate.png";
+        EXPECT_EQ(track->HasClass("missing"), plate) << track->Attr("data-name");
+        for (const Node* bar : ByClass(*track, "bar")) {
+            EXPECT_EQ(bar->HasClass("missing"), plate) << track->Attr("data-name");
+        }
+    }
 
     const std::vector<const Node*> markers = ByClass(chart, "comp-marker");
     ASSERT_EQ(markers.size(), 1u);
@@ -510,6 +526,32 @@ TEST_F(SimhostReport, TheTimelineShowsEachLayerFromItsInPointToItsOutPoint) {
     const std::vector<const Node*> texts = ByName(*markers.front(), "text");
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts.front()->Text(), kMarker);
+}
+
+// Every style a timeline bar is drawn in (each class beside "bar") has its entry in the legend
+// under the chart, drawn in that style.
+TEST_F(SimhostReport, EveryTimelineBarStyleHasALegend) {
+    const std::vector<const Node*> legends = ByClass(Comp(), "timeline-legend");
+    ASSERT_EQ(legends.size(), 1u);
+    std::set<std::string> shown;
+    for (const Node* swatch : ByClass(*legends.front(), "bar")) {
+        std::istringstream words(swatch->Attr("class"));
+        for (std::string word; words >> word;) shown.insert(word);
+    }
+    const std::vector<const Node*> charts = ByClass(Comp(), "timeline-chart");
+    ASSERT_EQ(charts.size(), 1u);
+    std::set<std::string> used;
+    for (const Node* bar : ByClass(*charts.front(), "bar")) {
+        std::istringstream words(bar->Attr("class"));
+        for (std::string word; words >> word;) used.insert(word);
+    }
+    EXPECT_TRUE(used.count("missing")) << "the shot's plate is missing";
+    EXPECT_TRUE(used.count("kind-camera")) << "the shot has cameras";
+    for (const std::string& style : used) {
+        EXPECT_TRUE(shown.count(style)) << "no legend for the bar style " << style;
+    }
+    EXPECT_FALSE(ByClass(*legends.front(), "keyframe").empty()) << "keyframes are drawn";
+    EXPECT_FALSE(ByClass(*legends.front(), "comp-marker").empty()) << "the marker is drawn";
 }
 
 // The tree shows the composition under its own name, linked to its section, and the footage that
@@ -531,6 +573,25 @@ TEST_F(SimhostReport, TheProjectTreeNamesItemsAndMarksMissingFootage) {
     ASSERT_FALSE(badges.empty());
     EXPECT_EQ(badges.back()->Text(), "missing");
     EXPECT_EQ(Shot().page.find("<\xCE\xA9"), std::string::npos) << "a name written as markup";
+
+    // Where the plate was looked for: the path the document gives, then the same name beside
+    // the document; in the tree and in the list of missing footage.
+    const std::vector<std::string> tried = {"/renders/plate.png", Shot().dir.Path("plate.png")};
+    auto paths = [](const Node& node) {
+        std::vector<std::string> texts;
+        for (const Node* list : ByClass(node, "tried")) {
+            for (const Node* path : ByClass(*list, "path")) texts.push_back(path->Text());
+        }
+        return texts;
+    };
+    EXPECT_EQ(paths(*placeholders.front()), tried);
+    const std::vector<const Node*> rows = ByClass(Shot().document, "missing-file");
+    ASSERT_EQ(rows.size(), 1u);
+    const std::vector<const Node*> cells = ByName(*rows.front(), "td");
+    ASSERT_EQ(cells.size(), 3u);
+    EXPECT_EQ(cells[0]->Text(), "plate.png");
+    EXPECT_EQ(cells[1]->Text(), "/renders/plate.png");
+    EXPECT_EQ(paths(*cells[2]), tried);
 }
 
 // An import that fails still leaves its report, with the failure and the user's messages.
@@ -659,7 +720,8 @@ TEST(SimhostReportWriting, ATexturesReportShowsItsFrameAlphaAndChunkTree) {
     const fixture::ByteVector png = test_png::MakePng({w, h, 8, 6, rgba, {}, {}});
     const std::string source = dir.Write("t.png", std::string(png.begin(), png.end()));
     const std::string vlm = dir.Path("t.vlm");
-    const ProgramRun made = test_process::RunProgram(VLMTOOL_PROGRAM, {"encode", source, vlm});
+    const ProgramRun made =
+        test_process::RunProgram(VLMTOOL_PROGRAM, {"encode", source, vlm, "--premultiply"});
     ASSERT_EQ(made.exit_code, 0) << made.err;
     const std::string report = dir.Path("t.html");
     const std::string frame = dir.Path("frame.png");
@@ -669,12 +731,37 @@ TEST(SimhostReportWriting, ATexturesReportShowsItsFrameAlphaAndChunkTree) {
     ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
     const Node page = html_tree::ParseStrict(Slurp(report));
 
+    // The module labels the frame premultiplied over black; the page shows it as a browser needs
+    // it, in straight colour: the drawn colour x 255 / alpha, rounded, 0 where alpha is 0.
     const test_png::Image drawn = test_png::ReadPngFile(frame);
     const test_png::Image shown = Picture(page, "texture-frame");
     EXPECT_EQ(shown.type, 6);
-    EXPECT_EQ(shown.samples, drawn.samples) << "the frame as drawn";
-    EXPECT_EQ(Picture(page, "texture-thumbnail").samples, test_png::ReadPngFile(thumbnail).samples)
-        << "the thumbnail beside it";
+    // Drawn premultiplied colour as straight colour, for a browser: x 255 / alpha, rounded.
+    auto by_label = [](const fixture::ByteVector& premultiplied) {
+        fixture::ByteVector straight = premultiplied;
+        for (size_t i = 0; i + 3 < straight.size(); i += 4) {
+            const int a = premultiplied[i + 3];
+            for (size_t k = 0; k < 3; ++k) {
+                const int c = premultiplied[i + k];
+                EXPECT_LE(c, a) << "drawn colour above its alpha at sample " << i + k;
+                straight[i + k] =
+                    a == 0 ? 0 : static_cast<uint8_t>(std::floor(c * 255.0 / a + 0.5));
+            }
+        }
+        return straight;
+    };
+    ASSERT_EQ(drawn.samples.size(), rgba.size());
+    EXPECT_EQ(shown.samples, by_label(drawn.samples)) << "the frame read by its label";
+    EXPECT_NE(shown.samples, drawn.samples) << "the fixture has soft edges";
+    EXPECT_EQ(Picture(page, "texture-thumbnail").samples,
+              by_label(test_png::ReadPngFile(thumbnail).samples))
+        << "the thumbnail beside it, read by the same label";
+    // No project section: a texture is not a project item.
+    std::vector<const Node*> project;
+    html_tree::FindAll(
+        page, [](const Node& n) { return n.Attr("id") == "project"; }, &project);
+    EXPECT_TRUE(project.empty());
+    EXPECT_EQ(Slurp(report).find("The project is empty"), std::string::npos);
     const test_png::Image grey = Picture(page, "texture-alpha");
     EXPECT_EQ(grey.type, 0);
     EXPECT_EQ(grey.width, w);

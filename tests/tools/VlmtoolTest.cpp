@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -77,10 +81,10 @@ TEST_F(VlmtoolTest, PngPixelsSurviveEncodeAndDecode) {
         const char* mode;
         const char* alphas;
     } cases[] = {
-        {"grey", 0, 1, "colour mode 2", "alpha channels 0"},
-        {"grey + alpha", 4, 2, "colour mode 2", "alpha channels 1"},
-        {"RGB", 2, 3, "colour mode 4", "alpha channels 0"},
-        {"RGBA", 6, 4, "colour mode 4", "alpha channels 1"},
+        {"grey", 0, 1, "colour mode 2 (grey)", "alpha channels 0"},
+        {"grey + alpha", 4, 2, "colour mode 2 (grey)", "alpha channels 1"},
+        {"RGB", 2, 3, "colour mode 4 (RGB)", "alpha channels 0"},
+        {"RGBA", 6, 4, "colour mode 4 (RGB)", "alpha channels 1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -169,7 +173,7 @@ TEST_F(VlmtoolTest, InfoShowsTheChunkTree) {
     EXPECT_EQ(0, info.code) << info.err;
     EXPECT_EQ(
         "size 2 x 1\n"
-        "colour mode 2\n"
+        "colour mode 2 (grey)\n"
         "alpha channels 2\n"
         "502 v0 @16\n"
         "  'VlTx' v1 @33\n"
@@ -228,12 +232,12 @@ TEST_F(VlmtoolTest, DamagedFilesSayWhereReadingStopped) {
         std::string out;
     } cases[] = {
         {"cut inside a plane", cut,
-         "size 3 x 1\ncolour mode 4\nalpha channels 0\n502 v0 @16\n  'VlTx' v1 @33\n"
+         "size 3 x 1\ncolour mode 4 (RGB)\nalpha channels 0\n502 v0 @16\n  'VlTx' v1 @33\n"
          "  'VlVx' v2 @78\nerror 1 at offset 168\n"},
         {"cut inside the header Longs", ByteVector(whole.data().begin(), whole.data().begin() + 55),
          "alpha channels 0\n502 v0 @16\n  'VlTx' v1 @33\nerror 1 at offset 33\n"},
         {"pixel lines of a version the reader refuses", oldLines.data(),
-         "size 1 x 1\ncolour mode 2\nalpha channels 0\n502 v0 @16\n  'VlTx' v1 @33\n"
+         "size 1 x 1\ncolour mode 2 (grey)\nalpha channels 0\n502 v0 @16\n  'VlTx' v1 @33\n"
          "  'VlVx' v1 @78\nerror -7 at offset 95\n"},
         {"not a texture file", Bytes().Header(0x41424344).data(),
          "alpha channels 0\nerror -100 at offset 0\n"},
@@ -297,11 +301,18 @@ TEST_F(VlmtoolTest, UsageAndBadFiles) {
         int code;
         const char* err;  // a piece of stderr
     } cases[] = {
-        {{}, 2, "usage"},
-        {{"show", vlm}, 2, "usage"},
-        {{"info"}, 2, "usage"},
-        {{"decode", vlm}, 2, "usage"},
-        {{"encode", png, vlm, "extra"}, 2, "usage"},
+        {{}, 2, "vlmtool: no command given\nusage"},
+        {{"show", vlm}, 2, "unknown command \"show\"\nusage"},
+        {{"info"}, 2, "info takes FILE; 0 were given"},
+        {{"decode", vlm}, 2, "decode takes FILE and OUT.png; 1 was given"},
+        {{"encode", png, vlm, "extra"}, 2, "encode takes IN.png and OUT.vlm; 3 were given"},
+        {{"info", vlm, "--bogus"}, 2, "unknown option \"--bogus\""},
+        {{"info", vlm, "--json=yes"}, 2, "--json takes no value, not \"--json=yes\""},
+        {{"info", vlm, "--premultiply"}, 2, "--premultiply applies to encode only"},
+        {{"encode", png, Path("o.vlm"), "--unpremultiply"},
+         2,
+         "--unpremultiply applies to decode only"},
+        {{"decode", vlm, Path("o.png"), "--json"}, 2, "--json applies to info only"},
         {{"info", Path("missing.vlm")}, 1, "cannot open"},
         {{"decode", Path("missing.vlm"), Path("o.png")}, 1, "cannot open"},
         {{"encode", Path("missing.png"), Path("o.vlm")}, 1, "missing.png"},
@@ -317,7 +328,13 @@ TEST_F(VlmtoolTest, UsageAndBadFiles) {
         const Result r = Run(c.args);
         EXPECT_EQ(c.code, r.code);
         EXPECT_NE(std::string::npos, r.err.find(c.err)) << r.err;
+        EXPECT_EQ(c.code == 2, r.err.find("\nusage: vlmtool info") != std::string::npos)
+            << "the usage follows a usage error only: " << r.err;
     }
+    // "--" ends the options: a file may be named like one.
+    const Result dashed = Run({"info", "--", "--json"});
+    EXPECT_EQ(1, dashed.code);
+    EXPECT_NE(std::string::npos, dashed.err.find("cannot open")) << dashed.err;
     for (const char* help : {"--help", "-h"}) {
         const Result r = Run({help});
         EXPECT_EQ(0, r.code);
@@ -325,14 +342,168 @@ TEST_F(VlmtoolTest, UsageAndBadFiles) {
     }
 }
 
-TEST_F(VlmtoolTest, TheExampleTextureDecodesToItsPng) {
+std::string Slurp(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(file)), {});
+}
+
+// Straight colour c of alpha a, premultiplied: c x a / 255 to the nearest; and back: p x 255 / a
+// to the nearest, at most 255, 0 for alpha 0. Computed here in floating point, apart from the
+// tool's integer arithmetic.
+uint8_t Premultiplied(int c, int a) {
+    return static_cast<uint8_t>(std::floor(c * a / 255.0 + 0.5));
+}
+uint8_t Unpremultiplied(int p, int a) {
+    return a == 0 ? 0 : static_cast<uint8_t>(std::min(255.0, std::floor(p * 255.0 / a + 0.5)));
+}
+
+// Every pair of grey value (x) and alpha (y): a 256 x 256 grey + alpha PNG.
+TEST_F(VlmtoolTest, PremultiplyAndUnpremultiplyEveryColourAndAlpha) {
+    ByteVector straight;
+    for (int a = 0; a < 256; ++a) {
+        for (int c = 0; c < 256; ++c) {
+            straight.push_back(static_cast<uint8_t>(c));
+            straight.push_back(static_cast<uint8_t>(a));
+        }
+    }
+    const std::string in = Write("straight.png", MakePng({256, 256, 8, 4, straight, {}, {}}));
+    ASSERT_EQ(0, Run({"encode", "--premultiply", in, Path("p.vlm")}).code);
+    ASSERT_EQ(0, Run({"decode", Path("p.vlm"), Path("p.png")}).code);
+    const ByteVector stored = ReadPngFile(Path("p.png")).samples;
+    ASSERT_EQ(straight.size(), stored.size());
+    ByteVector expected(straight.size());
+    for (size_t i = 0; i < straight.size(); i += 2) {
+        expected[i] = Premultiplied(straight[i], straight[i + 1]);
+        expected[i + 1] = straight[i + 1];
+        ASSERT_LE(stored[i], stored[i + 1]) << "no colour above its alpha, pixel " << i / 2;
+    }
+    EXPECT_EQ(expected, stored) << "colour x alpha / 255, rounded; alpha kept";
+
+    // Back to straight colour; for alpha 0 the colour is 0.
+    ASSERT_EQ(0, Run({"decode", Path("p.vlm"), Path("u.png"), "--unpremultiply"}).code);
+    const ByteVector back = ReadPngFile(Path("u.png")).samples;
+    for (size_t i = 0; i < straight.size(); i += 2) {
+        expected[i] = Unpremultiplied(stored[i], stored[i + 1]);
+    }
+    EXPECT_EQ(expected, back);
+    // Premultiplying that again gives exactly the stored texture.
+    ASSERT_EQ(0, Run({"encode", Path("u.png"), Path("again.vlm"), "--premultiply"}).code);
+    ASSERT_EQ(0, Run({"decode", Path("again.vlm"), Path("again.png")}).code);
+    EXPECT_EQ(stored, ReadPngFile(Path("again.png")).samples);
+
+    // A colour above its alpha (not premultiplied) unpremultiplies to at most 255.
+    const std::string bright = Write("bright.png", MakePng({2, 1, 8, 4, {200, 100, 9, 0}, {}, {}}));
+    ASSERT_EQ(0, Run({"encode", bright, Path("b.vlm")}).code);
+    ASSERT_EQ(0, Run({"decode", Path("b.vlm"), Path("b.png"), "--unpremultiply"}).code);
+    EXPECT_EQ((ByteVector{255, 100, 0, 0}), ReadPngFile(Path("b.png")).samples);
+}
+
+// Without alpha there is nothing to multiply by, and an RGB texture scales each channel alike.
+TEST_F(VlmtoolTest, PremultiplyScalesEachColourChannelAndLeavesOpaqueImagesAlone) {
+    const ByteVector rgba = {255, 128, 0, 128, 10, 20, 30, 255, 90, 91, 92, 0};
+    const std::string in = Write("rgba.png", MakePng({3, 1, 8, 6, rgba, {}, {}}));
+    ASSERT_EQ(0, Run({"encode", in, Path("t.vlm"), "--premultiply"}).code);
+    ASSERT_EQ(0, Run({"decode", Path("t.vlm"), Path("t.png")}).code);
+    EXPECT_EQ((ByteVector{128, 64, 0, 128, 10, 20, 30, 255, 0, 0, 0, 0}),
+              ReadPngFile(Path("t.png")).samples);
+
+    const ByteVector rgb = {255, 128, 7};
+    const std::string opaque = Write("rgb.png", MakePng({1, 1, 8, 2, rgb, {}, {}}));
+    ASSERT_EQ(0, Run({"encode", opaque, Path("o.vlm"), "--premultiply"}).code);
+    ASSERT_EQ(0, Run({"decode", Path("o.vlm"), Path("o.png"), "--unpremultiply"}).code);
+    EXPECT_EQ(rgb, ReadPngFile(Path("o.png")).samples);
+}
+
+TEST_F(VlmtoolTest, InfoAsJsonHoldsWhatTheTextShows) {
+    Bytes b;
+    b.Header().Start(502, 0).Start(kHeader, 1).Long(2).Long(1).Long(2).End();
+    Lines(b, 2, 2, 1, 1, {{7, 8}});
+    b.Start(599, 0).Start(110100, 0);
+    Layer(b, {1, 2}, 2);
+    b.End().End().End();
+    const std::string good = Write("t.vlm", b.data());
+    ByteVector cut = b.data();
+    cut.resize(60);  // inside the texture header's Longs
+    const std::string bad = Write("cut.vlm", cut);
+
+    const Result text = Run({"info", good});
+    const Result json = Run({"info", good, "--json"});
+    ASSERT_EQ(0, json.code) << json.err;
+    const nlohmann::json j = nlohmann::json::parse(json.out);
+    EXPECT_EQ(good, j["file"]);
+    EXPECT_EQ((nlohmann::json{{"width", 2}, {"height", 1}}), j["size"]);
+    EXPECT_EQ(2, j["colour_mode"]);
+    EXPECT_EQ("2 (grey)", j["colour_mode_name"]);
+    EXPECT_EQ(1, j["alpha_channels"]);
+    EXPECT_TRUE(j["error"].is_null());
+    // The chunk lines of the text, rebuilt from the JSON.
+    std::string lines = "size 2 x 1\ncolour mode 2 (grey)\nalpha channels 1\n";
+    for (const nlohmann::json& chunk : j["chunks"]) {
+        lines += std::string(2 * chunk["depth"].get<size_t>(), ' ') +
+                 chunk["id_text"].get<std::string>() + " v" +
+                 std::to_string(chunk["version"].get<int64_t>()) + " @" +
+                 std::to_string(chunk["offset"].get<int64_t>()) + "\n";
+    }
+    EXPECT_EQ(text.out, lines);
+    EXPECT_EQ(110100, j["chunks"][4]["id"]);
+
+    const Result damaged = Run({"info", bad, "--json"});
+    EXPECT_EQ(1, damaged.code);
+    const nlohmann::json d = nlohmann::json::parse(damaged.out);
+    EXPECT_TRUE(d["size"].is_null());
+    EXPECT_EQ(1, d["error"]["code"]);
+    EXPECT_EQ(50, d["error"]["offset"]);  // the first of the header's Longs was read whole
+    EXPECT_NE(std::string::npos, Run({"info", bad}).out.find("error 1 at offset 50\n"));
+    EXPECT_NE(std::string::npos, d["error"]["cause"].get<std::string>().find("ends early"));
+}
+
+// The example is its picture made for the host: vlmtool encode --premultiply of
+// examples/texture.png, byte for byte (scripts/examples writes it so).
+TEST_F(VlmtoolTest, TheExampleTextureIsItsPngPremultiplied) {
     const std::string example = KARVOS_SOURCE_DIR "/examples/texture.vlm";
+    const std::string picture = KARVOS_SOURCE_DIR "/examples/texture.png";
     const Result info = Run({"info", example});
     ASSERT_EQ(0, info.code) << info.err;
-    EXPECT_EQ(0u, info.out.find("size 64 x 48\ncolour mode 4\nalpha channels 1\n")) << info.out;
+    EXPECT_EQ(0u, info.out.find("size 64 x 48\ncolour mode 4 (RGB)\nalpha channels 1\n"))
+        << info.out;
+    ASSERT_EQ(0, Run({"encode", picture, Path("made.vlm"), "--premultiply"}).code);
+    EXPECT_EQ(Slurp(example), Slurp(Path("made.vlm")))
+        << "examples/texture.vlm is not what scripts/examples writes";
+
     ASSERT_EQ(0, Run({"decode", example, Path("e.png")}).code);
     const Image decoded = ReadPngFile(Path("e.png"));
-    const Image source = ReadPngFile(KARVOS_SOURCE_DIR "/examples/texture.png");
-    EXPECT_EQ(6, decoded.type);
-    EXPECT_EQ(source.samples, decoded.samples);
+    const Image source = ReadPngFile(picture);
+    ASSERT_EQ(6, decoded.type);
+    ASSERT_EQ(6, source.type);
+    ASSERT_EQ(source.samples.size(), decoded.samples.size());
+    ByteVector expected = source.samples;
+    bool translucent = false;
+    for (size_t i = 0; i < expected.size(); i += 4) {
+        const uint8_t a = source.samples[i + 3];
+        translucent = translucent || (a > 0 && a < 255);
+        for (size_t k = 0; k < 3; ++k) expected[i + k] = Premultiplied(source.samples[i + k], a);
+    }
+    EXPECT_TRUE(translucent) << "the example shows soft edges";
+    EXPECT_EQ(expected, decoded.samples);
+}
+
+TEST(ToolVersion, BothToolsPrintThePluginsVersionFromItsDescription) {
+    std::ifstream file(KARVOS_SOURCE_DIR "/packaging/plugin.json");
+    const nlohmann::json description = nlohmann::json::parse(file);
+    const uint32_t version = description["version"];
+    const std::string expected = "(" + description["name"].get<std::string>() + ") " +
+                                 std::to_string(version >> 16) + "." +
+                                 std::to_string(version & 0xFFFF) + "\n";
+    for (const char* program : {VLMTOOL_PROGRAM, SIMHOST_PROGRAM}) {
+        SCOPED_TRACE(program);
+        const test_process::ProgramRun run = test_process::RunProgram(program, {"--version"});
+        EXPECT_EQ(0, run.exit_code) << run.err;
+        EXPECT_NE(std::string::npos, run.out.find(expected)) << run.out;
+        EXPECT_EQ(run.out.size() - 1, run.out.find('\n')) << "one line: " << run.out;
+    }
+    // INSTALL.md states the same version.
+    const std::string text = Slurp(KARVOS_SOURCE_DIR "/packaging/INSTALL.md");
+    EXPECT_NE(std::string::npos, text.find("version " + std::to_string(version >> 16) + "." +
+                                           std::to_string(version & 0xFFFF)))
+        << "packaging/INSTALL.md names another version than packaging/plugin.json";
 }

@@ -138,9 +138,16 @@ std::string RenderHtmlReport(const simhost::Host& host, const ImportReport& repo
 
     out << "<div class=\"columns\">\n<section id=\"messages\">\n<h2>Messages</h2>\n";
     WriteMessages(out, host);
-    out << "</section>\n<section id=\"project\">\n<h2>Project</h2>\n";
-    WriteProjectTree(out, host);
-    out << "</section>\n</div>\n";
+    out << "</section>\n";
+    // A texture becomes footage through its in-spec, not a project item: its section below
+    // shows it, and a project section would only say that the project is empty.
+    if (report.via != ImportReport::Via::kAeio) {
+        out << "<section id=\"project\">\n<h2>Project</h2>\n";
+        WriteProjectTree(out, host, source.missing);
+        out << "</section>\n";
+    }
+    out << "</div>\n";
+    WriteMissingFootage(out, host, source.missing);
 
     std::vector<const Item*> comps;
     CollectComps(host, host.GetItem(0), &comps);

@@ -62,6 +62,10 @@ figure { margin: 0; }
 .bar.kind-null { fill: #ced4da; stroke: #495057; }
 .bar.kind-solid { fill: #96f2d7; stroke: #0ca678; }
 .bar.untimed { stroke-dasharray: 4 3; fill-opacity: .55; }
+.bar.missing { fill: #ffe3e3; stroke: #e03131; stroke-width: 1.2; }
+.track.missing .row-label .kind { fill: #c92a2a; font-weight: 700; }
+.missing-list td, .missing-list th { text-align: left; padding: 2px 10px 2px 0; vertical-align: top; }
+ul.tried { margin: 0; padding-left: 16px; }
 .bar.active { stroke: #212529; stroke-width: 1.6; }
 .bar-label { fill: #7c2d12; font-size: 10px; font-weight: 700; pointer-events: none; }
 .keyframe { fill: #495057; pointer-events: none; }

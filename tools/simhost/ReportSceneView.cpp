@@ -46,7 +46,7 @@ struct ViewLayout {
 // side the viewer looks along -x: z to the right, y down the page.
 constexpr ViewLayout kViews[] = {
     {"top", "From above: x across, z up the page", 0, 2, false},
-    {"side", "From the side: z across, y down the page", 2, 1, true},
+    {"side", "From the side: z across, y down the page (the host's y runs down)", 2, 1, true},
 };
 
 const char* AxisName(int axis) { return axis == 0 ? "x" : axis == 1 ? "y" : "z"; }
@@ -393,7 +393,8 @@ void WriteAxes(std::ostream& out, const View& view) {
         << NumAttr("y", kPlotTop + kPlotHeight / 2)
         << " text-anchor=\"middle\" transform=\"rotate(-90 14 "
         << SvgNumber(kPlotTop + kPlotHeight / 2) << ")\">" << AxisName(view.Layout().v) << " (px) "
-        << (view.Layout().v_down ? "\xE2\x86\x93 down" : "\xE2\x86\x91 away") << "</text>";
+        << (view.Layout().v_down ? "\xE2\x86\x93 down, as in the host" : "\xE2\x86\x91 away")
+        << "</text>";
     out << "</g>\n";
 }
 

@@ -25,17 +25,61 @@ struct Pictures {
     std::string alpha;   // grey
 };
 
-Pictures PicturesOf(const simhost::FrameWorld& frame) {
+// A drawn pixel as a browser shows an RGBA PNG (straight colour), read the way the in-spec's
+// alpha label tells the host to: premultiplied colour is divided by its alpha after the matte
+// colour is taken out, an ignored or absent alpha is opaque, an inverted one is turned round.
+// Without a label the host takes straight alpha.
+struct LabelReading {
+    unsigned type = AEIO_Alpha_STRAIGHT;
+    bool inverted = false;
+    unsigned matte[3] = {0, 0, 0};
+};
+
+LabelReading ReadingOf(const AEIO_AlphaLabel* label) {
+    LabelReading reading;
+    if (label == nullptr) return reading;
+    // The label is packed: its fields are copied, never bound to a reference.
+    const AEIO_AlphaFlags flags = label->flags;
+    reading.type = label->alpha;
+    reading.inverted = (flags & AEIO_AlphaInverted) != 0;
+    reading.matte[0] = label->red;
+    reading.matte[1] = label->green;
+    reading.matte[2] = label->blue;
+    return reading;
+}
+
+void ShownPixel(const PF_Pixel& p, const LabelReading& reading, unsigned char out[4]) {
+    const unsigned colour[3] = {p.red, p.green, p.blue};
+    unsigned alpha = reading.inverted ? 255u - p.alpha : p.alpha;
+    if (reading.type == AEIO_Alpha_IGNORE || reading.type == AEIO_Alpha_NONE) alpha = 255;
+    for (int k = 0; k < 3; ++k) {
+        unsigned value = colour[k];
+        if (reading.type == AEIO_Alpha_PREMUL && alpha < 255) {
+            // c = a * straight + (1 - a) * matte, solved for straight, rounded and clamped.
+            const int without_matte =
+                static_cast<int>(value * 255) - static_cast<int>((255 - alpha) * reading.matte[k]);
+            value =
+                alpha == 0 || without_matte <= 0
+                    ? 0
+                    : std::min(255u, (static_cast<unsigned>(without_matte) + alpha / 2) / alpha);
+        }
+        out[k] = static_cast<unsigned char>(value);
+    }
+    out[3] = static_cast<unsigned char>(alpha);
+}
+
+Pictures PicturesOf(const simhost::FrameWorld& frame, const AEIO_AlphaLabel* label) {
     const int w = frame.Width();
     const int h = frame.Height();
+    const LabelReading reading = ReadingOf(label);
     const std::size_t pixels = static_cast<std::size_t>(w) * h;
     std::vector<unsigned char> rgba(pixels * 4), rgb(pixels * 3), alpha(pixels);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             const PF_Pixel& p = frame.Pixel(x, y);
             const std::size_t i = static_cast<std::size_t>(y) * w + x;
-            const unsigned char c[4] = {p.red, p.green, p.blue, p.alpha};
-            std::copy(c, c + 4, &rgba[i * 4]);
+            ShownPixel(p, reading, &rgba[i * 4]);
+            const unsigned char c[3] = {p.red, p.green, p.blue};
             std::copy(c, c + 3, &rgb[i * 3]);
             alpha[i] = p.alpha;
         }
@@ -50,8 +94,8 @@ void WritePicture(std::ostream& out, const char* role, const std::string& uri, i
     const int shown_h = static_cast<int>(static_cast<long long>(h) * shown_w / w);
     out << "<figure class=\"picture\"><div class=\"frame" << (checker ? " checker" : "")
         << "\"><img class=\"" << role << "\" src=\"" << uri << "\" width=\"" << shown_w
-        << "\" height=\"" << std::max(shown_h, 1) << "\" alt=\"" << caption
-        << "\"/></div><figcaption>" << caption << "</figcaption></figure>\n";
+        << "\" height=\"" << std::max(shown_h, 1) << "\" alt=\"" << EscapeHtml(caption)
+        << "\"/></div><figcaption>" << EscapeHtml(caption) << "</figcaption></figure>\n";
 }
 
 std::string ColourModeText(const TextureInfo& info) {
@@ -76,18 +120,28 @@ void WriteTextureSection(std::ostream& out, const simhost::Host& host,
         out << "<p class=\"none\">The frame of " << frame->Width() << " \xC3\x97 "
             << frame->Height() << " pixels is too large to show here.</p>\n";
     } else {
-        const Pictures pictures = PicturesOf(*frame);
+        const AEIO_AlphaLabel* label = nullptr;
+        if (report.in_spec && host.InSpecs()[*report.in_spec].alpha_label) {
+            label = &*host.InSpecs()[*report.in_spec].alpha_label;
+        }
+        const Pictures pictures = PicturesOf(*frame, label);
         const int w = frame->Width(), h = frame->Height();
+        const std::string caption =
+            label != nullptr
+                ? "the drawn frame, read by its alpha label (" +
+                      AlphaLabelText(*label).substr(0, AlphaLabelText(*label).find(';')) + ")"
+                : "the drawn frame (no alpha label: straight alpha)";
         out << "<div class=\"pictures\">\n";
         // The project panel's thumbnail beside the frame, each as the host drew it.
         const simhost::FrameWorld* thumbnail = host.LastThumbnail();
         if (thumbnail != nullptr && !report.draws.empty() &&
             report.draws.front().result == A_Err_NONE && thumbnail->Width() > 0 &&
             thumbnail->Height() > 0) {
-            WritePicture(out, "texture-thumbnail", PicturesOf(*thumbnail).frame, thumbnail->Width(),
-                         thumbnail->Height(), "the thumbnail", true);
+            WritePicture(out, "texture-thumbnail", PicturesOf(*thumbnail, label).frame,
+                         thumbnail->Width(), thumbnail->Height(),
+                         "the thumbnail, read by the same label", true);
         }
-        WritePicture(out, "texture-frame", pictures.frame, w, h, "the drawn frame", true);
+        WritePicture(out, "texture-frame", pictures.frame, w, h, caption.c_str(), true);
         WritePicture(out, "texture-colour", pictures.colour, w, h, "its colour, alpha ignored",
                      false);
         WritePicture(out, "texture-alpha", pictures.alpha, w, h,

@@ -38,6 +38,7 @@ struct Row {
     std::string name;
     std::vector<Bar> bars;
     std::vector<double> keyframes;  // seconds of composition time
+    bool missing = false;           // its source is a placeholder for a missing file
 };
 
 struct Marker {
@@ -101,8 +102,13 @@ std::vector<Row> RowsOf(const simhost::Host& host, const simhost::Item& comp,
             rows.push_back(std::move(row));
             continue;
         }
-        rows.push_back(
-            {KindOf(layer), layer.name, {{i, SpanOf(layer, comp.comp), 0}}, KeyframeTimes(layer)});
+        const bool missing = layer.source != 0 && layer.source < host.Items().size() &&
+                             host.GetItem(layer.source).kind == simhost::ItemKind::kPlaceholder;
+        rows.push_back({KindOf(layer),
+                        layer.name,
+                        {{i, SpanOf(layer, comp.comp), 0}},
+                        KeyframeTimes(layer),
+                        missing});
     }
     return rows;
 }
@@ -155,27 +161,29 @@ std::string BarTitle(const Row& row, const Bar& bar, const TimeAxis& axis) {
             axis.FrameText(bar.span.in) + " to " + axis.FrameText(bar.span.out) + ", " +
             SvgNumber(bar.span.in) + " s to " + SvgNumber(bar.span.out) + " s";
     if (!bar.span.timed) text += "; no in point or duration set: shown to the composition's end";
+    if (row.missing) text += "; its file is missing: a placeholder";
     return "<title>" + EscapeHtml(text) + "</title>";
 }
 
 void WriteRow(std::ostream& out, const Row& row, std::size_t index, double top,
               const TimeAxis& axis) {
     const double mid = top + kRowHeight / 2;
-    out << "<g class=\"track\"" << Attr("data-kind", row.kind) << Attr("data-name", row.name)
-        << ">";
+    out << "<g class=\"track" << (row.missing ? " missing" : "") << "\""
+        << Attr("data-kind", row.kind) << Attr("data-name", row.name) << ">";
     out << "<rect class=\"row" << (index % 2 ? " odd" : "") << "\" x=\"0\"" << NumAttr("y", top)
         << NumAttr("width", kWidth) << NumAttr("height", kRowHeight) << "/>";
     out << "<text class=\"row-label\"" << NumAttr("x", kLabelRight) << NumAttr("y", mid + 4)
-        << " text-anchor=\"end\"><tspan class=\"kind\">" << EscapeHtml(row.kind) << "</tspan> "
-        << EscapeHtml(ShortenText(row.name, 26)) << "<title>" << EscapeHtml(row.name)
-        << "</title></text>";
+        << " text-anchor=\"end\"><tspan class=\"kind\">"
+        << EscapeHtml(row.missing ? "missing " + row.kind : row.kind) << "</tspan> "
+        << EscapeHtml(ShortenText(row.name, row.missing ? 20 : 26)) << "<title>"
+        << EscapeHtml(row.name) << "</title></text>";
     for (const Bar& bar : row.bars) {
         const double x0 = axis.X(std::max(0.0, bar.span.in));
         const double x1 = axis.X(std::max(bar.span.in, bar.span.out));
         out << "<rect class=\"bar kind-" << KindClass(row.kind)
             << (bar.segment > 0 && bar.segment % 2 == 0 ? " even" : "")
-            << (bar.span.timed ? "" : " untimed") << "\"" << Attr("data-kind", row.kind)
-            << Attr("data-name", row.name)
+            << (bar.span.timed ? "" : " untimed") << (row.missing ? " missing" : "") << "\""
+            << Attr("data-kind", row.kind) << Attr("data-name", row.name)
             << Attr("data-label",
                     row.name + (bar.segment > 0 ? " segment " + std::to_string(bar.segment)
                                                 : std::string()))
@@ -217,6 +225,69 @@ std::vector<double> TimeTicks(double end, double fps) {
         }
     }
     return NiceTicks(0, end, 10);
+}
+
+// A legend entry: a small picture drawn with the chart's own classes, and what it means.
+void LegendEntry(std::ostream& out, const std::string& picture, const std::string& text) {
+    out << "<li><svg class=\"swatch\" xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 28 14\" "
+           "width=\"28\" height=\"14\">"
+        << picture << "</svg> " << EscapeHtml(text) << "</li>\n";
+}
+
+std::string BarSwatch(const std::string& classes) {
+    return "<rect class=\"bar " + classes +
+           "\" x=\"2\" y=\"2\" width=\"24\" height=\"10\" rx=\"3\"/>";
+}
+
+// Every style the chart uses, once each, in the order a reader meets them.
+void WriteTimelineLegend(std::ostream& out, const std::vector<Row>& rows, bool markers,
+                         bool comp_end) {
+    std::vector<std::string> kinds;  // bar classes of the layer kinds, in order of appearance
+    bool segments = false, untimed = false, missing = false, keyframes = false;
+    for (const Row& row : rows) {
+        const std::string kind = KindClass(row.kind);
+        if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) kinds.push_back(kind);
+        for (const Bar& bar : row.bars) {
+            segments = segments || bar.segment > 1;
+            untimed = untimed || !bar.span.timed;
+        }
+        missing = missing || row.missing;
+        keyframes = keyframes || !row.keyframes.empty();
+    }
+    out << "<ul class=\"legend timeline-legend\">\n";
+    for (const std::string& kind : kinds) {
+        const std::string text = kind == "av"       ? "footage or composition layer"
+                                 : kind == "camera" ? "camera, one bar a segment"
+                                                    : kind + " layer";
+        LegendEntry(out, BarSwatch("kind-" + kind), "from in to out point: " + text);
+    }
+    if (segments) {
+        LegendEntry(out, BarSwatch("kind-camera even"),
+                    "a camera's next segment (the shades alternate)");
+    }
+    if (missing) {
+        LegendEntry(out, BarSwatch("kind-av missing"),
+                    "a layer whose file is missing (a placeholder)");
+    }
+    if (untimed) {
+        LegendEntry(out, BarSwatch("kind-av untimed"),
+                    "dashed: no in point or duration set, shown to the composition's end");
+    }
+    if (keyframes) {
+        LegendEntry(out, "<path class=\"keyframe\" d=\"M14,3 l4,4 l-4,4 l-4,-4 Z\"/>",
+                    "a keyframe of the layer");
+    }
+    if (markers) {
+        LegendEntry(out,
+                    "<g class=\"comp-marker\"><line x1=\"12\" y1=\"1\" x2=\"12\" y2=\"14\"/><path "
+                    "d=\"M12,1 l5,0 l0,8 l-5,3 Z\"/></g>",
+                    "a composition marker with its comment");
+    }
+    if (comp_end) {
+        LegendEntry(out, "<line class=\"comp-end\" x1=\"14\" y1=\"0\" x2=\"14\" y2=\"14\"/>",
+                    "the composition's end, where layers run past it");
+    }
+    out << "</ul>\n";
 }
 
 }  // namespace
@@ -301,6 +372,7 @@ void WriteTimeline(std::ostream& out, const simhost::Host& host, const simhost::
         << NumAttr("x2", kPlotLeft) << NumAttr("y2", rows_bottom) << " visibility=\"hidden\"/>\n";
     out << "</svg>\n<figcaption class=\"readout\">Move the pointer over the timeline to follow "
            "the scene at that time.</figcaption></figure>\n";
+    WriteTimelineLegend(out, rows, !markers.empty(), end > comp_end && comp_end > 0);
 }
 
 }  // namespace simhost_cli

@@ -2,6 +2,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "HtmlText.h"
 #include "LayerTiming.h"
@@ -19,7 +20,17 @@ std::string Ratio(const A_Ratio& r) {
     return SvgNumber(static_cast<double>(r.num) / r.den);
 }
 
-void WriteItem(std::ostream& out, const simhost::Host& host, const Item& item) {
+// Where a placeholder's file was looked for, as a list of paths.
+void WriteTried(std::ostream& out, const MissingFile& file) {
+    out << "<ul class=\"tried\">";
+    for (const std::string& path : file.paths_tried) {
+        out << "<li class=\"path\">" << EscapeHtml(path) << "</li>";
+    }
+    out << "</ul>";
+}
+
+void WriteItem(std::ostream& out, const simhost::Host& host, const Item& item,
+               const MissingFiles& missing) {
     const char* kind = simhost::ItemKindName(item.kind);
     // The kind in a column of its own, the name and details beside it.
     out << "<li class=\"item item-" << kind
@@ -31,7 +42,7 @@ void WriteItem(std::ostream& out, const simhost::Host& host, const Item& item) {
             if (!item.children.empty()) {
                 out << "\n<ul>\n";
                 for (std::size_t child : item.children) {
-                    WriteItem(out, host, host.GetItem(child));
+                    WriteItem(out, host, host.GetItem(child), missing);
                 }
                 out << "</ul>";
             }
@@ -64,6 +75,11 @@ void WriteItem(std::ostream& out, const simhost::Host& host, const Item& item) {
                    "class=\"detail\">placeholder "
                 << f.width << " \xC3\x97 " << f.height << " \xC2\xB7 "
                 << SvgNumber(Seconds(f.duration)) << " s</span>";
+            const auto found = missing.find(item.id);
+            if (found != missing.end()) {
+                out << "<div class=\"detail\">not found at</div>";
+                WriteTried(out, found->second);
+            }
             break;
         }
     }
@@ -74,7 +90,7 @@ void WriteItem(std::ostream& out, const simhost::Host& host, const Item& item) {
 
 std::string CompSectionId(const Item& comp) { return "comp-" + std::to_string(comp.id); }
 
-void WriteProjectTree(std::ostream& out, const simhost::Host& host) {
+void WriteProjectTree(std::ostream& out, const simhost::Host& host, const MissingFiles& missing) {
     const Item& root = host.GetItem(0);
     if (root.children.empty()) {
         out << "<p class=\"none\">The project is empty.</p>\n";
@@ -82,9 +98,36 @@ void WriteProjectTree(std::ostream& out, const simhost::Host& host) {
     }
     out << "<ul class=\"tree\">\n";
     for (std::size_t child : root.children) {
-        WriteItem(out, host, host.GetItem(child));
+        WriteItem(out, host, host.GetItem(child), missing);
     }
     out << "</ul>\n";
+}
+
+void WriteMissingFootage(std::ostream& out, const simhost::Host& host,
+                         const MissingFiles& missing) {
+    std::vector<const Item*> placeholders;
+    for (const Item& item : host.Items()) {
+        if (item.kind == ItemKind::kPlaceholder) placeholders.push_back(&item);
+    }
+    if (placeholders.empty()) return;
+    out << "<section id=\"missing-footage\">\n<h2>Missing footage</h2>\n<p class=\"note\">"
+        << placeholders.size() << " file" << (placeholders.size() == 1 ? " was" : "s were")
+        << " not found and became placeholder" << (placeholders.size() == 1 ? "" : "s")
+        << ". The plug-in looks for a file first at the path the document gives, then under the "
+           "same name in the document's folder.</p>\n<table class=\"missing-list\">\n"
+           "<tr><th>placeholder</th><th>the document gives</th><th>looked for at</th></tr>\n";
+    for (const Item* item : placeholders) {
+        const auto found = missing.find(item->id);
+        out << "<tr class=\"missing-file\""
+            << " data-item=\"" << item->id << "\"><td>" << EscapeHtml(item->name)
+            << "</td><td class=\"path\">"
+            << (found != missing.end() ? EscapeHtml(found->second.written_path)
+                                       : std::string("unknown"))
+            << "</td><td>";
+        if (found != missing.end()) WriteTried(out, found->second);
+        out << "</td></tr>\n";
+    }
+    out << "</table>\n</section>\n";
 }
 
 void WriteMessages(std::ostream& out, const simhost::Host& host) {

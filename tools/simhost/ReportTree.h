@@ -5,12 +5,17 @@
 #include <ostream>
 #include <string>
 
+#include "MissingFootage.h"
 #include "simhost/SimHost.h"
 
 namespace simhost_cli {
 
-// Compositions link to their sections, whose ids CompSectionId() gives.
-void WriteProjectTree(std::ostream& out, const simhost::Host& host);
+// Compositions link to their sections, whose ids CompSectionId() gives; placeholders say where
+// their files were looked for.
+void WriteProjectTree(std::ostream& out, const simhost::Host& host, const MissingFiles& missing);
+// The list of missing footage: each placeholder with the path the document gave and the paths
+// tried; nothing when no footage is missing.
+void WriteMissingFootage(std::ostream& out, const simhost::Host& host, const MissingFiles& missing);
 void WriteMessages(std::ostream& out, const simhost::Host& host);
 
 std::string CompSectionId(const simhost::Item& comp);

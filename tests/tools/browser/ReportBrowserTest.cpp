@@ -102,7 +102,7 @@ Page Render(const fixture::TempDir& dir, const std::string& example,
     Page page;
     const std::string shot = dir.Path(example + ".png");
     const ProgramRun screenshot =
-        Chromium(dir, {"--window-size=1280,1800", "--screenshot=" + shot}, report);
+        Chromium(dir, {"--window-size=1280,3200", "--screenshot=" + shot}, report);
     EXPECT_EQ(screenshot.exit_code, 0) << screenshot.err;
     if (fs::exists(fs::u8path(shot))) {
         page.colours = ColoursOf(test_png::ReadPngFile(shot));
