@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -92,6 +93,13 @@ TEST(SimhostCli, UsageErrorsExitWith2AndShowTheUsage) {
         {"import", file, "--region", "1,2,3,4,5"},
         {"import", file, "--region", "a,b,c,d"},
         {"import", file, "--thumbnail", "a.png", "--thumbnail", "b.png"},
+        {"import", file, "--report=a.html", "--report", "b.html"},
+        {"import", file, "--calls=yes"},
+        {"import", file, "--quiet=1"},
+        {"import", file, "--strict="},
+        {"import", file, "--fail=AEGP_CreateComp"},
+        {"import", file, "--scale=1/0"},
+        {"import", file, "--save-reopen=yes"},
     };
     for (const auto& args : cases) {
         const ProgramRun run = Simhost(args);
@@ -101,6 +109,9 @@ TEST(SimhostCli, UsageErrorsExitWith2AndShowTheUsage) {
         }
         EXPECT_EQ(run.exit_code, 2) << line;
         EXPECT_TRUE(Contains(run.err, "usage: simhost import FILE")) << line << "\n" << run.err;
+        if (Contains(line, "=yes ") || Contains(line, "=1 ") || Contains(line, "strict= ")) {
+            EXPECT_TRUE(Contains(run.err, "takes no value")) << run.err;
+        }
         EXPECT_TRUE(run.out.empty() || !Contains(run.out, "EntryPointFunc returned")) << line;
     }
 }
@@ -192,6 +203,114 @@ TEST(SimhostCli, JsonToStandardOutputIsTheOnlyThingThere) {
     EXPECT_EQ(j["calls"][0]["op"], "AcquireSuite");
     EXPECT_EQ(j["project"]["items"][0]["items"][1]["path"], AsHanded(Scratch().Path("json.fks")));
     EXPECT_TRUE(Contains(run.err, "Project"));  // the tree went to standard error
+}
+
+// A value joined to its option by "=" is the same as one given as the next argument.
+TEST(SimhostCli, OptionValuesMayBeJoinedByEquals) {
+    const std::string file = WriteFile("joined.fks", "hello");
+    const ProgramRun run =
+        Simhost({"import", file, "--plugin=" + FakeImport(), "--json=-", "--host-version=9.31"});
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    const nlohmann::json j = nlohmann::json::parse(run.out, nullptr, false);
+    ASSERT_FALSE(j.is_discarded()) << run.out;
+    EXPECT_EQ(j["host"]["version"], "9.31");
+    // "OP[#N]=CODE" keeps its own "=" after the one that joins it.
+    const ProgramRun failed =
+        Simhost({"import", file, "--plugin", FakeImport(), "--fail=AEGP_CreateComp=7"});
+    EXPECT_EQ(failed.exit_code, 1);
+    EXPECT_TRUE(Contains(failed.err, "error 7")) << failed.err;
+    // After "--" a FILE may look like an option.
+    const ProgramRun named = Simhost({"import", "--plugin", FakeImport(), "--", "--json=-"});
+    EXPECT_EQ(named.exit_code, 2);
+    EXPECT_TRUE(Contains(named.err, "cannot import --json=-")) << named.err;
+}
+
+// --quiet leaves out the start-up and progress lines and keeps every other line as it was.
+TEST(SimhostCli, QuietKeepsOnlyTheResult) {
+    const std::vector<std::string> args = {"import", WriteFile("quiet.fks", "hello"), "--plugin",
+                                           FakeImport()};
+    const ProgramRun full = Simhost(args);
+    std::vector<std::string> quiet_args = args;
+    quiet_args.push_back("--quiet");
+    const ProgramRun quiet = Simhost(quiet_args);
+    EXPECT_EQ(quiet.exit_code, 0) << quiet.err;
+    for (const char* progress :
+         {"loading", "EntryPointFunc returned", "Registered:", "Importing", "callback returned"}) {
+        EXPECT_TRUE(Contains(full.out, progress)) << progress;
+        EXPECT_FALSE(Contains(quiet.out, progress)) << progress << "\n" << quiet.out;
+    }
+    ASSERT_TRUE(Contains(full.out, "Project\n"));
+    EXPECT_EQ(quiet.out, full.out.substr(full.out.find("Project\n")))
+        << "the result is the same lines";
+}
+
+// A composition document whose files are not all there: the written path, then the same name in
+// the document's folder. Placeholders carry both in the JSON and on the tree; --strict fails.
+TEST(SimhostCli, MissingFootageSaysWhereItWasLookedForAndStrictFailsOnIt) {
+    const fixture::TempDir dir;
+    dir.Write("beside.png", "not read by the host");
+    const std::string header =
+        "KARVOS 9X COMPOSITION\nRESOLUTION 320 240\nFROM 1\nTO 10\nRANGE 10\nFPS 25\n"
+        "ASPECT 1\nFIELDS NONE\nVERSION 6\nCOMPOSITION NRM \"c\" {\n";
+    const std::string missing_doc = dir.Write(
+        "shot.aec", header +
+                        "  FILE ADD LINEAR PREMUL RGB NMLF NOPARENT 0 0 \"/far/away/beside.png\"\n"
+                        "  FILE MUL LINEAR STRAIGHT RGB NMLF NOPARENT 0 0 \"/far/away/gone.png\"\n"
+                        "  FILE NRM LINEAR STRAIGHT RGB NMLF NOPARENT 0 0 \"C:\\win\\gone.png\"\n"
+                        "}\n");
+    const std::string complete_doc = dir.Write(
+        "whole.aec",
+        header + "  FILE NRM LINEAR PREMUL RGB NMLF NOPARENT 0 0 \"/far/away/beside.png\"\n}\n");
+
+    const ProgramRun run =
+        Simhost({"import", missing_doc, "--plugin", KARVOS_MODULE_PATH, "--json", "-", "--strict"});
+    EXPECT_EQ(run.exit_code, 1) << run.err;
+    const nlohmann::json j = nlohmann::json::parse(run.out, nullptr, false);
+    ASSERT_FALSE(j.is_discarded()) << run.out;
+    std::vector<nlohmann::json> placeholders, footage;
+    std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& items) {
+        for (const nlohmann::json& item : items) {
+            if (item["kind"] == "placeholder") placeholders.push_back(item);
+            if (item["kind"] == "footage") footage.push_back(item);
+            if (item.contains("items")) walk(item["items"]);
+        }
+    };
+    walk(j["project"]["items"]);
+    ASSERT_EQ(footage.size(), 1u);
+    EXPECT_EQ(footage[0]["path"], AsHanded(dir.Path("beside.png"))) << "found beside the document";
+    EXPECT_FALSE(footage[0].contains("paths_tried"));
+    ASSERT_EQ(placeholders.size(), 2u);
+    // Built from the last entry to the first.
+    const struct {
+        const char* name;
+        const char* written;
+    } expected[] = {{"gone.png", "C:\\win\\gone.png"}, {"gone.png", "/far/away/gone.png"}};
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(expected[i].written);
+        EXPECT_EQ(placeholders[i]["name"], expected[i].name);
+        EXPECT_EQ(placeholders[i]["written_path"], expected[i].written);
+        EXPECT_EQ(placeholders[i]["paths_tried"],
+                  nlohmann::json({expected[i].written, AsHanded(dir.Path("gone.png"))}));
+        EXPECT_TRUE(Contains(run.err, std::string("the document gives \"") + expected[i].written))
+            << run.err;
+        EXPECT_TRUE(Contains(run.err, std::string("missing footage \"gone.png\", looked for at ") +
+                                          expected[i].written + " and " +
+                                          AsHanded(dir.Path("gone.png"))))
+            << run.err;
+    }
+    EXPECT_TRUE(Contains(run.err, "footage is missing (--strict)")) << run.err;
+    // Names beside the numbers on the tree.
+    for (const char* named : {"mode 4 (add)", "mode 5 (multiply)", "mode 2 (normal)",
+                              "alpha flags 1 (premultiplied)"}) {
+        EXPECT_TRUE(Contains(run.err, named)) << named;
+    }
+
+    EXPECT_EQ(Simhost({"import", missing_doc, "--plugin", KARVOS_MODULE_PATH}).exit_code, 0)
+        << "a placeholder is no failure without --strict";
+    const ProgramRun whole =
+        Simhost({"import", complete_doc, "--plugin", KARVOS_MODULE_PATH, "--strict"});
+    EXPECT_EQ(whole.exit_code, 0) << whole.err;
+    EXPECT_FALSE(Contains(whole.err, "missing footage")) << whole.err;
 }
 
 TEST(SimhostCli, FailedImportsExitWith1AndSayWhy) {
