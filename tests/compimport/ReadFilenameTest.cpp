@@ -141,9 +141,11 @@ TEST(ReadFilenameTest, NamesWrittenOnWindowsMoveBesideTheDocument) {
         ASCIIParser parser;
         ASSERT_EQ(0, parser.Init(Filename(path.c_str()), nullptr, 1, 0)) << c.written;
         char* name = nullptr;
-        EXPECT_EQ(1, ReadFilename(parser, &name, kMainName)) << c.written;
+        std::string written = "old";
+        EXPECT_EQ(1, ReadFilename(parser, &name, kMainName, &written)) << c.written;
         ASSERT_NE(nullptr, name) << c.written;
         EXPECT_EQ(Beside(path, "doc.aec") + c.file, name) << c.written;
+        EXPECT_EQ(c.written, written) << "the name as written is kept beside the moved one";
         BaseFile moved;
         EXPECT_TRUE(moved.Open(Filename(name), nullptr, 0, 0)) << c.written << " -> " << name;
         delete[] name;
