@@ -4,6 +4,7 @@
 #include "compimport/CComposition.h"
 #include "compimport/CFileItem.h"
 #include "compimport/FootageProbe.h"
+#include "compimport/ImportPath.h"
 #include "compimport/tagProjectSettings.h"
 #include "files/Filename.h"
 #include "simhost/TextCodec.h"
@@ -33,10 +34,13 @@ void AddComposition(const CComposition& composition, std::vector<DocumentEntry>&
 
 std::vector<DocumentEntry> DocumentEntries(const std::string& document_utf8) {
     std::vector<DocumentEntry> entries;
+    // The path as the host hands it to the plug-in (UTF-16), and its 8-bit form as the plug-in
+    // makes it, whose folder the plug-in looks in.
     const std::u16string path16 = simhost::Utf8ToUtf16(document_utf8);
+    const A_UTF16Char* handed = reinterpret_cast<const A_UTF16Char*>(path16.c_str());
+    const std::string path = ImportPath(handed);
     ASCIIParser parser;
-    if (parser.Init(Filename(document_utf8.c_str()),
-                    reinterpret_cast<const A_UTF16Char*>(path16.c_str()), 1, 0) != 0) {
+    if (parser.Init(Filename(path.c_str()), handed, 1, 0) != 0) {
         return entries;
     }
     tagProjectSettings model;
