@@ -53,31 +53,14 @@ bool Contains(const std::string& text, const std::string& part) {
 TEST(SimhostCli, HelpDocumentsEveryOption) {
     const ProgramRun run = Simhost({"--help"});
     EXPECT_EQ(run.exit_code, 0);
-    for (const char* option : {"import FILE",
-                               "--plugin PATH",
-                               "--host-version MAJOR.MINOR",
-                               "--json PATH|-",
-                               "--calls",
-                               "--frame PNG",
-                               "--thumbnail PNG",
-                               "--scale N/D",
-                               "--region L,T,R,B",
-                               "--save-reopen",
-                               "--collect",
-                               "--report OUT.html",
-                               "--fail OP[#N]=CODE",
-                               "--null OP[#N]",
-                               "--no-suite NAME@VERSION[=CODE]",
-                               "--invalid-layer[#N]",
-                               "--no-pref",
-                               "--strict",
-                               "--quiet",
-                               "--version",
-                               "joined by \"=\"",
-                               "Exit codes"}) {
+    "--frame PNG", "--thumbnail PNG", "--scale N/D", "--region L,T,R,B", "--save-reopen",
+        "--collect", "--report OUT.html", "--fail OP[#N]=CODE", "--null OP[#N]",
+        "--no-suite NAME@VERSION[=CODE]", "--invalid-layer[#N]", "--no-pref", "--strict", "--quiet",
+        "--version", "joined by \"=\"", "premultiplied over black", "Exit codes"
+}) {
         EXPECT_TRUE(Contains(run.out, option)) << option;
     }
-    EXPECT_EQ(Simhost({"import", "x.fks", "--help"}).exit_code, 0);
+EXPECT_EQ(Simhost({"import", "x.fks", "--help"}).exit_code, 0);
 }
 
 TEST(SimhostCli, UsageErrorsExitWith2AndShowTheUsage) {

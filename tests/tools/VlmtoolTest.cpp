@@ -339,6 +339,7 @@ TEST_F(VlmtoolTest, UsageAndBadFiles) {
         const Result r = Run({help});
         EXPECT_EQ(0, r.code);
         EXPECT_NE(std::string::npos, r.out.find("encode IN.png OUT.vlm")) << r.out;
+        EXPECT_NE(std::string::npos, r.out.find("premultiplied over black")) << r.out;
     }
 }
 
