@@ -576,7 +576,13 @@ TEST_F(SimhostReport, TheProjectTreeNamesItemsAndMarksMissingFootage) {
 
     // Where the plate was looked for: the path the document gives, then the same name beside
     // the document; in the tree and in the list of missing footage.
-    const std::vector<std::string> tried = {"/renders/plate.png", Shot().dir.Path("plate.png")};
+    // The folder as simhost hands the document's path to the plug-in: absolute, in the
+    // system's form.
+    const std::string beside = fs::absolute(fs::u8path(Shot().dir.Path("plate.png")))
+                                   .lexically_normal()
+                                   .make_preferred()
+                                   .u8string();
+    const std::vector<std::string> tried = {"/renders/plate.png", beside};
     auto paths = [](const Node& node) {
         std::vector<std::string> texts;
         for (const Node* list : ByClass(node, "tried")) {

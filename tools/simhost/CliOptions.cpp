@@ -95,9 +95,9 @@ const char kHelp[] =
     "1 the import callback returned an error or the file was not importable (for a texture: the\n"
     "in-spec callback or a draw failed, the verify callback said no, or a handler left a value\n"
     "the host reads unset), or with --strict footage is missing; 2 a usage error, an unknown\n"
-    "file kind, a module that\n"
-    "cannot be loaded or is refused (on Windows: no PiPL, a damaged one, a kind other than\n"
-    "'AEgx', no x64 entry point) or an entry point that returned an error.\n";
+    "file kind, a module that cannot be loaded or is refused (on Windows: no PiPL, a damaged\n"
+    "one, a kind other than 'AEgx', no x64 entry point) or an entry point that returned an\n"
+    "error.\n";
 
 namespace {
 
