@@ -53,14 +53,32 @@ bool Contains(const std::string& text, const std::string& part) {
 TEST(SimhostCli, HelpDocumentsEveryOption) {
     const ProgramRun run = Simhost({"--help"});
     EXPECT_EQ(run.exit_code, 0);
-    "--frame PNG", "--thumbnail PNG", "--scale N/D", "--region L,T,R,B", "--save-reopen",
-        "--collect", "--report OUT.html", "--fail OP[#N]=CODE", "--null OP[#N]",
-        "--no-suite NAME@VERSION[=CODE]", "--invalid-layer[#N]", "--no-pref", "--strict", "--quiet",
-        "--version", "joined by \"=\"", "premultiplied over black", "Exit codes"
-}) {
+    for (const char* option : {"import FILE",
+                               "--plugin PATH",
+                               "--host-version MAJOR.MINOR",
+                               "--json PATH|-",
+                               "--calls",
+                               "--frame PNG",
+                               "--thumbnail PNG",
+                               "--scale N/D",
+                               "--region L,T,R,B",
+                               "--save-reopen",
+                               "--collect",
+                               "--report OUT.html",
+                               "--fail OP[#N]=CODE",
+                               "--null OP[#N]",
+                               "--no-suite NAME@VERSION[=CODE]",
+                               "--invalid-layer[#N]",
+                               "--no-pref",
+                               "--strict",
+                               "--quiet",
+                               "--version",
+                               "joined by \"=\"",
+                               "premultiplied over black",
+                               "Exit codes"}) {
         EXPECT_TRUE(Contains(run.out, option)) << option;
     }
-EXPECT_EQ(Simhost({"import", "x.fks", "--help"}).exit_code, 0);
+    EXPECT_EQ(Simhost({"import", "x.fks", "--help"}).exit_code, 0);
 }
 
 TEST(SimhostCli, UsageErrorsExitWith2AndShowTheUsage) {
@@ -214,6 +232,16 @@ TEST(SimhostCli, OptionValuesMayBeJoinedByEquals) {
     const nlohmann::json j = nlohmann::json::parse(run.out, nullptr, false);
     ASSERT_FALSE(j.is_discarded()) << run.out;
     EXPECT_EQ(j["host"]["version"], "9.31");
+    const ProgramRun scaled = Simhost({"import", WriteFile("joined.FKT", "8 4"), "--plugin",
+                                       FakeImport(), "--scale=1/2", "--json=-"});
+    EXPECT_EQ(scaled.exit_code, 0) << scaled.err;
+    const nlohmann::json t = nlohmann::json::parse(scaled.out, nullptr, false);
+    ASSERT_FALSE(t.is_discarded()) << scaled.out;
+    bool half = false;
+    for (const nlohmann::json& draw : t["footage"]["draws"]) {
+        half = half || (draw["purpose"] == "frame" && draw["scale"] == nlohmann::json({1, 2}));
+    }
+    EXPECT_TRUE(half) << t["footage"]["draws"].dump();
     // "OP[#N]=CODE" keeps its own "=" after the one that joins it.
     const ProgramRun failed =
         Simhost({"import", file, "--plugin", FakeImport(), "--fail=AEGP_CreateComp=7"});
