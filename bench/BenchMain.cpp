@@ -20,6 +20,7 @@
 #include "PackBitsBench.h"
 #include "Results.h"
 #include "TextureBench.h"
+#include "ThreadsBench.h"
 
 namespace {
 
@@ -72,7 +73,8 @@ int main(int argc, char** argv) {
     const bool prepared =
         bench::RegisterPackBitsBenchmarks() && bench::RegisterTextureBenchmarks(dir) &&
         bench::RegisterDrawBenchmarks() && bench::RegisterFootageLifeBenchmarks(dir) &&
-        bench::RegisterLargeTextureBenchmarks(dir) && bench::RegisterCompositionBenchmarks(dir);
+        bench::RegisterLargeTextureBenchmarks(dir) && bench::RegisterCompositionBenchmarks(dir) &&
+        bench::RegisterThreadsBenchmarks();
     if (!prepared) {
         std::cerr << "the benchmarks could not be prepared\n";
         if (ownDir) {
@@ -92,8 +94,10 @@ int main(int argc, char** argv) {
     bench::ReportDraw(results, &table);
     bench::ReportFootageLife(results, &table);
     bench::ReportLargeTexture(results, &table);
+    bench::ReportThreads(results, &table);
     bench::ReportComposition(results, &table);
-    std::cout << "\nMedians of the repetitions, CPU time; each ratio's figures were measured "
+    std::cout << "\nMedians of the repetitions, CPU time (wall-clock where a section says so); "
+                 "each ratio's figures were measured "
                  "side by side in this run.\n\n";
     table.Print(std::cout);
 

@@ -63,24 +63,28 @@ class OpenFootage {
 }  // namespace
 
 bool RegisterDrawBenchmarks() {
-    benchmark::RegisterBenchmark("draw/ours", [](benchmark::State& state) {
-        OpenFootage footage;
-        if (!footage.Problem().empty()) {
-            state.SkipWithError(footage.Problem().c_str());
-            return;
-        }
-        simhost::FrameWorld world(kTextureSize, kTextureSize, 0);
-        if (footage.Draw(world.World()) != A_Err_NONE ||
-            !WorldShowsTexture(reinterpret_cast<const unsigned char*>(world.World()->data),
-                               world.RowBytes())) {
-            state.SkipWithError("the drawn frame is not the texture");
-            return;
-        }
-        for (auto _ : state) {
-            benchmark::DoNotOptimize(footage.Draw(world.World()));
-            benchmark::ClobberMemory();
-        }
-    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(
+        "draw/ours",
+        [](benchmark::State& state) {
+            OpenFootage footage;
+            if (!footage.Problem().empty()) {
+                state.SkipWithError(footage.Problem().c_str());
+                return;
+            }
+            simhost::FrameWorld world(kTextureSize, kTextureSize, 0);
+            if (footage.Draw(world.World()) != A_Err_NONE ||
+                !WorldShowsTexture(reinterpret_cast<const unsigned char*>(world.World()->data),
+                                   world.RowBytes())) {
+                state.SkipWithError("the drawn frame is not the texture");
+                return;
+            }
+            for (auto _ : state) {
+                benchmark::DoNotOptimize(footage.Draw(world.World()));
+                benchmark::ClobberMemory();
+            }
+        })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     // The bytes a draw must move, without its arithmetic: 16-bit colour and alpha values read,
     // ARGB bytes written, 32 bytes out for every 64 in. What stands between the draw and
     // memcpy's time is this much more memory.
@@ -105,32 +109,35 @@ bool RegisterDrawBenchmarks() {
             benchmark::ClobberMemory();
         }
     })->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("draw/memcpy", [](benchmark::State& state) {
-        std::vector<unsigned char> from(kWorldBytes, 1);
-        simhost::FrameWorld world(kTextureSize, kTextureSize, 0);
-        for (auto _ : state) {
-            std::memcpy(world.World()->data, from.data(), kWorldBytes);
-            benchmark::ClobberMemory();
-        }
-    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("draw/memcpy",
+                                 [](benchmark::State& state) {
+                                     std::vector<unsigned char> from(kWorldBytes, 1);
+                                     simhost::FrameWorld world(kTextureSize, kTextureSize, 0);
+                                     for (auto _ : state) {
+                                         std::memcpy(world.World()->data, from.data(), kWorldBytes);
+                                         benchmark::ClobberMemory();
+                                     }
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     return true;
 }
 
 void ReportDraw(const Results& r, Table* table) {
     table->Section("Drawing: the texture into a 4096 x 4096 world (" + Fixed(kWorldBytes / 1e6, 1) +
-                   " MB of ARGB)");
+                   " MB of ARGB), wall-clock, on the module's threads against a one-thread memcpy");
     const char* ours = "draw/ours";
     const char* copy = "draw/memcpy";
     if (!r.Has(ours) || !r.Has(copy)) {
         table->Row({"My_DrawSparseFrame", r.Missing({ours, copy})});
         return;
     }
-    const double ratio = r.Median(ours) / r.Median(copy);
+    const double ratio = r.WallMedian(ours) / r.WallMedian(copy);
     const char* floor = "draw/loads-and-stores";
-    table->Row({"My_DrawSparseFrame", Millis(r.Median(ours)),
-                "memcpy of the world " + Millis(r.Median(copy)) +
-                    "; the draw's loads and stores alone " + Millis(r.Median(floor)) + " = " +
-                    Fixed(r.Median(floor) / r.Median(copy), 2) + "x memcpy",
+    table->Row({"My_DrawSparseFrame", Millis(r.WallMedian(ours)),
+                "memcpy of the world " + Millis(r.WallMedian(copy)) +
+                    "; the draw's loads and stores alone (1 thread) " + Millis(r.Median(floor)) +
+                    " = " + Fixed(r.Median(floor) / r.Median(copy), 2) + "x memcpy",
                 Fixed(ratio, 2) + "x memcpy's time", "<= 2.00x memcpy", Verdict(ratio <= 2.0)});
 }
 

@@ -19,7 +19,7 @@ namespace bench {
 
 namespace {
 
-constexpr int64_t kSide = 16384;
+constexpr int64_t kSide = kHeroSide;
 constexpr int64_t kLines = 4;  // rows 0, 1, the middle one and the last one
 // 16-bit red, green, blue and alpha per pixel; the world's 8-bit ARGB.
 constexpr double kBitmapBytes = double(kSide) * kSide * 8;
@@ -110,6 +110,8 @@ bool WriteTexture(const std::filesystem::path& path) {
 
 }  // namespace
 
+const std::filesystem::path& HeroPath() { return ThePath(); }
+
 bool RegisterLargeTextureBenchmarks(const std::filesystem::path& dir) {
     ThePath() = dir / "hero-16384.vlm";
     if (!WriteTexture(ThePath())) {
@@ -148,7 +150,8 @@ bool RegisterLargeTextureBenchmarks(const std::filesystem::path& dir) {
             g_pBasicSuite = nullptr;
         })
         ->Unit(benchmark::kMillisecond)
-        ->Iterations(1);
+        ->Iterations(1)
+        ->UseRealTime();
     benchmark::RegisterBenchmark("large/import/world-memcpy",
                                  [](benchmark::State& state) {
                                      std::vector<unsigned char> from(
@@ -161,7 +164,8 @@ bool RegisterLargeTextureBenchmarks(const std::filesystem::path& dir) {
                                      }
                                  })
         ->Unit(benchmark::kMillisecond)
-        ->Iterations(1);
+        ->Iterations(1)
+        ->UseRealTime();
     return true;
 }
 
@@ -175,9 +179,12 @@ void ReportLargeTexture(const Results& r, Table* table) {
         table->Row({"open, draw and dispose", r.Missing({ours, copy})});
         return;
     }
-    table->Row({"open, draw and dispose", Millis(r.Median(ours)),
-                "a fresh world and memcpy into it " + Millis(r.Median(copy)),
-                Fixed(r.Median(ours) / r.Median(copy), 2) + "x the world's memcpy", "-", "-"});
+    // Wall-clock: the module draws on its threads. The simulated host's making of the world is
+    // in this row; the section on threads shows it apart.
+    table->Row({"open, draw and dispose (host's world included)", Millis(r.WallMedian(ours)),
+                "a fresh world and memcpy into it " + Millis(r.WallMedian(copy)),
+                Fixed(r.WallMedian(ours) / r.WallMedian(copy), 2) + "x the world's memcpy", "-",
+                "-"});
     const std::string peak = PeakGrowth() > 0 ? Fixed(PeakGrowth() / 1e9, 2) + " GB" : "unknown";
     table->Row({"  peak memory the import adds", peak,
                 "bitmap + world " + Fixed((kBitmapBytes + kWorldBytes) / 1e9, 2) + " GB",

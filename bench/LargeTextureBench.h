@@ -4,6 +4,7 @@
 // adds, against the sizes of the decoded bitmap and of the world.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 
 #include "Results.h"
@@ -14,5 +15,9 @@ namespace bench {
 // when the texture cannot be written.
 bool RegisterLargeTextureBenchmarks(const std::filesystem::path& dir);
 void ReportLargeTexture(const Results& results, Table* table);
+
+constexpr int64_t kHeroSide = 16384;
+// The hero's file (written by RegisterLargeTextureBenchmarks).
+const std::filesystem::path& HeroPath();
 
 }  // namespace bench

@@ -11,14 +11,25 @@ bool Results::Has(const std::string& name) const {
     return it != measured_.end() && it->second.error.empty() && !it->second.seconds.empty();
 }
 
-double Results::Median(const std::string& name) const {
-    if (!Has(name)) {
+namespace {
+
+double MedianOf(std::vector<double> s) {
+    if (s.empty()) {
         return 0;
     }
-    std::vector<double> s = measured_.at(name).seconds;
     std::sort(s.begin(), s.end());
     const size_t n = s.size();
     return n % 2 == 1 ? s[n / 2] : (s[n / 2 - 1] + s[n / 2]) / 2;
+}
+
+}  // namespace
+
+double Results::Median(const std::string& name) const {
+    return Has(name) ? MedianOf(measured_.at(name).seconds) : 0;
+}
+
+double Results::WallMedian(const std::string& name) const {
+    return Has(name) ? MedianOf(measured_.at(name).wall) : 0;
 }
 
 std::string Results::Error(const std::string& name) const {
@@ -63,7 +74,9 @@ void CollectingReporter::ReportRuns(const std::vector<Run>& runs) {
         }
         const double seconds =
             run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-        results_->Add(name, seconds);
+        const double wall =
+            run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        results_->Add(name, seconds, wall);
         *progress_ << std::left << std::setw(48) << name << " " << Millis(seconds) << " ("
                    << run.iterations << " iterations)\n";
     }

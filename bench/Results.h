@@ -14,8 +14,11 @@ namespace bench {
 
 class Results {
   public:
-    void Add(const std::string& name, double seconds) {
+    // The CPU seconds of the benchmark's thread, and the wall-clock seconds, of one
+    // repetition.
+    void Add(const std::string& name, double seconds, double wallSeconds) {
         measured_[name].seconds.push_back(seconds);
+        measured_[name].wall.push_back(wallSeconds);
     }
     void Fail(const std::string& name, const std::string& why) { measured_[name].error = why; }
 
@@ -23,6 +26,9 @@ class Results {
     bool Has(const std::string& name) const;
     // The median seconds per iteration over the repetitions; 0 when it did not run.
     double Median(const std::string& name) const;
+    // The median wall-clock seconds: the figure for work spread over several threads, whose
+    // CPU time is not the benchmark thread's alone.
+    double WallMedian(const std::string& name) const;
     // Why it failed, or empty.
     std::string Error(const std::string& name) const;
     // Repetitions that ran for the benchmark.
@@ -33,6 +39,7 @@ class Results {
   private:
     struct Measured {
         std::vector<double> seconds;
+        std::vector<double> wall;
         std::string error;
     };
     std::map<std::string, Measured> measured_;

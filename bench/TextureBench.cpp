@@ -103,11 +103,18 @@ bool WriteTiff(const std::filesystem::path& path) {
     return ok;
 }
 
-bool LoadOurs(BaseBitmap* bitmap) {
+}  // namespace
+
+bool LoadTextureIntoBitmap(BaseBitmap* bitmap, WorkerPool* pool) {
     VLMImageFilter reader;
     ExampleVLMImage image(bitmap);
+    reader.lineWorkers = pool;
     return reader.LoadImage(TheFiles().texture.c_str(), &image) != 0;
 }
+
+namespace {
+
+bool LoadOurs(BaseBitmap* bitmap) { return LoadTextureIntoBitmap(bitmap, nullptr); }
 
 // The RGBA pixels of the TIFF, read strip by strip into a new buffer the caller frees.
 std::uint8_t* LoadTiff() {
@@ -130,35 +137,6 @@ std::uint8_t* LoadTiff() {
     return pixels;
 }
 
-// The same TIFF read strip by strip into a BaseBitmap, as an importer built on libtiff would
-// have to fill the bitmap the footage importer draws from: 16-bit colour with the sample in the
-// high byte, 16-bit alpha with the sample in the low byte.
-bool LoadTiffIntoBitmap(BaseBitmap* bitmap) {
-    TIFF* tif = TIFFOpen(TheFiles().tiff.c_str(), "r");
-    if (tif == nullptr) {
-        return false;
-    }
-    const tmsize_t stripSize = TIFFStripSize(tif);
-    const std::uint32_t strips = TIFFNumberOfStrips(tif);
-    std::vector<std::uint8_t> strip(static_cast<size_t>(stripSize));
-    bool ok = bitmap->Init(kW, kH, 24) == 0 && bitmap->AddChannel(1, 0) == 1;
-    const int64_t stripPixels = static_cast<int64_t>(stripSize / 4);
-    for (std::uint32_t s = 0; s < strips && ok; ++s) {
-        ok = TIFFReadEncodedStrip(tif, s, strip.data(), stripSize) == stripSize;
-        unsigned short* __restrict colour = bitmap->pixels + 3 * s * stripPixels;
-        unsigned short* __restrict alpha = bitmap->alpha + s * stripPixels;
-        const std::uint8_t* __restrict in = strip.data();
-        for (int64_t i = 0; i < stripPixels && ok; ++i) {
-            colour[3 * i] = static_cast<unsigned short>(in[4 * i] << 8);
-            colour[3 * i + 1] = static_cast<unsigned short>(in[4 * i + 1] << 8);
-            colour[3 * i + 2] = static_cast<unsigned short>(in[4 * i + 2] << 8);
-            alpha[i] = in[4 * i + 3];
-        }
-    }
-    TIFFClose(tif);
-    return ok;
-}
-
 int64_t ReadBytes(const std::filesystem::path& path, std::uint8_t* buffer, int64_t capacity) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) {
@@ -167,28 +145,6 @@ int64_t ReadBytes(const std::filesystem::path& path, std::uint8_t* buffer, int64
     const int64_t n = static_cast<int64_t>(std::fread(buffer, 1, capacity, file));
     std::fclose(file);
     return n;
-}
-
-// Whether a bitmap loaded by `who` holds the picture.
-bool BitmapShowsPicture(const BaseBitmap& bitmap, const char* who) {
-    const Picture& p = ThePicture();
-    if (bitmap.width != kW || bitmap.height != kH || bitmap.GetChannelCount() != 1) {
-        std::cerr << who << " loaded the wrong size or no alpha channel\n";
-        return false;
-    }
-    for (int64_t i = 0; i < kW * kH; ++i) {
-        for (int k = 0; k < 3; ++k) {
-            if (bitmap.pixels[i * 3 + k] != p.rgb[i * 3 + k] << 8) {
-                std::cerr << who << " delivered a wrong colour at pixel " << i << "\n";
-                return false;
-            }
-        }
-        if (bitmap.alpha[i] != p.alpha[i]) {
-            std::cerr << who << " delivered a wrong alpha at pixel " << i << "\n";
-            return false;
-        }
-    }
-    return true;
 }
 
 bool Check() {
@@ -219,6 +175,57 @@ bool Check() {
 }
 
 }  // namespace
+
+// The same TIFF read strip by strip into a BaseBitmap, as an importer built on libtiff would
+// have to fill the bitmap the footage importer draws from: 16-bit colour with the sample in the
+// high byte, 16-bit alpha with the sample in the low byte.
+bool LoadTiffIntoBitmap(BaseBitmap* bitmap) {
+    TIFF* tif = TIFFOpen(TheFiles().tiff.c_str(), "r");
+    if (tif == nullptr) {
+        return false;
+    }
+    const tmsize_t stripSize = TIFFStripSize(tif);
+    const std::uint32_t strips = TIFFNumberOfStrips(tif);
+    std::vector<std::uint8_t> strip(static_cast<size_t>(stripSize));
+    bool ok = bitmap->Init(kW, kH, 24) == 0 && bitmap->AddChannel(1, 0) == 1;
+    const int64_t stripPixels = static_cast<int64_t>(stripSize / 4);
+    for (std::uint32_t s = 0; s < strips && ok; ++s) {
+        ok = TIFFReadEncodedStrip(tif, s, strip.data(), stripSize) == stripSize;
+        unsigned short* __restrict colour = bitmap->pixels + 3 * s * stripPixels;
+        unsigned short* __restrict alpha = bitmap->alpha + s * stripPixels;
+        const std::uint8_t* __restrict in = strip.data();
+        for (int64_t i = 0; i < stripPixels && ok; ++i) {
+            colour[3 * i] = static_cast<unsigned short>(in[4 * i] << 8);
+            colour[3 * i + 1] = static_cast<unsigned short>(in[4 * i + 1] << 8);
+            colour[3 * i + 2] = static_cast<unsigned short>(in[4 * i + 2] << 8);
+            alpha[i] = in[4 * i + 3];
+        }
+    }
+    TIFFClose(tif);
+    return ok;
+}
+
+// Whether a bitmap loaded by `who` holds the picture.
+bool BitmapShowsPicture(const BaseBitmap& bitmap, const char* who) {
+    const Picture& p = ThePicture();
+    if (bitmap.width != kW || bitmap.height != kH || bitmap.GetChannelCount() != 1) {
+        std::cerr << who << " loaded the wrong size or no alpha channel\n";
+        return false;
+    }
+    for (int64_t i = 0; i < kW * kH; ++i) {
+        for (int k = 0; k < 3; ++k) {
+            if (bitmap.pixels[i * 3 + k] != p.rgb[i * 3 + k] << 8) {
+                std::cerr << who << " delivered a wrong colour at pixel " << i << "\n";
+                return false;
+            }
+        }
+        if (bitmap.alpha[i] != p.alpha[i]) {
+            std::cerr << who << " delivered a wrong alpha at pixel " << i << "\n";
+            return false;
+        }
+    }
+    return true;
+}
 
 const std::filesystem::path& TexturePath() { return TheFiles().texture; }
 

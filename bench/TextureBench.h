@@ -8,6 +8,9 @@
 
 #include "Results.h"
 
+class BaseBitmap;
+class WorkerPool;
+
 namespace bench {
 
 constexpr int64_t kTextureSize = 4096;
@@ -19,6 +22,15 @@ void ReportTexture(const Results& results, Table* table);
 
 // The texture file written (for the drawing benchmark).
 const std::filesystem::path& TexturePath();
+// libtiff (one thread) reading the benchmark's TIFF strip by strip into the bitmap the footage
+// importer draws from; false when it fails.
+bool LoadTiffIntoBitmap(BaseBitmap* bitmap);
+// The plug-in's reader loading the texture into the bitmap, its lines decoded on pool (null:
+// on the calling thread).
+bool LoadTextureIntoBitmap(BaseBitmap* bitmap, WorkerPool* pool);
+// Whether a bitmap holds the picture.
+bool BitmapShowsPicture(const BaseBitmap& bitmap, const char* who);
+
 // Whether the drawn ARGB world (rows of rowbytes bytes) shows the picture with its matte.
 bool WorldShowsTexture(const unsigned char* world, int64_t rowbytes);
 

@@ -3,6 +3,7 @@
 // options block that describes it; drawing takes the pixels from the store, decoding the
 // in-spec's file again when the store no longer holds them (after a reopened project, or when
 // the memory budget released them); disposing forgets the texture and frees the block.
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "aeio/TextureDraw.h"
 #include "aeio/TextureStore.h"
 #include "aeio/VelmoraHandlers.h"
+#include "container/WorkerPool.h"
 #include "files/FileSystemPath.h"
 #include "host/AEGP_SuiteHandler.h"
 #include "host/HostBoundary.h"
@@ -268,6 +270,34 @@ A_Err TextureOf(const AEGP_SuiteHandler& suites, AEIO_BasicData* basic_dataP, AE
     return A_Err_NONE;
 }
 
+// Draws the plan's rows, in ranges on the module's threads when the frame is large enough: rows
+// are independent and the plan is only read. A range that cannot have its scratch memory
+// fails the whole draw, as on one thread.
+void DrawRowsOnThreads(const TextureDrawPlan& plan) {
+    const int64_t rows = plan.bottom - plan.top;
+    if (rows <= 0) {
+        return;
+    }
+    // What a world row costs: its own 4 bytes a pixel, and the 8 bytes a pixel of every texture
+    // row it is made of. Sides are at most 30000 pixels, so nothing here comes near 2^63.
+    const int64_t perWorldRow = plan.yNum > 0 && plan.yDen > plan.yNum
+                                    ? static_cast<int64_t>(plan.yDen / plan.yNum) + 1
+                                    : 1;
+    const int64_t rowCost = 4 * (plan.right - plan.left) + 8 * plan.textureWidth * perWorldRow;
+    const std::shared_ptr<WorkerPool> workers = ModuleWorkersFor(rows * rowCost);
+    std::atomic<bool> noMemory{false};
+    RunRows(workers.get(), rows, rowCost, [&](int64_t y0, int64_t y1) {
+        try {
+            DrawTextureRows(plan, plan.top + y0, plan.top + y1);
+        } catch (const std::bad_alloc&) {
+            noMemory = true;
+        }
+    });
+    if (noMemory) {
+        throw std::bad_alloc();
+    }
+}
+
 A_Err DrawFrame(const AEGP_SuiteHandler& suites, AEIO_BasicData* basic_dataP, AEIO_InSpecH inH,
                 const AEIO_DrawSparseFramePB* request, PF_EffectWorld* wP) {
     AEGP_MemHandle blockH = nullptr;
@@ -288,7 +318,7 @@ A_Err DrawFrame(const AEGP_SuiteHandler& suites, AEIO_BasicData* basic_dataP, AE
     if (!MakeTextureDrawPlan(*bitmap, request, *wP, &plan)) {
         return kCannotRead;
     }
-    DrawTextureRows(plan, plan.top, plan.bottom);
+    DrawRowsOnThreads(plan);
     return A_Err_NONE;
 }
 
@@ -360,6 +390,9 @@ A_Err ReadFileHeader(AEIO_BasicData*, tagVelmoraHeader* block, BaseBitmap* bitma
     }
     VLMImageFilter reader;
     ExampleVLMImage image(bitmap);
+    // The image stores every row on its own, so large textures' lines may be decoded on the
+    // module's threads.
+    reader.moduleLineWorkers = true;
     if (!reader.LoadImage(representation, &image)) {
         return kCannotRead;
     }

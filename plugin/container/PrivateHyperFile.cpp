@@ -215,6 +215,29 @@ bool PrivateHyperFile::ReadMemory(void** data, int64_t* count) {
     return true;
 }
 
+bool PrivateHyperFile::ReadMemoryCount(int64_t* count) {
+    if (error_ != kHyperOk) {
+        return false;
+    }
+    *count = 0;
+    int64_t n = 0;
+    if (!CheckIt(kTagMemory) || !ReadCount(&n)) {
+        return false;
+    }
+    *count = n;
+    return true;
+}
+
+bool PrivateHyperFile::ReadMemoryBytes(void* data, int64_t count) {
+    if (error_ != kHyperOk) {
+        return false;
+    }
+    if (count > 0 && !file_.ReadBytes(data, count)) {
+        return Short();
+    }
+    return true;
+}
+
 bool PrivateHyperFile::ReadString(PrivateString* string) {
     int64_t n = 0;
     if (!CheckIt(kTagString) || !ReadCount(&n)) {

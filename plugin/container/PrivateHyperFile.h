@@ -99,6 +99,10 @@ class PrivateHyperFile {
     // A count that is negative or larger than the rest of the file fails with 1 before
     // anything is allocated.
     bool ReadMemory(void** data, int64_t* count);
+    // ReadMemory in two steps, for a caller that holds the room for the payload: the tag and
+    // the count (checked as ReadMemory checks them), then the count bytes of the payload.
+    bool ReadMemoryCount(int64_t* count);
+    bool ReadMemoryBytes(void* data, int64_t count);
 
     // Reads one tag byte; it does not test the error code first.
     bool ReadValueHeader(unsigned char* tag);

@@ -8,6 +8,7 @@
 #include "HostSDK.h"
 #include "aeio/VelmoraModule.h"
 #include "compimport/ImportDriver.h"
+#include "container/WorkerPool.h"
 #include "host/AEGP_SuiteHandler.h"
 #include "host/HostBoundary.h"
 #include "host/PluginGlobals.h"
@@ -80,9 +81,13 @@ A_Err RegisterInputModule(const AEGP_SuiteHandler& suites) {
 // The host calls the export through its own prototype.
 static_assert(std::is_same_v<decltype(&EntryPointFunc), AEGP_PluginInitFuncPrototype*>);
 
-// Does nothing: the plug-in holds nothing between calls.
+// Joins the module's worker threads: none may outlive the host's goodbye. They are made again
+// should a call still come.
 A_Err DeathHook(AEGP_GlobalRefcon /*plugin_refconP*/, AEGP_DeathRefcon /*refconP*/) {
-    return HostBoundary([] { return A_Err_NONE; });
+    return HostBoundary([] {
+        StopModuleWorkers();
+        return A_Err_NONE;
+    });
 }
 
 KARVOS_EXPORT A_Err EntryPointFunc(SPBasicSuite* pica_basicP, A_long major_versionL,

@@ -1,8 +1,23 @@
 #include "texture/VLMImageFilter.h"
 
+#include "container/WorkerPool.h"
 #include "texture/VLMChunkIds.h"
 
-VLMImageFilter::VLMImageFilter() : image(nullptr), width(0), height(0), colorMode(0) {}
+VLMImageFilter::VLMImageFilter()
+    : image(nullptr),
+      width(0),
+      height(0),
+      colorMode(0),
+      lineWorkers(nullptr),
+      moduleLineWorkers(false) {}
+
+WorkerPool* VLMImageFilter::LineWorkersFor(int64_t bytes, std::shared_ptr<WorkerPool>* held) const {
+    if (lineWorkers != nullptr || !moduleLineWorkers) {
+        return lineWorkers;
+    }
+    *held = ModuleWorkersFor(bytes);
+    return held->get();
+}
 
 int VLMImageFilter::LoadImage(const char* path, VLMImage* destination) {
     image = destination;

@@ -5,11 +5,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "container/Chunk.h"
 #include "container/PrivateHyperFile.h"
 #include "texture/VLMImage.h"
 #include "texture/VLMTexture.h"
+
+class WorkerPool;
 
 class VLMImageFilter : public Chunk {
   public:
@@ -42,4 +45,17 @@ class VLMImageFilter : public Chunk {
     int64_t width;  // from the texture header
     int64_t height;
     int64_t colorMode;
+    // Where the pixel lines of a load may be decoded; null (after construction) keeps them on
+    // the calling thread. Set it only for an image whose SetPixelCount and SetAlphaPixel take
+    // lines of different rows from several threads at once, in any order; everything else the
+    // image is asked comes from the calling thread.
+    WorkerPool* lineWorkers;
+    // Without lineWorkers: whether lines may be decoded on the module's pool (false after
+    // construction), under the same condition on the image. The pool is then made only when a
+    // chunk holds enough pixels to share out.
+    bool moduleLineWorkers;
+
+    // Where a chunk of bytes bytes of lines is decoded: lineWorkers, the module's pool (kept
+    // alive by *held), or null for the calling thread.
+    WorkerPool* LineWorkersFor(int64_t bytes, std::shared_ptr<WorkerPool>* held) const;
 };

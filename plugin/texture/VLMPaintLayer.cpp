@@ -1,6 +1,9 @@
 #include "texture/VLMPaintLayer.h"
 
+#include <memory>
+
 #include "container/MemAlloc.h"
+#include "container/WorkerPool.h"
 #include "texture/VLMAlpha.h"
 #include "texture/VLMChunkIds.h"
 #include "texture/VLMImageFilter.h"
@@ -101,11 +104,14 @@ bool VLMPaintLayer::ReadLines(PrivateHyperFile* file, int64_t version) {
     if (!decoder.BeginRead(file, lines)) {
         return false;
     }
-    for (int64_t i = 0; i < lines.h; ++i) {
-        if (!decoder.ReadLine(file)) {
-            return false;
-        }
-        SetPixelCount(file, lines.x, lines.y0 + i, lines.w, decoder.Line(), lines.c);
+    std::shared_ptr<WorkerPool> held;
+    WorkerPool* pool = FilterOf(file)->LineWorkersFor(LinesBytes(lines), &held);
+    const bool read = decoder.ReadLines(
+        file, lines.h, pool, [this, file, &lines](int64_t i, unsigned char* line) {
+            SetPixelCount(file, lines.x, lines.y0 + i, lines.w, line, lines.c);
+        });
+    if (!read) {
+        return false;
     }
     file->SkipToEndChunk();
     return true;

@@ -2,9 +2,12 @@
 
 #include <cstring>
 #include <limits>
+#include <new>
+#include <vector>
 
 #include "container/CpuFeatures.h"
 #include "container/MemAlloc.h"
+#include "container/WorkerPool.h"
 #include "texture/VLMChunkIds.h"
 #include "texture/VLMImageFilter.h"
 
@@ -41,7 +44,158 @@ KARVOS_SSSE3_TARGET void InterleaveRgbSsse3(const unsigned char* red, const unsi
 }
 #endif
 
+void Interleave(const unsigned char* planes, unsigned char* line, int64_t w) {
+#if KARVOS_HAVE_SSSE3_FORMS
+    if (ProcessorHasSsse3()) {
+        InterleaveRgbSsse3(planes, planes + w, planes + 2 * w, line, w);
+        return;
+    }
+#endif
+    InterleaveRgb(planes, planes + w, planes + 2 * w, line, w);
+}
+
+// Puts count plane bytes into channel k of a line of c channels.
+void ScatterInto(unsigned char* line, int64_t c, const unsigned char* plane, int64_t count,
+                 int64_t k) {
+    if (count <= 0) {
+        return;  // an empty plane comes without a block
+    }
+    if (c == 1) {
+        std::memcpy(line, plane, static_cast<size_t>(count));
+        return;
+    }
+    unsigned char* __restrict out = line + k;
+    const unsigned char* __restrict in = plane;
+    for (int64_t i = 0; i < count; ++i) {
+        out[i * c] = in[i];
+    }
+}
+
+// Expands a plane of count bytes with the given encoding into the w bytes at target, zeros
+// where the data falls short. False for an unknown encoding, which leaves target as it was.
+bool ExpandInto(unsigned char encoding, const unsigned char* data, int64_t count,
+                unsigned char* target, int64_t w) {
+    if (encoding == kVLMPlanePackBits) {
+        if (!VLMImageFilter::PackBitsDecode(data, count, target, w)) {
+            std::memset(target, 0, static_cast<size_t>(w));
+        }
+        return true;
+    }
+    if (encoding == kVLMPlaneRaw) {
+        const int64_t present = count < w ? count : w;
+        if (present > 0) {
+            std::memcpy(target, data, static_cast<size_t>(present));
+        }
+        std::memset(target + present, 0, static_cast<size_t>(w - present));
+        return true;
+    }
+    return false;
+}
+
+constexpr int64_t kInterleaved = 3;  // red, green, blue: interleaved in one pass
+
+// Builds one line of c channels of w pixels. expand(k, target, &fresh) expands channel k's
+// plane into target (false when it could not be read; fresh false for an unknown encoding,
+// which keeps the channel as the line held it). A single channel expands straight into the
+// line, several into planes (c * w bytes) first and then into the line in one pass where they
+// all came: the line is the same, and a line whose planes stop half way is never seen.
+template <class Expand>
+bool AssembleLine(Expand&& expand, unsigned char* line, unsigned char* planes, int64_t w,
+                  int64_t c) {
+    if (c == 1) {
+        bool fresh = false;
+        return expand(0, line, &fresh);
+    }
+    bool all = true;
+    bool fresh[kInterleaved] = {};
+    for (int64_t k = 0; k < c; ++k) {
+        bool expanded = false;
+        if (!expand(k, planes + k * w, &expanded)) {
+            return false;
+        }
+        if (k < kInterleaved) {
+            fresh[k] = expanded;
+        } else if (expanded) {
+            ScatterInto(line, c, planes + k * w, w, k);
+        }
+        all = all && expanded;
+    }
+    if (c == kInterleaved && all) {
+        Interleave(planes, line, w);
+        return true;
+    }
+    for (int64_t k = 0; k < c && k < kInterleaved; ++k) {
+        if (fresh[k]) {
+            ScatterInto(line, c, planes + k * w, w, k);
+        }
+    }
+    return true;
+}
+
+// Where one plane of a batch lies in the batch's bytes.
+struct PlaneRef {
+    int64_t offset;
+    int64_t count;
+    unsigned char encoding;
+};
+
+// Planes read before their lines are decoded: so many times a piece's least bytes of
+// compressed data at most (8 MB with the module's threshold), unless one line needs more.
+constexpr int64_t kBatchPieces = 32;
+// Lines decoded at once: so many times a piece's least bytes of decoded lines.
+constexpr int64_t kBatchLinePieces = 64;
+// The most the pieces' own line buffers of a batch may take together.
+constexpr int64_t kScratchBytes = int64_t{64} << 20;
+
 }  // namespace
+
+struct VLMPixelLines::Batch {
+    explicit Batch(int64_t targetBytes) : target(targetBytes) {}
+
+    std::vector<PlaneRef> planes;  // c per line, in file order
+    int64_t target;
+    unsigned char* bytes = nullptr;
+    int64_t used = 0;
+    int64_t capacity = 0;
+
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+    ~Batch() { MemFree(bytes); }
+
+    // Room for count more bytes; false without memory.
+    bool Reserve(int64_t count) {
+        if (count <= capacity - used) {
+            return true;
+        }
+        int64_t wanted = capacity > target / 2 ? 2 * capacity : target;
+        if (wanted - used < count) {
+            wanted = used + count;
+        }
+        auto* grown = static_cast<unsigned char*>(MemAlloc(wanted));
+        if (grown == nullptr && wanted > used + count) {
+            wanted = used + count;
+            grown = static_cast<unsigned char*>(MemAlloc(wanted));
+        }
+        if (grown == nullptr) {
+            return false;
+        }
+        if (used > 0) {
+            std::memcpy(grown, bytes, static_cast<size_t>(used));
+        }
+        MemFree(bytes);
+        bytes = grown;
+        capacity = wanted;
+        return true;
+    }
+};
+
+int64_t LinesBytes(const VLMLineHeader& lines) {
+    if (lines.w <= 0 || lines.c <= 0 || lines.h <= 0 || lines.w > kLongMax / lines.c) {
+        return 0;
+    }
+    const int64_t line = lines.w * lines.c;
+    return lines.h > kLongMax / line ? kLongMax : line * lines.h;
+}
 
 VLMPixelLines::VLMPixelLines() : line_(nullptr), plane_(nullptr), packed_(nullptr), w_(0), c_(0) {}
 
@@ -109,22 +263,6 @@ bool VLMPixelLines::BeginWrite(PrivateHyperFile* file, int64_t w, int64_t c) {
     return Allocate(file, w, c, w, 2 * w);
 }
 
-void VLMPixelLines::Scatter(const unsigned char* plane, int64_t count, int64_t k) {
-    if (count <= 0) {
-        return;  // an empty plane comes without a block
-    }
-    if (c_ == 1) {
-        std::memcpy(line_, plane, static_cast<size_t>(count));
-        return;
-    }
-    const int64_t c = c_;
-    unsigned char* __restrict out = line_ + k;
-    const unsigned char* __restrict in = plane;
-    for (int64_t i = 0; i < count; ++i) {
-        out[i * c] = in[i];
-    }
-}
-
 bool VLMPixelLines::ExpandPlane(PrivateHyperFile* file, int64_t k, bool* fresh) {
     unsigned char encoding = 0;
     file->ReadUChar(&encoding);
@@ -134,65 +272,182 @@ bool VLMPixelLines::ExpandPlane(PrivateHyperFile* file, int64_t k, bool* fresh) 
         MemFree(block);
         return false;
     }
-    const auto* plane = static_cast<const unsigned char*>(block);
     // A single channel expands straight into the line, several into their own planes.
     unsigned char* target = c_ == 1 ? line_ : plane_ + k * w_;
-    *fresh = true;
-    if (encoding == kVLMPlanePackBits) {
-        if (!VLMImageFilter::PackBitsDecode(plane, count, target, w_)) {
-            std::memset(target, 0, static_cast<size_t>(w_));
-        }
-    } else if (encoding == kVLMPlaneRaw) {
-        const int64_t present = count < w_ ? count : w_;
-        if (present > 0) {
-            std::memcpy(target, plane, static_cast<size_t>(present));
-        }
-        std::memset(target + present, 0, static_cast<size_t>(w_ - present));
-    } else {
-        *fresh = false;  // the channel keeps what the line held
-    }
+    *fresh = ExpandInto(encoding, static_cast<const unsigned char*>(block), count, target, w_);
     MemFree(block);
     return true;
 }
 
 bool VLMPixelLines::ReadLine(PrivateHyperFile* file) {
-    if (c_ == 1) {
-        bool fresh = false;
-        return ExpandPlane(file, 0, &fresh);
+    return AssembleLine([this, file](int64_t k, unsigned char*,
+                                     bool* fresh) { return ExpandPlane(file, k, fresh); },
+                        line_, plane_, w_, c_);
+}
+
+bool VLMPixelLines::ReadLines(PrivateHyperFile* file, int64_t h, WorkerPool* pool,
+                              const std::function<void(int64_t, unsigned char*)>& deliver) {
+    const int64_t lineBytes = w_ * c_;
+    const bool shared = pool != nullptr && pool->Threads() > 1 && h > 1 && lineBytes > 0 &&
+                        h > 2 * pool->MinBytesPerPiece() / lineBytes;
+    if (shared) {
+        return ReadLinesOn(file, h, pool, deliver);
     }
-    // Every plane of the line first, then the channels into the line in one pass where they
-    // all came: the line a reader sees is the same, and a line whose planes stop half way is
-    // never seen.
-    bool all = true;
-    bool fresh[kInterleavedChannels] = {};
-    for (int64_t k = 0; k < c_; ++k) {
-        bool expanded = false;
-        if (!ExpandPlane(file, k, &expanded)) {
+    for (int64_t i = 0; i < h; ++i) {
+        if (!ReadLine(file)) {
             return false;
         }
-        if (k < kInterleavedChannels) {
-            fresh[k] = expanded;
-        } else if (expanded) {
-            Scatter(plane_ + k * w_, w_, k);
-        }
-        all = all && expanded;
-    }
-    if (c_ == kInterleavedChannels && all) {
-#if KARVOS_HAVE_SSSE3_FORMS
-        if (ProcessorHasSsse3()) {
-            InterleaveRgbSsse3(plane_, plane_ + w_, plane_ + 2 * w_, line_, w_);
-            return true;
-        }
-#endif
-        InterleaveRgb(plane_, plane_ + w_, plane_ + 2 * w_, line_, w_);
-        return true;
-    }
-    for (int64_t k = 0; k < c_ && k < kInterleavedChannels; ++k) {
-        if (fresh[k]) {
-            Scatter(plane_ + k * w_, w_, k);
-        }
+        deliver(i, line_);
     }
     return true;
+}
+
+bool VLMPixelLines::ReadLinesOn(PrivateHyperFile* file, int64_t h, WorkerPool* pool,
+                                const std::function<void(int64_t, unsigned char*)>& deliver) {
+    const int64_t w = w_;
+    const int64_t c = c_;
+    const int64_t lineBytes = w * c;
+    const int64_t least = pool->MinBytesPerPiece();
+    const int64_t most = std::numeric_limits<int64_t>::max();
+    const int64_t batchBytes = least < most / kBatchPieces ? least * kBatchPieces : most;
+    const int64_t batchLines =
+        (least < most / kBatchLinePieces ? least * kBatchLinePieces : most) / lineBytes;
+    // Two batches: the planes of one are read while the lines of the other are decoded.
+    Batch batches[2] = {Batch(batchBytes), Batch(batchBytes)};
+    std::vector<unsigned char> scratch;
+    std::vector<int64_t> starts;
+
+    // Reads the planes of the lines from first on into batch, up to the batch's limits or the
+    // last line; *end is the line behind the last whole one read. False when a value could not
+    // be read (the container's error says why) or the batch had no memory (-7).
+    auto read = [&](Batch& batch, int64_t first, int64_t* end) {
+        batch.planes.clear();
+        batch.used = 0;
+        for (int64_t i = first; i < h; ++i) {
+            for (int64_t k = 0; k < c; ++k) {
+                unsigned char encoding = 0;
+                file->ReadUChar(&encoding);
+                int64_t count = 0;
+                bool read = file->ReadMemoryCount(&count);
+                if (read && !batch.Reserve(count)) {
+                    file->SetError(kHyperNoMemory);
+                    read = false;
+                }
+                if (!read || !file->ReadMemoryBytes(batch.bytes + batch.used, count)) {
+                    batch.planes.resize(static_cast<size_t>((i - first) * c));
+                    *end = i;
+                    return false;
+                }
+                batch.planes.push_back(PlaneRef{batch.used, count, encoding});
+                batch.used += count;
+            }
+            if (i + 1 - first >= batchLines || batch.used >= batchBytes) {
+                *end = i + 1;
+                return true;
+            }
+        }
+        *end = h;
+        return true;
+    };
+
+    // Decodes and delivers the lines [first, last) of batch, and meanwhile() on the calling
+    // thread. line_ holds the line as the one before first was delivered, and afterwards as
+    // last - 1 was.
+    auto decode = [&](const Batch& batch, int64_t first, int64_t last,
+                      const std::function<void()>& meanwhile) {
+        const int64_t lines = last - first;
+        const PlaneRef* refs = batch.planes.data();
+        const unsigned char* bytes = batch.bytes;
+        // A line whose planes all have a known encoding depends on no line before it.
+        auto independent = [&](int64_t i) {
+            const PlaneRef* line = refs + (i - first) * c;
+            for (int64_t k = 0; k < c; ++k) {
+                if (line[k].encoding != kVLMPlanePackBits && line[k].encoding != kVLMPlaneRaw) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        auto decodeRange = [&](int64_t from, int64_t to, unsigned char* line,
+                               unsigned char* planes) {
+            for (int64_t i = from; i < to; ++i) {
+                const PlaneRef* plane = refs + (i - first) * c;
+                AssembleLine(
+                    [&](int64_t k, unsigned char* target, bool* fresh) {
+                        *fresh = ExpandInto(plane[k].encoding, bytes + plane[k].offset,
+                                            plane[k].count, target, w);
+                        return true;
+                    },
+                    line, planes, w, c);
+                deliver(i, line);
+            }
+        };
+
+        int64_t pieces = pool->PiecesFor(lines * lineBytes);
+        const int64_t room = kScratchBytes / (2 * lineBytes);
+        pieces = pieces < lines ? pieces : lines;
+        pieces = pieces < room ? pieces : room;
+        // Every piece but the first starts at an independent line, the first at or behind its
+        // even share; a piece that finds none before the next share is joined to the one
+        // before it.
+        starts.clear();
+        starts.push_back(first);
+        for (int64_t p = 1; p < pieces; ++p) {
+            int64_t s = first + lines * p / pieces;
+            if (s <= starts.back()) {
+                s = starts.back() + 1;
+            }
+            const int64_t next = first + lines * (p + 1) / pieces;
+            while (s < next && !independent(s)) {
+                ++s;
+            }
+            if (s < next) {
+                starts.push_back(s);
+            }
+        }
+        pieces = static_cast<int64_t>(starts.size());
+        if (pieces > 1) {
+            try {
+                scratch.resize(static_cast<size_t>(2 * lineBytes * pieces));
+            } catch (const std::bad_alloc&) {
+                pieces = 1;
+            }
+        }
+        if (pieces <= 1) {
+            // One piece: on a worker, so that the caller can go on reading meanwhile.
+            pool->Run(
+                1, [&](int64_t) { decodeRange(first, last, line_, plane_); }, meanwhile);
+            return;
+        }
+        starts.push_back(last);
+        // The first piece goes on from the line as it was delivered last; the last piece
+        // leaves its final line where the next batch goes on from.
+        std::memcpy(scratch.data(), line_, static_cast<size_t>(lineBytes));
+        pool->Run(
+            pieces,
+            [&](int64_t p) {
+                unsigned char* line = scratch.data() + 2 * lineBytes * p;
+                decodeRange(starts[static_cast<size_t>(p)], starts[static_cast<size_t>(p) + 1],
+                            line, line + lineBytes);
+                if (p == pieces - 1) {
+                    std::memcpy(line_, line, static_cast<size_t>(lineBytes));
+                }
+            },
+            meanwhile);
+    };
+
+    int64_t first = 0;
+    int64_t end = 0;
+    bool whole = read(batches[0], first, &end);
+    for (int which = 0;; which ^= 1) {
+        const int64_t last = end;
+        if (!whole || last == h) {
+            decode(batches[which], first, last, nullptr);
+            return whole;
+        }
+        decode(batches[which], first, last, [&] { whole = read(batches[which ^ 1], last, &end); });
+        first = last;
+    }
 }
 
 bool VLMPixelLines::WriteLine(PrivateHyperFile* file) {

@@ -5,8 +5,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "container/PrivateHyperFile.h"
+
+class WorkerPool;
 
 struct VLMLineHeader {
     int64_t x;   // column of the first pixel of every line
@@ -15,6 +18,10 @@ struct VLMLineHeader {
     int64_t h;   // number of lines
     int64_t c;   // channels (bytes) per pixel
 };
+
+// The bytes the lines of a header decode to, w * c * h (the largest Long when more; 0 when a
+// value is below 1).
+int64_t LinesBytes(const VLMLineHeader& lines);
 
 class VLMPixelLines {
   public:
@@ -41,6 +48,17 @@ class VLMPixelLines {
     // could not be read.
     bool ReadLine(PrivateHyperFile* file);
 
+    // Reads the h lines of the header given to BeginRead and hands line i (from 0) to
+    // deliver(i, line), where line holds c * w bytes that deliver may change, just as ReadLine
+    // in a loop would: the same lines with the same bytes, the lines before a damaged one and
+    // none after it, the same result. With a pool of more than one thread and enough pixels the
+    // lines are decoded on the pool: their planes are read in order, in batches, and then
+    // expanded on several threads at once, so deliver is then called for different lines at the
+    // same time and in any order. A line with a plane of unknown encoding keeps that channel
+    // from the line before it as delivered; such lines are decoded in order after that line.
+    bool ReadLines(PrivateHyperFile* file, int64_t h, WorkerPool* pool,
+                   const std::function<void(int64_t, unsigned char*)>& deliver);
+
     // Makes the buffers for writing lines of w pixels of c bytes (w, c above 0); -7 on failure.
     bool BeginWrite(PrivateHyperFile* file, int64_t w, int64_t c);
     // Writes the c planes of the line buffer, each PackBits-compressed when that is shorter.
@@ -50,8 +68,11 @@ class VLMPixelLines {
     unsigned char* Line() { return line_; }
 
   private:
-    // Channels interleaved in one pass after their planes are expanded: red, green, blue.
-    static constexpr int64_t kInterleavedChannels = 3;
+    struct Batch;
+
+    // The lines on the pool, batch by batch.
+    bool ReadLinesOn(PrivateHyperFile* file, int64_t h, WorkerPool* pool,
+                     const std::function<void(int64_t, unsigned char*)>& deliver);
 
     bool Allocate(PrivateHyperFile* file, int64_t w, int64_t c, int64_t planeBytes,
                   int64_t packedBytes);
@@ -61,8 +82,6 @@ class VLMPixelLines {
     // read.
     bool ExpandPlane(PrivateHyperFile* file, int64_t k, bool* fresh);
     void Release();
-    // Puts count plane bytes into channel k of the line.
-    void Scatter(const unsigned char* plane, int64_t count, int64_t k);
 
     unsigned char* line_;
     unsigned char* plane_;

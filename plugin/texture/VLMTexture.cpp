@@ -1,5 +1,8 @@
 #include "texture/VLMTexture.h"
 
+#include <memory>
+
+#include "container/WorkerPool.h"
 #include "texture/VLMChunkIds.h"
 #include "texture/VLMImageFilter.h"
 #include "texture/VLMPixelLines.h"
@@ -78,11 +81,15 @@ bool VLMTexture::ReadLines(PrivateHyperFile* file, VLMImageFilter* filter, int64
         if (!decoder.BeginRead(file, lines)) {
             return false;
         }
-        for (int64_t i = 0; i < lines.h; ++i) {
-            if (!decoder.ReadLine(file)) {
-                return false;
-            }
-            filter->image->SetPixelCount(lines.x, lines.y0 + i, lines.w, decoder.Line(), lines.c);
+        VLMImage* image = filter->image;
+        std::shared_ptr<WorkerPool> held;
+        WorkerPool* pool = filter->LineWorkersFor(LinesBytes(lines), &held);
+        const bool read =
+            decoder.ReadLines(file, lines.h, pool, [image, &lines](int64_t i, unsigned char* line) {
+                image->SetPixelCount(lines.x, lines.y0 + i, lines.w, line, lines.c);
+            });
+        if (!read) {
+            return false;
         }
     }
     file->SkipToEndChunk();

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "container/WorkerPool.h"
 #include "entry/EntryPoint.h"
 #include "host/PluginGlobals.h"
 #include "simhost/SimHost.h"
@@ -116,3 +118,12 @@ TEST(EntryPointTest, MissingSuiteGives516WithoutMessages) {
 }
 
 }  // namespace
+
+TEST(EntryPointTest, TheDeathHookEndsTheModulesThreads) {
+    SetModuleThreadCount(3);
+    std::weak_ptr<WorkerPool> pool = ModuleWorkers();
+    ASSERT_FALSE(pool.expired());
+    EXPECT_EQ(DeathHook(nullptr, nullptr), 0);
+    EXPECT_TRUE(pool.expired()) << "the pool and its threads are gone once the hook returns";
+    SetModuleThreadCount(0);
+}

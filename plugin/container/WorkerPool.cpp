@@ -1,0 +1,219 @@
+#include "container/WorkerPool.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <new>
+#include <system_error>
+
+namespace {
+
+constexpr int kMaxThreads = 256;
+constexpr int64_t kPiecesPerThread = 4;
+
+}  // namespace
+
+WorkerPool::WorkerPool(int threads, int64_t minBytesPerPiece)
+    : minBytesPerPiece_(minBytesPerPiece > 0 ? minBytesPerPiece : 1), stopping_(false) {
+    const int wanted = threads < 1 ? 0 : (threads > kMaxThreads ? kMaxThreads : threads) - 1;
+    workers_.reserve(static_cast<size_t>(wanted));
+    for (int i = 0; i < wanted; ++i) {
+        try {
+            workers_.emplace_back([this] { Work(); });
+        } catch (const std::system_error&) {
+            break;  // the threads that did start share the work
+        }
+    }
+}
+
+WorkerPool::~WorkerPool() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& worker : workers_) {
+        worker.join();
+    }
+}
+
+bool WorkerPool::Take(Job** job, int64_t* index) {
+    if (queue_.empty()) {
+        return false;
+    }
+    Job* front = queue_.front();
+    *job = front;
+    *index = front->next++;
+    if (front->next == front->count) {
+        queue_.pop_front();  // every piece handed out; its caller waits for the last to end
+    }
+    return true;
+}
+
+void WorkerPool::Work() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        Job* job = nullptr;
+        int64_t index = 0;
+        if (!Take(&job, &index)) {
+            return;  // stopping, and nothing left to do
+        }
+        lock.unlock();
+        (*job->piece)(index);
+        lock.lock();
+        if (++job->finished == job->count) {
+            // The caller may destroy the job once it sees this, which it can only do after
+            // this thread lets go of the lock.
+            finished_.notify_all();
+        }
+    }
+}
+
+void WorkerPool::Run(int64_t count, const std::function<void(int64_t)>& piece,
+                     const std::function<void()>& meanwhile) {
+    if (count <= 0) {
+        if (meanwhile) {
+            meanwhile();
+        }
+        return;
+    }
+    if (workers_.empty() || (count == 1 && !meanwhile)) {
+        if (meanwhile) {
+            meanwhile();
+        }
+        for (int64_t i = 0; i < count; ++i) {
+            piece(i);
+        }
+        return;
+    }
+    Job job{&piece, count, 0, 0};
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        queue_.push_back(&job);
+    }
+    wake_.notify_all();
+    if (meanwhile) {
+        meanwhile();
+    }
+    std::unique_lock<std::mutex> lock(mutex_);
+    // The caller takes pieces of its own job only: another caller's job may be far larger.
+    while (job.next < job.count) {
+        const int64_t index = job.next++;
+        if (job.next == job.count) {
+            for (auto it = queue_.begin(); it != queue_.end(); ++it) {
+                if (*it == &job) {
+                    queue_.erase(it);
+                    break;
+                }
+            }
+        }
+        lock.unlock();
+        piece(index);
+        lock.lock();
+        ++job.finished;
+    }
+    finished_.wait(lock, [&job] { return job.finished == job.count; });
+}
+
+int64_t WorkerPool::PiecesFor(int64_t bytes) const {
+    const int64_t threads = Threads();
+    if (threads <= 1 || bytes / 2 < minBytesPerPiece_) {
+        return 1;
+    }
+    const int64_t most = bytes / minBytesPerPiece_;
+    const int64_t wanted = threads * kPiecesPerThread;
+    return wanted < most ? wanted : most;
+}
+
+void RunRows(WorkerPool* pool, int64_t count, int64_t bytesPerRow,
+             const std::function<void(int64_t, int64_t)>& rows) {
+    if (count <= 0) {
+        return;
+    }
+    int64_t pieces = 1;
+    if (pool != nullptr && bytesPerRow > 0) {
+        const int64_t bytes = count > std::numeric_limits<int64_t>::max() / bytesPerRow
+                                  ? std::numeric_limits<int64_t>::max()
+                                  : count * bytesPerRow;
+        pieces = pool->PiecesFor(bytes);
+    }
+    pieces = pieces < count ? pieces : count;
+    if (pieces <= 1) {
+        rows(0, count);
+        return;
+    }
+    pool->Run(pieces, [&](int64_t p) { rows(count * p / pieces, count * (p + 1) / pieces); });
+}
+
+namespace {
+
+std::mutex g_moduleMutex;
+std::shared_ptr<WorkerPool> g_module;
+int g_moduleCount = 0;
+int64_t g_moduleMinBytes = WorkerPool::kMinBytesPerPiece;
+
+// Joins the pool's threads when the module is unloaded, should the host not have said goodbye
+// first.
+struct ModuleWorkersGuard {
+    ~ModuleWorkersGuard() { StopModuleWorkers(); }
+} g_guard;
+
+}  // namespace
+
+int ThreadCountFrom(const char* text, unsigned machine) {
+    if (text != nullptr && *text != '\0') {
+        char* end = nullptr;
+        errno = 0;
+        const long value = std::strtol(text, &end, 10);
+        if (errno == 0 && *end == '\0' && value >= 1) {
+            return value > kMaxThreads ? kMaxThreads : static_cast<int>(value);
+        }
+    }
+    if (machine == 0) {
+        return 1;
+    }
+    return machine > static_cast<unsigned>(kMaxThreads) ? kMaxThreads : static_cast<int>(machine);
+}
+
+int ModuleThreadCount() {
+    return ThreadCountFrom(std::getenv("KARVOS_THREADS"), std::thread::hardware_concurrency());
+}
+
+std::shared_ptr<WorkerPool> ModuleWorkers() {
+    std::lock_guard<std::mutex> lock(g_moduleMutex);
+    if (!g_module) {
+        try {
+            g_module = std::make_shared<WorkerPool>(
+                g_moduleCount > 0 ? g_moduleCount : ModuleThreadCount(), g_moduleMinBytes);
+        } catch (const std::bad_alloc&) {
+            return nullptr;
+        }
+    }
+    return g_module;
+}
+
+std::shared_ptr<WorkerPool> ModuleWorkersFor(int64_t bytes) {
+    int64_t least = 0;
+    {
+        std::lock_guard<std::mutex> lock(g_moduleMutex);
+        least = g_moduleMinBytes;
+    }
+    return bytes / 2 >= least ? ModuleWorkers() : nullptr;
+}
+
+void StopModuleWorkers() {
+    std::shared_ptr<WorkerPool> pool;
+    {
+        std::lock_guard<std::mutex> lock(g_moduleMutex);
+        pool.swap(g_module);
+    }
+    // Joined here, outside the lock, when no call holds the pool any longer.
+}
+
+void SetModuleThreadCount(int count, int64_t minBytesPerPiece) {
+    std::lock_guard<std::mutex> lock(g_moduleMutex);
+    g_moduleCount = count > 0 ? count : 0;
+    g_moduleMinBytes = count > 0 ? minBytesPerPiece : WorkerPool::kMinBytesPerPiece;
+}
