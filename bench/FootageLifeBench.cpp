@@ -168,52 +168,63 @@ bool RegisterFootageLifeBenchmarks(const std::filesystem::path& dir) {
         std::cerr << "the 2048 x 2048 project texture could not be written\n";
         return false;
     }
-    benchmark::RegisterBenchmark("scaled/ours/1-2", [](benchmark::State& s) {
-        ScaledDraw(s, 2);
-    })->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("scaled/memcpy/1-2", [](benchmark::State& s) {
-        WorldMemcpy(s, 2);
-    })->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("scaled/ours/1-4", [](benchmark::State& s) {
-        ScaledDraw(s, 4);
-    })->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("scaled/memcpy/1-4", [](benchmark::State& s) {
-        WorldMemcpy(s, 4);
-    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("scaled/ours/1-2", [](benchmark::State& s) { ScaledDraw(s, 2); })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("scaled/memcpy/1-2",
+                                 [](benchmark::State& s) { WorldMemcpy(s, 2); })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("scaled/ours/1-4", [](benchmark::State& s) { ScaledDraw(s, 4); })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("scaled/memcpy/1-4",
+                                 [](benchmark::State& s) { WorldMemcpy(s, 4); })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
 
     // The first open decodes the file; so does the first draw after reopening, which also draws.
-    benchmark::RegisterBenchmark("reopen/first-open", [](benchmark::State& state) {
-        Footage footage;
-        for (auto _ : state) {
-            ReturnFreedMemory(state);
-            AEIO_InSpecH inH = footage.Open(TexturePath());
-            state.PauseTiming();
-            footage.Dispose(inH);
-            state.ResumeTiming();
-        }
-        if (!footage.Ok()) state.SkipWithError("the texture could not be opened");
-    })->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("reopen/draw-after-reopen", [](benchmark::State& state) {
-        Footage footage;
-        simhost::FrameWorld world(kTextureSize, kTextureSize, 0);
-        for (auto _ : state) {
-            state.PauseTiming();
-            AEIO_InSpecH inH = footage.SaveAndReopen(footage.Open(TexturePath()), TexturePath());
-            state.ResumeTiming();
-            ReturnFreedMemory(state);
-            const A_Err drawn = footage.Draw(inH, world.World(), 1, 1);
-            state.PauseTiming();
-            if (drawn != A_Err_NONE ||
-                !WorldShowsTexture(reinterpret_cast<const unsigned char*>(world.World()->data),
-                                   world.RowBytes())) {
-                state.SkipWithError("the reopened texture did not draw as the texture");
-                return;
+    benchmark::RegisterBenchmark("reopen/first-open",
+                                 [](benchmark::State& state) {
+                                     Footage footage;
+                                     for (auto _ : state) {
+                                         ReturnFreedMemory(state);
+                                         AEIO_InSpecH inH = footage.Open(TexturePath());
+                                         state.PauseTiming();
+                                         footage.Dispose(inH);
+                                         state.ResumeTiming();
+                                     }
+                                     if (!footage.Ok())
+                                         state.SkipWithError("the texture could not be opened");
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark(
+        "reopen/draw-after-reopen",
+        [](benchmark::State& state) {
+            Footage footage;
+            simhost::FrameWorld world(kTextureSize, kTextureSize, 0);
+            for (auto _ : state) {
+                state.PauseTiming();
+                AEIO_InSpecH inH =
+                    footage.SaveAndReopen(footage.Open(TexturePath()), TexturePath());
+                state.ResumeTiming();
+                ReturnFreedMemory(state);
+                const A_Err drawn = footage.Draw(inH, world.World(), 1, 1);
+                state.PauseTiming();
+                if (drawn != A_Err_NONE ||
+                    !WorldShowsTexture(reinterpret_cast<const unsigned char*>(world.World()->data),
+                                       world.RowBytes())) {
+                    state.SkipWithError("the reopened texture did not draw as the texture");
+                    return;
+                }
+                footage.Dispose(inH);
+                state.ResumeTiming();
             }
-            footage.Dispose(inH);
-            state.ResumeTiming();
-        }
-        if (!footage.Ok()) state.SkipWithError("the texture could not be saved and reopened");
-    })->Unit(benchmark::kMillisecond);
+            if (!footage.Ok()) state.SkipWithError("the texture could not be saved and reopened");
+        })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
 
     benchmark::RegisterBenchmark(
         "project/64-textures",
@@ -249,6 +260,7 @@ bool RegisterFootageLifeBenchmarks(const std::filesystem::path& dir) {
             TextureStore::Module().SetBudgetBytes(before);
         })
         ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
         ->Iterations(1);
     return true;
 }
@@ -256,7 +268,8 @@ bool RegisterFootageLifeBenchmarks(const std::filesystem::path& dir) {
 void ReportFootageLife(const Results& r, Table* table) {
     table->Section(
         "Footage along the host's life: the 4096 x 4096 texture at reduced resolutions "
-        "and reopened; a project of 64 textures of 2048 x 2048");
+        "and reopened; a project of 64 textures of 2048 x 2048; wall-clock, on the module's "
+        "threads");
     for (const char* den : {"2", "4"}) {
         const std::string ours = std::string("scaled/ours/1-") + den;
         const std::string copy = std::string("scaled/memcpy/1-") + den;
@@ -265,18 +278,20 @@ void ReportFootageLife(const Results& r, Table* table) {
             table->Row({what, r.Missing({ours, copy})});
             continue;
         }
-        table->Row({what, Millis(r.Median(ours)),
-                    "memcpy of the smaller world " + Millis(r.Median(copy)),
-                    Fixed(r.Median(ours) / r.Median(copy), 2) + "x memcpy's time", "-", "-"});
+        table->Row({what, Millis(r.WallMedian(ours)),
+                    "memcpy of the smaller world " + Millis(r.WallMedian(copy)),
+                    Fixed(r.WallMedian(ours) / r.WallMedian(copy), 2) + "x memcpy's time", "-",
+                    "-"});
     }
     const char* first = "reopen/first-open";
     const char* reopened = "reopen/draw-after-reopen";
     if (!r.Has(first) || !r.Has(reopened)) {
         table->Row({"first draw after reopening", r.Missing({first, reopened})});
     } else {
-        table->Row({"first draw after reopening", Millis(r.Median(reopened)),
-                    "the first open " + Millis(r.Median(first)),
-                    Fixed(r.Median(reopened) / r.Median(first), 2) + "x the first open", "-", "-"});
+        table->Row({"first draw after reopening", Millis(r.WallMedian(reopened)),
+                    "the first open " + Millis(r.WallMedian(first)),
+                    Fixed(r.WallMedian(reopened) / r.WallMedian(first), 2) + "x the first open",
+                    "-", "-"});
     }
     const char* project = "project/64-textures";
     if (!r.Has(project)) {
@@ -284,8 +299,8 @@ void ReportFootageLife(const Results& r, Table* table) {
         return;
     }
     const double bound = double(kProjectBudget) + kProjectTextureBytes;
-    table->Row({"64 textures opened and drawn, budget 256 MB", Millis(r.Median(project)), "-", "-",
-                "-", "-"});
+    table->Row({"64 textures opened and drawn, budget 256 MB", Millis(r.WallMedian(project)), "-",
+                "-", "-", "-"});
     const std::string peak = ProjectPeak() > 0 ? Fixed(ProjectPeak() / 1e6, 0) + " MB" : "unknown";
     table->Row(
         {"  peak memory the project adds", peak,
