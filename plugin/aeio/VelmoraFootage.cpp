@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
+#include <string>
 #include <vector>
 
 #include "aeio/ExampleVLMImage.h"
@@ -384,8 +386,8 @@ A_Err InitInSpecFromFile(AEIO_BasicData* basic_dataP, const A_UTF16Char* file_pa
 A_Err ReadFileHeader(AEIO_BasicData*, tagVelmoraHeader* block, BaseBitmap* bitmap,
                      const A_UTF16Char* path) {
     // The file system's own form of the path, as every file of the plug-in is opened.
-    char representation[kFileSystemPathBytes];
-    if (path == nullptr || !ConvertPathToFileSystem(path, representation, sizeof(representation))) {
+    std::string representation;
+    if (path == nullptr || !ConvertPathToFileSystem(path, &representation)) {
         return kCannotRead;
     }
     VLMImageFilter reader;
@@ -393,7 +395,7 @@ A_Err ReadFileHeader(AEIO_BasicData*, tagVelmoraHeader* block, BaseBitmap* bitma
     // The image stores every row on its own, so large textures' lines may be decoded on the
     // module's threads.
     reader.moduleLineWorkers = true;
-    if (!reader.LoadImage(representation, &image)) {
+    if (!reader.LoadImage(representation.c_str(), &image)) {
         return kCannotRead;
     }
     block->width = image.GetBw();

@@ -43,7 +43,8 @@ ASCIIParser::ASCIIParser()
       textOwned(0),
       eolSignificant(0),
       openMode(0),
-      line(1) {
+      line(1),
+      readFailed(0) {
     bufferPos = buffer;
     for (int c = 0; c < 256; ++c) {
         identChars[c] =
@@ -69,6 +70,7 @@ int ASCIIParser::Init(const Filename& name, const A_UTF16Char* path, int openMod
     eolSignificant = eolSignificantArg;
     current = 0;
     previous = 0;
+    readFailed = 0;
     if (!file->Open(name, path, 1, openMode)) {
         return 4;
     }
@@ -88,6 +90,9 @@ bool ASCIIParser::Refill() {
     const int64_t wanted = remaining < kBlockBytes ? remaining : kBlockBytes;
     const int64_t got = file->ReadBytes(buffer, wanted, 0);
     if (got <= 0) {
+        // Bytes the file had when it was opened are missing: it shrank or could not be read.
+        // What was read is no whole document, even when it ends at a line end.
+        readFailed = 1;
         return false;
     }
     remaining -= got;

@@ -93,6 +93,9 @@ class ASCIIParser {
     int64_t line;  // 1 at construction; the end of input is not a line end
     // Why a reader stopped at line: empty while reading goes on (see StopReading).
     std::string stopReason;
+    // 1 when the input ended before the size the file had at Init (it shrank while being read,
+    // or a read failed): no document read from it is complete.
+    int32_t readFailed;
 
   private:
     bool Refill();

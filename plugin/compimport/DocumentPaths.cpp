@@ -19,3 +19,8 @@ size_t DirectoryLength(const std::string& path, PathStyle style) {
         ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
     return driveLetter ? 2 : std::string::npos;
 }
+
+bool IsRelativeName(const std::string& name) {
+    return !name.empty() && name[0] != '/' && name[0] != '\\' &&
+           name.find(':') == std::string::npos;
+}

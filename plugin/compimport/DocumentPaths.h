@@ -25,3 +25,7 @@ size_t WrittenNameStart(const std::string& name);
 // for a POSIX path (":" and "\" are characters of a file name there); up to the last "\" or
 // "/" for a Windows path, or "C:" of a drive-relative "C:name". npos when path has no directory.
 size_t DirectoryLength(const std::string& path, PathStyle style);
+
+// Whether a name written in a document is relative: it starts with no "/" or "\" and holds no
+// ":" (no drive letter, no old Mac OS volume). Such a name is taken from the document's folder.
+bool IsRelativeName(const std::string& name);

@@ -6,6 +6,7 @@
 #include "compimport/HostTimes.h"
 #include "compimport/ImportMessages.h"
 #include "compimport/tagProjectSettings.h"
+#include "files/FileCheck.h"
 #include "files/TextConvert.h"
 #include "host/AEGP_SuiteHandler.h"
 #include "host/PluginGlobals.h"
@@ -16,7 +17,11 @@ A_Err CFileItem::CreateFootageItem(AEGP_SuiteHandler* handler, AEGP_ItemH folder
     const AEGP_FootageSuite5* footageSuite = handler->FootageSuite5();
     AEGP_FootageH footage = nullptr;
     A_Err err = A_Err_NONE;
-    if (FootageFileExists(name)) {
+    const FileCheck check = CheckFile(name);
+    if (check.presence == FilePresence::kPresent) {
+        if (check.error != 0) {
+            ReportFootageProblem(handler, karvos_messages::kFootageNotOpened, name, check.error);
+        }
         const std::unique_ptr<A_UTF16Char[]> path(ConvertString(name));
         AEGP_FootageLayerKey layerKey = {};
         layerKey.layer_idL = -1;
@@ -33,6 +38,9 @@ A_Err CFileItem::CreateFootageItem(AEGP_SuiteHandler* handler, AEGP_ItemH folder
             isSequence == 1 ? &sequence : nullptr, AEGP_InterpretationStyle_NO_DIALOG_GUESS,
             nullptr, &footage);
     } else {
+        if (check.presence == FilePresence::kUnknown) {
+            ReportFootageProblem(handler, karvos_messages::kFootageNotChecked, name, check.error);
+        }
         char placeholder[kPlaceholderNameBytes + 1];
         PlaceholderName(name, placeholder);
         const A_Time duration = FootageDuration(*model);

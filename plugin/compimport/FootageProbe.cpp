@@ -6,6 +6,7 @@
 
 #include "compimport/DocumentPaths.h"
 #include "files/BaseFile.h"
+#include "files/FileCheck.h"
 #include "files/Filename.h"
 
 namespace {
@@ -16,10 +17,7 @@ constexpr size_t kMatteCountOffset = 22;
 }  // namespace
 
 int FootageFileExists(const char* name) {
-    BaseFile file;
-    const bool opened = file.Open(Filename(name), nullptr, 0, 0);
-    file.Close();
-    return opened ? 1 : 0;
+    return CheckFile(name).presence == FilePresence::kPresent ? 1 : 0;
 }
 
 void PlaceholderName(const char* name, char* out) {

@@ -8,7 +8,8 @@
 // The longest placeholder name the host keeps, in bytes.
 constexpr size_t kPlaceholderNameBytes = 31;
 
-// 1 when the file of this 8-bit name can be opened for reading.
+// 1 when the file of this 8-bit name is there to be imported (files/FileCheck.h): a regular
+// file, readable by permission; also one that exists but cannot be opened this moment.
 int FootageFileExists(const char* name);
 
 // The part of name after its last "/", ":" or "\" (all of it when there is none), cut to

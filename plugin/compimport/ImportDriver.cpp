@@ -29,6 +29,9 @@ A_Err ReadAndBuild(ASCIIParser& parser, tagProjectSettings& model, AEGP_SuiteHan
             // Each reader that fails says why; this is for one that would not.
             StopReading(parser, "the document cannot be read at this line");
             err = A_Err_PARAMETER;
+        } else if (parser.readFailed != 0) {
+            StopReading(parser, "the document ended before its size when it was opened");
+            err = A_Err_PARAMETER;
         } else if (!HostTimesFit(model)) {
             // A document whose times do not fit the host's records is refused before
             // anything is built.

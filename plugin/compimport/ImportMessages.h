@@ -15,3 +15,8 @@ void ReportLoadError(AEGP_SuiteHandler* handler, int64_t line);
 // Writes "line N: reason" to the host's debug log, under the flavor's name with the event
 // "import stopped"; the host's answer is ignored.
 void LogStopReason(AEGP_SuiteHandler* handler, int64_t line, const std::string& reason);
+
+// One of the footage messages (kFootageNotOpened, kFootageNotChecked) with the file's name and
+// the system's reason for the errno value error.
+void ReportFootageProblem(AEGP_SuiteHandler* handler, const char* format, const char* name,
+                          int error);

@@ -5,8 +5,7 @@
 
 #include "compimport/DocumentPaths.h"
 #include "compimport/TokenReaders.h"
-#include "files/BaseFile.h"
-#include "files/Filename.h"
+#include "files/FileCheck.h"
 #include "files/TextConvert.h"
 
 namespace {
@@ -20,11 +19,10 @@ void Store(char** dest, const std::string& text) {
     *dest = copy;
 }
 
-bool CanOpen(const std::string& path) {
-    BaseFile file;
-    const bool opened = file.Open(Filename(path.c_str()), nullptr, 0, 0);
-    file.Close();
-    return opened;
+// Whether the name stays as it is: its file is there, or the system cannot tell (a path too
+// long for it), which must never lead to another file being taken in its place.
+bool KeepsName(const std::string& path) {
+    return CheckFile(path.c_str()).presence != FilePresence::kMissing;
 }
 
 }  // namespace
@@ -73,19 +71,33 @@ int ReadFilename(ASCIIParser& parser, char** dest, int mode, std::string* asWrit
     name.resize(lastQuote);
     Store(dest, name);
     if (asWritten != nullptr) *asWritten = name;
-    if (CanOpen(name)) return 1;
+
+    const std::string document = parser.filename.text != nullptr ? parser.filename.text : "";
+    const size_t directoryLength = DirectoryLength(document, kHostPathStyle);
+    // The name is decoded for escapes when its file is opened; the host's directory holds none.
+    const std::string directory = directoryLength == std::string::npos
+                                      ? std::string()
+                                      : KeepBackslashes(document.substr(0, directoryLength));
+    // A relative name is the document's, never the working folder of whichever process runs
+    // the host.
+    if (IsRelativeName(name) && !directory.empty()) {
+        const std::string beside = directory + name;
+        if (KeepsName(beside)) {
+            Store(dest, beside);
+            return 1;
+        }
+    } else if (KeepsName(name)) {
+        return 1;
+    }
 
     // A document moved away from where it was rendered still finds the files beside it,
     // whichever system wrote the name.
-    const std::string document = parser.filename.text != nullptr ? parser.filename.text : "";
-    const size_t directoryLength = DirectoryLength(document, kHostPathStyle);
     const size_t baseStart = WrittenNameStart(name);
-    if (directoryLength == std::string::npos || baseStart == std::string::npos) {
+    if (directory.empty() || baseStart == std::string::npos) {
         return StopReading(parser,
                            "a file that is not there, named without a folder to look beside "
                            "the document for it");
     }
-    // The name is decoded for escapes when its file is opened; the host's directory holds none.
-    Store(dest, KeepBackslashes(document.substr(0, directoryLength)) + name.substr(baseStart));
+    Store(dest, directory + name.substr(baseStart));
     return 1;
 }

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/CNumber.h"
+
 int64_t Compare(const char* a, const char* b) {
     const auto* p = reinterpret_cast<const unsigned char*>(a);
     const auto* q = reinterpret_cast<const unsigned char*>(b);
@@ -90,8 +92,8 @@ bool PlainDecimalToFloat(const char* text, float* value) {
 }
 
 void StrToRealByStrtof(const char* text, float& value) {
-    char* end = nullptr;
-    const float converted = std::strtof(text, &end);
+    const char* end = text;
+    const float converted = CLocaleStrtof(text, &end);
     if (end != text) {
         value = converted;
     }

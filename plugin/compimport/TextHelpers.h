@@ -13,7 +13,8 @@ void StrToReal(const char* text, float& value);
 
 // StrToReal's two ways: the quick one for texts that are a plain decimal number and nothing
 // else (false, value untouched, for any other text and for the few numbers it cannot round
-// exactly as strtof does), and strtof, which takes every text.
+// exactly as strtof does), and strtof under the C locale, which takes every text and reads
+// the same whatever locale the process runs in.
 bool PlainDecimalToFloat(const char* text, float* value);
 void StrToRealByStrtof(const char* text, float& value);
 

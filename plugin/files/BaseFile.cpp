@@ -1,6 +1,7 @@
 #include "files/BaseFile.h"
 
 #include <memory>
+#include <string>
 
 #include "files/FileSystemPath.h"
 #include "files/TextConvert.h"
@@ -17,9 +18,9 @@ bool BaseFile::Open(const Filename& name, const A_UTF16Char* path, int64_t, int)
         derived.reset(ConvertStringUWord(name.text));
         path = derived.get();
     }
-    char representation[kFileSystemPathBytes];
-    if (path != nullptr && ConvertPathToFileSystem(path, representation, sizeof(representation))) {
-        stream = OpenFileStream(representation, "rb");
+    std::string representation;
+    if (path != nullptr && ConvertPathToFileSystem(path, &representation)) {
+        stream = OpenFileStream(representation.c_str(), "rb");
     }
     status = stream != nullptr ? 0 : 1;
     return stream != nullptr;

@@ -2,11 +2,23 @@
 #include <CoreFoundation/CoreFoundation.h>
 
 #include <cstdint>
+#include <cstring>
+#include <string>
 
 #include "files/FileSystemPath.h"
 
-bool ConvertPathToFileSystem(const A_UTF16Char* path, char* out, size_t outSize) {
-    if (path == nullptr || outSize == 0) {
+namespace {
+
+// CFURLGetFileSystemRepresentation fails alike for a buffer too small and for a path it cannot
+// represent: the buffer grows until the path fits or is far beyond any the system opens.
+constexpr CFIndex kFirstBufferBytes = 2048;
+constexpr CFIndex kLastBufferBytes = CFIndex{1} << 22;
+
+}  // namespace
+
+bool ConvertPathToFileSystem(const A_UTF16Char* path, std::string* out) {
+    out->clear();
+    if (path == nullptr) {
         return false;
     }
     CFIndex units = 0;
@@ -22,8 +34,17 @@ bool ConvertPathToFileSystem(const A_UTF16Char* path, char* out, size_t outSize)
     if (url != nullptr) {
         CFStringRef back = CFURLCopyFileSystemPath(url, kCFURLPOSIXPathStyle);
         if (back != nullptr) {
-            converted = CFURLGetFileSystemRepresentation(url, true, reinterpret_cast<UInt8*>(out),
-                                                         static_cast<CFIndex>(outSize));
+            std::string buffer;
+            for (CFIndex bytes = kFirstBufferBytes; !converted && bytes <= kLastBufferBytes;
+                 bytes *= 2) {
+                buffer.assign(static_cast<size_t>(bytes), '\0');
+                converted = CFURLGetFileSystemRepresentation(
+                    url, true, reinterpret_cast<UInt8*>(&buffer[0]), bytes);
+            }
+            if (converted) {
+                buffer.resize(std::strlen(buffer.c_str()));
+                *out = buffer;
+            }
             CFRelease(back);
         }
         CFRelease(url);

@@ -26,6 +26,13 @@ inline constexpr char kLoadError[] = "There was an error loading the file.";
 inline constexpr char kCreateCompError[] = "Unable to create composition.";
 inline constexpr char kInterpretFootageError[] = "Could not interpret footage.";
 inline constexpr char kDrawFrameError[] = "There was an error drawing the frame.";
+// Formatted with a footage file's name and the system's reason. A file that is there but cannot
+// be opened at this moment is imported all the same; one the system cannot look up is not
+// taken for missing and moved onto another file: it gets a placeholder, and the user is told.
+inline constexpr char kFootageNotOpened[] =
+    "The footage file %s exists but cannot be opened now: %s.";
+inline constexpr char kFootageNotChecked[] =
+    "Could not tell whether the footage file %s exists: %s. A placeholder stands for it.";
 
 // The event under which the host's debug log gets why a composition import stopped.
 inline constexpr char kImportStoppedEvent[] = "import stopped";

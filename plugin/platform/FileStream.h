@@ -7,8 +7,20 @@
 #include <cstdio>
 
 // std::fopen's modes ("rb", "wb"); null when the file cannot be opened or the name is not valid
-// UTF-8 where the system needs it converted.
+// UTF-8 where the system needs it converted. For reading only a regular file is opened: a
+// directory, a FIFO or a device is refused at once (errno EISDIR or ENXIO), so that a reader
+// never waits on a FIFO without a writer or reads a device without end.
 std::FILE* OpenFileStream(const char* path, const char* mode);
+
+// What a name is on the file system, asked without opening it.
+enum class FileKind {
+    kRegular,    // a regular file (after symbolic links)
+    kDirectory,  // a folder
+    kSpecial,    // a FIFO, a device, a socket
+    kMissing,    // nothing of that name (ENOENT, ENOTDIR)
+    kUnknown     // the system could not tell: *error holds why (EACCES, ENAMETOOLONG, EIO...)
+};
+FileKind StatFile(const char* path, int* error);
 
 // std::fseek and std::ftell with 64-bit positions on every system (long is 32 bits on Windows).
 int SeekFileStream(std::FILE* stream, int64_t offset, int origin);

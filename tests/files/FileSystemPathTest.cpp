@@ -39,36 +39,31 @@ TEST(FileSystemPathTest, EncodesUtf8JoiningSurrogatePairs) {
         {Path({'/', 0xDFAC}), nullptr},       // low surrogate alone
     };
     for (const auto& c : cases) {
-        char out[kFileSystemPathBytes];
-        const bool converted = ConvertPathToFileSystem(c.path.data(), out, sizeof(out));
+        std::string out;
+        const bool converted = ConvertPathToFileSystem(c.path.data(), &out);
         EXPECT_EQ(c.expected != nullptr, converted) << (c.expected ? c.expected : "(fails)");
         if (c.expected != nullptr && converted) {
-            EXPECT_STREQ(c.expected, out);
+            EXPECT_EQ(c.expected, out);
         }
     }
-    char out[8];
-    EXPECT_FALSE(ConvertPathToFileSystem(nullptr, out, sizeof(out)));
+    std::string out;
+    EXPECT_FALSE(ConvertPathToFileSystem(nullptr, &out));
 }
 
-TEST(FileSystemPathTest, RepresentationIsBoundTo2000BytesWithTheTerminator) {
+// No buffer decides which paths exist: a path of any length is converted whole, and whether
+// it is too long is for the file system to say.
+TEST(FileSystemPathTest, PathsOfAnyLengthAreConvertedWhole) {
     const struct {
         std::vector<A_UTF16Char> path;
-        size_t bytes;  // 0: does not fit
+        size_t bytes;
     } cases[] = {
-        {Repeat({'a'}, 1999), 1999},        {Repeat({'a'}, 2000), 0},
-        {Repeat({0xE9}, 999, {'a'}), 1999},  // two bytes a unit
-        {Repeat({0xE9}, 1000), 0},          {Repeat({0xD83C, 0xDFAC}, 499, {'a', 'b', 'c'}), 1999},
-        {Repeat({0xD83C, 0xDFAC}, 500), 0},
+        {Repeat({'a'}, 1999), 1999},           {Repeat({'a'}, 2000), 2000},
+        {Repeat({0xE9}, 1000), 2000},  // two bytes a unit
+        {Repeat({0xD83C, 0xDFAC}, 500), 2000}, {Repeat({'/', 'd', 'i', 'r'}, 5000), 20000},
     };
     for (const auto& c : cases) {
-        std::vector<char> out(kFileSystemPathBytes + 16, 'Z');
-        const bool converted =
-            ConvertPathToFileSystem(c.path.data(), out.data(), kFileSystemPathBytes);
-        EXPECT_EQ(c.bytes != 0, converted) << c.path.size();
-        if (converted) {
-            EXPECT_EQ(c.bytes, std::string(out.data()).size());
-        }
-        // Nothing is written beyond the bound.
-        EXPECT_EQ('Z', out[kFileSystemPathBytes]);
+        std::string out;
+        ASSERT_TRUE(ConvertPathToFileSystem(c.path.data(), &out)) << c.path.size();
+        EXPECT_EQ(c.bytes, out.size());
     }
 }

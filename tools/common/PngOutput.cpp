@@ -1,9 +1,9 @@
 #include "PngOutput.h"
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <vector>
+
+#include "AtomicFile.h"
 
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -55,17 +55,5 @@ bool WritePngFile(const std::string& path, int width, int height, int channels,
         *error = "out of memory";
         return false;
     }
-    std::ofstream out(std::filesystem::u8path(path), std::ios::binary | std::ios::trunc);
-    if (!out) {
-        *error = "cannot create the file";
-        return false;
-    }
-    out.write(reinterpret_cast<const char*>(encoded.data()),
-              static_cast<std::streamsize>(encoded.size()));
-    out.close();
-    if (!out) {
-        *error = "cannot write the file";
-        return false;
-    }
-    return true;
+    return WriteFileAtomically(path, encoded.data(), encoded.size(), error);
 }

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "AtomicFile.h"
 #include "HtmlText.h"
 #include "LayerTiming.h"
 #include "ReportAssets.h"
@@ -166,18 +167,7 @@ std::string RenderHtmlReport(const simhost::Host& host, const ImportReport& repo
 bool WriteHtmlReport(const simhost::Host& host, const ImportReport& report,
                      const ReportSource& source, const std::string& path, std::string* error) {
     const std::string page = RenderHtmlReport(host, report, source);
-    std::ofstream file(simhost::PathFromUtf8(path), std::ios::binary | std::ios::trunc);
-    if (!file) {
-        *error = "cannot create the file";
-        return false;
-    }
-    file.write(page.data(), static_cast<std::streamsize>(page.size()));
-    file.close();
-    if (!file) {
-        *error = "cannot write the file";
-        return false;
-    }
-    return true;
+    return WriteFileAtomically(path, page, error);
 }
 
 }  // namespace simhost_cli

@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "AtomicFile.h"
 #include "HtmlReport.h"
 #include "MissingFootage.h"
 #include "PngWriter.h"
@@ -47,15 +48,17 @@ bool WriteJson(const CliOptions& options, const simhost::Host& host, const Missi
     nlohmann::json json = host.ToJson();
     AddMissingFiles(json["project"]["items"], missing);
     const std::string text = json.dump(2) + "\n";
+    std::string why;
     if (*options.json == "-") {
-        std::cout << text << std::flush;
+        std::cout << text;
+        if (!FlushStandardOutput(&why)) {
+            err << "simhost: the JSON is lost: " << why << "\n";
+            return false;
+        }
         return true;
     }
-    std::ofstream file(simhost::PathFromUtf8(*options.json), std::ios::binary);
-    file << text;
-    file.close();
-    if (!file) {
-        err << "simhost: cannot write the JSON to " << *options.json << "\n";
+    if (!WriteFileAtomically(*options.json, text, &why)) {
+        err << "simhost: cannot write the JSON to " << *options.json << ": " << why << "\n";
         return false;
     }
     return true;

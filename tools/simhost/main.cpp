@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "AtomicFile.h"
 #include "CliOptions.h"
 #include "KarvosPluginVersion.h"
 #include "SimhostCommand.h"
@@ -40,9 +41,23 @@ int main(int argc, char** argv) {
     }
     if (options.help) {
         std::cout << simhost_cli::kUsage << "\n\n" << simhost_cli::kHelp;
+        std::string why;
+        if (!FlushStandardOutput(&why)) {
+            std::cerr << "simhost: " << why << "\n";
+            return 2;
+        }
         return 0;
     }
     // With --json - standard output carries the JSON only; the rest goes to standard error.
     std::ostream& out = (options.json && *options.json == "-") ? std::cerr : std::cout;
-    return simhost_cli::RunImport(options, DefaultModule(argv[0]), out, std::cerr);
+    int code = simhost_cli::RunImport(options, DefaultModule(argv[0]), out, std::cerr);
+    // What was printed and could not be written is lost output: never a success.
+    std::string why;
+    if (!FlushStandardOutput(&why)) {
+        std::cerr << "simhost: " << why << "\n";
+        if (code == 0) {
+            code = 2;
+        }
+    }
+    return code;
 }
