@@ -145,7 +145,11 @@ TEST(SimhostCli, ArgumentsArriveAsGiven) {
     for (const std::string& arg : arguments) {
         const ProgramRun run = Simhost({"import", "first", arg});
         EXPECT_EQ(run.exit_code, 2) << arg;
-        EXPECT_TRUE(Contains(run.err, "more than one FILE: \"first\" and \"" + arg + "\"\n"))
+        // Control characters are shown escaped: the tab arrives whole as "\x09".
+        std::string shown = arg;
+        const size_t tab = shown.find('\t');
+        if (tab != std::string::npos) shown.replace(tab, 1, "\\x09");
+        EXPECT_TRUE(Contains(run.err, "more than one FILE: \"first\" and \"" + shown + "\"\n"))
             << arg << "\n"
             << run.err;
     }

@@ -3,6 +3,9 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <optional>
+
+#include "ToolText.h"
 
 namespace simhost_cli {
 
@@ -315,6 +318,18 @@ CliOptions ParseCommandLine(const std::vector<std::string>& args) {
     if (!options.help && !options.version && !have_file) {
         throw UsageError("import needs a FILE");
     }
+    // A name is passed on as UTF-8 (to the module as UTF-16): one that is not would reach the
+    // file system as some other name, perhaps of another file.
+    auto utf8 = [](const std::optional<std::string>& name, const char* what) {
+        if (name && !IsValidUtf8(*name)) {
+            throw UsageError(std::string(what) + " \"" + *name + "\" is not valid UTF-8");
+        }
+    };
+    utf8(options.file, "the FILE");
+    utf8(options.plugin, "the --plugin name");
+    utf8(options.json, "the --json name");
+    utf8(options.frame, "the --frame name");
+    utf8(options.report, "the --report name");
     return options;
 }
 

@@ -9,6 +9,7 @@
 #include "HtmlReport.h"
 #include "MissingFootage.h"
 #include "PngWriter.h"
+#include "ToolText.h"
 #include "TreePrinter.h"
 #include "simhost/SimHost.h"
 #include "simhost/Utf8Path.h"
@@ -52,13 +53,14 @@ bool WriteJson(const CliOptions& options, const simhost::Host& host, const Missi
     if (*options.json == "-") {
         std::cout << text;
         if (!FlushStandardOutput(&why)) {
-            err << "simhost: the JSON is lost: " << why << "\n";
+            err << "simhost: the JSON is lost: " << Printable(why) << "\n";
             return false;
         }
         return true;
     }
     if (!WriteFileAtomically(*options.json, text, &why)) {
-        err << "simhost: cannot write the JSON to " << *options.json << ": " << why << "\n";
+        err << "simhost: cannot write the JSON to " << Printable(*options.json) << ": "
+            << Printable(why) << "\n";
         return false;
     }
     return true;
@@ -79,10 +81,11 @@ bool WriteReport(const CliOptions& options, const simhost::Host& host,
     const ReportSource source{options.file, simhost::AbsoluteUtf8(options.file), module, missing};
     std::string why;
     if (!WriteHtmlReport(host, *imported, source, *options.report, &why)) {
-        err << "simhost: cannot write the report to " << *options.report << ": " << why << "\n";
+        err << "simhost: cannot write the report to " << Printable(*options.report) << ": "
+            << Printable(why) << "\n";
         return false;
     }
-    out << "Report written to " << *options.report << "\n";
+    out << "Report written to " << Printable(*options.report) << "\n";
     return true;
 }
 
@@ -168,10 +171,12 @@ int RunImport(const CliOptions& options, const std::string& default_module, std:
         return code;
     };
 
-    progress << "simhost " << host.VersionText() << ": loading " << module << "\n";
+    progress << "simhost " << host.VersionText() << ": loading " << Printable(module) << "\n";
     std::string why;
-    if (!host.LoadModule(module, &why)) {
-        err << "simhost: " << why << "\n";
+    // A name without a folder is a file in the working folder, as for every other file named on
+    // the command line, never a library looked up on the system's search path.
+    if (!host.LoadModule(simhost::AbsoluteUtf8(module), &why)) {
+        err << "simhost: " << Printable(why) << "\n";
         return finish(kExitUsage);
     }
     const A_Err entry = host.RunEntry();
@@ -199,10 +204,11 @@ int RunImport(const CliOptions& options, const std::string& default_module, std:
     int code = kExitOk;
     switch (report.via) {
         case simhost::ImportReport::Via::kNone:
-            err << "simhost: cannot import " << options.file << ": " << report.problem << "\n";
+            err << "simhost: cannot import " << Printable(options.file) << ": "
+                << Printable(report.problem) << "\n";
             return finish(kExitUsage);
         case simhost::ImportReport::Via::kFlavor:
-            progress << "Importing " << options.file << " with the import flavor \""
+            progress << "Importing " << Printable(options.file) << " with the import flavor \""
                      << report.importer << "\"\n";
             if (report.verify_result.value_or(A_Err_NONE) != A_Err_NONE) {
                 progress << "  verify callback returned the error " << *report.verify_result
@@ -224,11 +230,11 @@ int RunImport(const CliOptions& options, const std::string& default_module, std:
             }
             break;
         case simhost::ImportReport::Via::kAeio:
-            progress << "Importing " << options.file << " with the AEIO module \""
+            progress << "Importing " << Printable(options.file) << " with the AEIO module \""
                      << report.importer << "\"\n";
             PrintFootageLife(progress, report);
             for (const std::string& failure : report.host_failures) {
-                err << "simhost: host failure: " << failure << "\n";
+                err << "simhost: host failure: " << Printable(failure) << "\n";
             }
             if (report.verify_result.value_or(A_Err_NONE) != A_Err_NONE) {
                 err << "simhost: AEIO_VerifyFileImportable returned the error "
@@ -297,13 +303,13 @@ int RunImport(const CliOptions& options, const std::string& default_module, std:
                    report.draws.back().result != A_Err_NONE) {
             err << "simhost: no frame was drawn; no PNG written\n";
         } else if (!WriteFramePng(*host.LastFrame(), *options.frame, &why)) {
-            err << "simhost: " << why << "\n";
+            err << "simhost: " << Printable(why) << "\n";
             // Asked-for output that could not be written, as for --json and --report.
             if (code == kExitOk) {
                 code = kExitUsage;
             }
         } else {
-            progress << "Frame written to " << *options.frame << "\n";
+            progress << "Frame written to " << Printable(*options.frame) << "\n";
         }
     }
     return finish(code);

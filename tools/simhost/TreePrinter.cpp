@@ -5,6 +5,7 @@
 #include <string>
 
 #include "HostNames.h"
+#include "ToolText.h"
 #include "simhost/TextCodec.h"
 
 namespace simhost_cli {
@@ -40,7 +41,8 @@ std::string RatioText(const A_Ratio& r) {
     return text;
 }
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+// Names come from documents and modules: their control characters are shown, not acted on.
+std::string Quoted(const std::string& text) { return "\"" + Printable(text) + "\""; }
 
 std::string Indent(int depth) { return std::string(static_cast<std::size_t>(depth) * 2, ' '); }
 
@@ -131,7 +133,7 @@ void PrintItem(std::ostream& out, const Host& host, const Item& item, int depth,
         }
         case ItemKind::kFootage: {
             const simhost::Footage& f = *host.FootageOf(item.id);
-            out << "  " << f.path;
+            out << "  " << Printable(f.path);
             if (f.sequence) {
                 out << "  (sequence)";
             }
@@ -264,14 +266,14 @@ void PrintMessages(std::ostream& out, const Host& host) {
         out << "  (none)\n";
     }
     for (const simhost::Message& m : host.Messages()) {
-        out << "  " << m.text << "\n";
+        out << "  " << Printable(m.text) << "\n";
     }
 }
 
 void PrintCalls(std::ostream& out, const Host& host) {
     out << "Calls\n";
     for (const simhost::CallRecord& c : host.Calls()) {
-        out << "  " << c.op << "(" << c.args << ") -> " << c.result;
+        out << "  " << c.op << "(" << Printable(c.args) << ") -> " << c.result;
         if (!c.note.empty()) {
             out << "  [" << c.note << "]";
         }
@@ -281,7 +283,7 @@ void PrintCalls(std::ostream& out, const Host& host) {
 
 void PrintHostProblems(std::ostream& out, const Host& host) {
     for (const simhost::Refusal& r : host.Refusals()) {
-        out << "simhost: refused " << r.op << ": " << r.reason << "\n";
+        out << "simhost: refused " << r.op << ": " << Printable(r.reason) << "\n";
     }
     const simhost::Accounting a = host.GetAccounting();
     for (const std::string& suite : a.suites_unreleased) {

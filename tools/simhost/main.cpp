@@ -9,6 +9,7 @@
 #include "KarvosPluginVersion.h"
 #include "SimhostCommand.h"
 #include "ToolProcess.h"
+#include "ToolText.h"
 #include "simhost/ModuleLibrary.h"
 #include "simhost/Utf8Path.h"
 
@@ -32,7 +33,8 @@ int main(int argc, char** argv) {
     try {
         options = simhost_cli::ParseCommandLine(args);
     } catch (const simhost_cli::UsageError& e) {
-        std::cerr << "simhost: " << e.what() << "\n" << simhost_cli::kUsage << "\n";
+        // The arguments are the user's, shown as they are but for their control characters.
+        std::cerr << "simhost: " << Printable(e.what()) << "\n" << simhost_cli::kUsage << "\n";
         return 2;
     }
     if (options.version) {

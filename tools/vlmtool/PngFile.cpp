@@ -1,34 +1,98 @@
 #include "PngFile.h"
 
-#include <filesystem>
-#include <fstream>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iterator>
 #include <limits>
+#include <memory>
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #define STBI_NO_STDIO
 #include "PngOutput.h"
+#include "platform/FileStream.h"
 #include "stb_image.h"
 
 namespace {
 
 // Larger images are refused before anything is allocated for them.
 constexpr uint64_t kMaxSampleBytes = 1ULL << 31;
+// The host takes pictures of at most this many pixels a side.
+constexpr uint32_t kMaxSide = 30000;
 
-// Files are named in UTF-8 on every system (Windows opens them by their UTF-16 form).
-std::filesystem::path PathOf(const std::string& utf8) { return std::filesystem::u8path(utf8); }
+const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+// The signature, then the first chunk, which must be the header: its length (13), its type,
+// and the width and height, big-endian.
+constexpr size_t kHeaderBytes = 8 + 8 + 8;
 
-bool ReadAll(const std::string& path, std::vector<unsigned char>* bytes, std::string* error) {
-    std::ifstream in(PathOf(path), std::ios::binary);
-    if (!in) {
-        *error = "cannot open the file";
+uint32_t BigEndian32(const unsigned char* p) {
+    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
+}
+
+std::string Reason() {
+    const char* why = stbi_failure_reason();
+    return why != nullptr ? why : "unknown reason";
+}
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+// The whole file, once it is known to be a regular file holding a PNG whose declared size the
+// host can take: a FIFO, a device or a huge file of anything else is refused before it is read.
+bool ReadPngBytes(const std::string& path, std::vector<unsigned char>* bytes, std::string* error) {
+    errno = 0;
+    std::unique_ptr<std::FILE, FileCloser> in(OpenFileStream(path.c_str(), "rb"));
+    if (in == nullptr) {
+        const int code = errno;
+        *error = code == EISDIR  ? "cannot open the file: it is a folder"
+                 : code == ENXIO ? "cannot open the file: not a regular file"
+                 : code != 0     ? std::string("cannot open the file: ") + std::strerror(code)
+                                 : std::string("cannot open the file");
         return false;
     }
-    bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) {
+    if (SeekFileStream(in.get(), 0, SEEK_END) != 0) {
         *error = "cannot read the file";
+        return false;
+    }
+    const int64_t size = TellFileStream(in.get());
+    if (size < 0 || SeekFileStream(in.get(), 0, SEEK_SET) != 0) {
+        *error = "cannot read the file";
+        return false;
+    }
+    unsigned char header[kHeaderBytes];
+    const size_t got = size >= static_cast<int64_t>(kHeaderBytes)
+                           ? std::fread(header, 1, sizeof header, in.get())
+                           : std::fread(header, 1, static_cast<size_t>(size), in.get());
+    if (got < sizeof kSignature ||
+        !std::equal(std::begin(kSignature), std::end(kSignature), header)) {
+        *error = "not a PNG file";
+        return false;
+    }
+    if (got < kHeaderBytes || BigEndian32(header + 8) != 13 ||
+        std::memcmp(header + 12, "IHDR", 4) != 0) {
+        *error = "damaged PNG: no header chunk";
+        return false;
+    }
+    const uint32_t width = BigEndian32(header + 16);
+    const uint32_t height = BigEndian32(header + 20);
+    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) {
+        *error = "a PNG of " + std::to_string(width) + " x " + std::to_string(height) +
+                 " pixels is beyond the host's 30000 pixels a side";
+        return false;
+    }
+    if (size > static_cast<int64_t>(std::numeric_limits<int>::max())) {
+        *error = "damaged PNG: file too large";
+        return false;
+    }
+    bytes->resize(static_cast<size_t>(size));
+    std::memcpy(bytes->data(), header, kHeaderBytes);
+    const size_t rest = bytes->size() - kHeaderBytes;
+    if (rest > 0 && std::fread(bytes->data() + kHeaderBytes, 1, rest, in.get()) != rest) {
+        *error = "cannot read the file: it ends before its size";
         return false;
     }
     return true;
@@ -38,17 +102,7 @@ bool ReadAll(const std::string& path, std::vector<unsigned char>* bytes, std::st
 
 bool ReadPng(const std::string& path, PngPixels* pixels, std::string* error) {
     std::vector<unsigned char> bytes;
-    if (!ReadAll(path, &bytes, error)) {
-        return false;
-    }
-    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (bytes.size() < sizeof kSignature ||
-        !std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin())) {
-        *error = "not a PNG file";
-        return false;
-    }
-    if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
-        *error = "damaged PNG: file too large";
+    if (!ReadPngBytes(path, &bytes, error)) {
         return false;
     }
     const int length = static_cast<int>(bytes.size());
@@ -56,7 +110,7 @@ bool ReadPng(const std::string& path, PngPixels* pixels, std::string* error) {
     int height = 0;
     int channels = 0;
     if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &channels)) {
-        *error = std::string("damaged PNG: ") + stbi_failure_reason();
+        *error = "damaged PNG: " + Reason();
         return false;
     }
     if (channels < 1 || channels > 4 || width <= 0 || height <= 0) {
@@ -74,7 +128,7 @@ bool ReadPng(const std::string& path, PngPixels* pixels, std::string* error) {
     stbi_uc* decoded = stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, 0);
     if (decoded == nullptr || channels < 1 || channels > 4) {
         stbi_image_free(decoded);
-        *error = std::string("damaged PNG: ") + stbi_failure_reason();
+        *error = "damaged PNG: " + Reason();
         return false;
     }
     *pixels = PngPixels();

@@ -4,20 +4,23 @@
 //   vlmtool decode FILE OUT.png [--unpremultiply]  the texture as an 8-bit PNG
 //   vlmtool encode IN.png OUT.vlm [--premultiply]  a PNG as a texture
 //
-// Exit codes: 0 done, 1 a file could not be read or written, 2 wrong usage.
+// Exit codes: 0 done, 1 a file could not be read or written, 2 wrong usage or no memory.
 #include <cstdio>
 #include <exception>
+#include <new>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "AlphaScale.h"
+#include "AtomicFile.h"
 #include "KarvosPluginVersion.h"
 #include "PngFile.h"
 #include "TextureInfo.h"
 #include "ToolImage.h"
 #include "ToolProcess.h"
+#include "ToolText.h"
 #include "texture/VLMImageFilter.h"
 
 namespace {
@@ -63,9 +66,12 @@ const char kHelpText[] =
     "given, and a PNG holds straight colour: encode textures meant for the host with\n"
     "--premultiply, or their soft edges come out too bright there.\n"
     "\n"
+    "Files are written whole or not at all: a file that cannot be written completely leaves\n"
+    "the one of that name as it was.\n"
+    "\n"
     "Options may come anywhere after the command. --version prints the plug-in's name and\n"
     "version. Exit codes: 0 done, 1 a file could not be read or written, 2 wrong usage (the\n"
-    "message says what was wrong).\n";
+    "message says what was wrong) or no memory.\n";
 
 // A command line that does not follow the usage; the message says what is wrong.
 class UsageError : public std::runtime_error {
@@ -101,7 +107,7 @@ std::string Cause(int64_t error) {
 }
 
 int Fail(const std::string& file, const std::string& why) {
-    std::fprintf(stderr, "vlmtool: %s: %s\n", file.c_str(), why.c_str());
+    std::fprintf(stderr, "vlmtool: %s: %s\n", Printable(file).c_str(), Printable(why).c_str());
     return kBadFile;
 }
 
@@ -141,7 +147,8 @@ int Info(const std::string& path, bool json) {
              : ChunkTreeText(info);
     std::fputs(text.c_str(), stdout);
     if (info.error != 0) {
-        std::fprintf(stderr, "vlmtool: %s: %s\n", path.c_str(), Cause(info.error).c_str());
+        std::fprintf(stderr, "vlmtool: %s: %s\n", Printable(path).c_str(),
+                     Cause(info.error).c_str());
         return kBadFile;
     }
     return kDone;
@@ -199,7 +206,7 @@ int Encode(const std::string& in, const std::string& out, bool premultiply) {
     }
     if (png.reduced16) {
         std::fprintf(stderr, "vlmtool: warning: %s has 16-bit samples; keeping their high bytes\n",
-                     in.c_str());
+                     Printable(in).c_str());
     }
     const bool alpha = png.channels == 2 || png.channels == 4;
     const int colour = png.channels - (alpha ? 1 : 0);
@@ -215,12 +222,25 @@ int Encode(const std::string& in, const std::string& out, bool premultiply) {
         for (int k = 0; k < colour; ++k) *c++ = premultiply ? Premultiply(*p++, a) : *p++;
         if (alpha) image.Alpha()[i] = *p++;
     }
-    VLMImageFilter filter;
-    if (filter.SaveImage(out.c_str(), &image) == 0) {
-        const int64_t code = filter.container.GetError();
+    // The texture is written whole beside OUT.vlm and only then put in its place.
+    AtomicFile file(out);
+    if (!file.Open(&error) || !file.CloseForWriter(&error)) {
+        return Fail(out, error);
+    }
+    int64_t code = 0;
+    bool saved = false;
+    {
+        VLMImageFilter filter;
+        saved = filter.SaveImage(file.TemporaryPath().c_str(), &image) != 0;
+        code = filter.container.GetError();
+    }  // the filter closes the file
+    if (!saved) {
         return Fail(out, code == 0
                              ? "cannot create the file"
                              : "cannot write the texture (error " + std::to_string(code) + ")");
+    }
+    if (!file.Commit(&error)) {
+        return Fail(out, error);
     }
     return kDone;
 }
@@ -291,8 +311,15 @@ int Run(const std::vector<std::string>& args) {
     try {
         command = Parse(args);
     } catch (const UsageError& e) {
-        std::fprintf(stderr, "vlmtool: %s\n%s", e.what(), kUsageText);
+        std::fprintf(stderr, "vlmtool: %s\n%s", Printable(e.what()).c_str(), kUsageText);
         return kUsage;
+    }
+    // Names are UTF-8 on every system: one that is not would be some other name on Windows.
+    for (const std::string& arg : args) {
+        if (!IsValidUtf8(arg)) {
+            std::fprintf(stderr, "vlmtool: \"%s\" is not valid UTF-8\n", Printable(arg).c_str());
+            return kUsage;
+        }
     }
     if (command.name == "info") {
         return Info(command.files[0], command.json);
@@ -307,10 +334,22 @@ int Run(const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
     tool_process::UseBinaryStandardStreams();
+    int code = kDone;
     try {
-        return Run(tool_process::Arguments(argc, argv));
+        code = Run(tool_process::Arguments(argc, argv));
+    } catch (const std::bad_alloc&) {
+        // Whatever was being made is not written; the output files are as they were.
+        std::fputs("vlmtool: out of memory\n", stderr);
+        return kUsage;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "vlmtool: %s\n", e.what());
+        std::fprintf(stderr, "vlmtool: %s\n", Printable(e.what()).c_str());
         return kBadFile;
     }
+    // Output that did not arrive (a full disk, a closed pipe) is no success.
+    std::string why;
+    if (!FlushStandardOutput(&why)) {
+        std::fprintf(stderr, "vlmtool: %s\n", why.c_str());
+        return code == kDone ? kBadFile : code;
+    }
+    return code;
 }
