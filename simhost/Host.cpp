@@ -21,6 +21,7 @@ HostConfig ConfigFrom(const HostOptions& options) {
     config.plugin_id = options.plugin_id;
     config.preference = options.preference;
     config.call_log = options.call_log;
+    config.report_injected = options.report_injected;
     return config;
 }
 
@@ -310,6 +311,10 @@ const std::vector<UndoGroup>& Host::UndoGroups() const { return state_->undo_gro
 const Preferences& Host::Prefs() const { return state_->preferences; }
 const std::vector<CallRecord>& Host::Calls() const { return state_->calls; }
 const std::vector<Refusal>& Host::Refusals() const { return state_->refusals; }
+
+const std::vector<HostReport>& Host::HostReports() const { return state_->host_reports; }
+
+std::size_t Host::HostReportsLost() const { return state_->host_reports_lost; }
 
 std::uint64_t Host::CallCount(std::string_view op) const {
     return state_->call_counts[static_cast<std::size_t>(KnownOp(op))];

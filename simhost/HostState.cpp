@@ -35,6 +35,8 @@ HostState::HostState(const HostConfig& cfg)
     root.kind = ItemKind::kFolder;
     root.name = "Root";
     items.push_back(std::move(root));
+    // Room for the first reports, so that the report of running out of memory needs none.
+    host_reports.reserve(64);
     if (config.preference) {
         preferences["Main Pref Section"]["Pref_DEFAULT_UNLABELED_ALPHA"] = {0};
     }
@@ -265,6 +267,17 @@ A_Err Call::CheckPluginId(AEGP_PluginID id) {
                       std::to_string(state.config.plugin_id) + ")");
     }
     return A_Err_NONE;
+}
+
+void HostState::ReportHostError(Op op, A_Err code, const char* text, bool injected) noexcept {
+    try {
+        if (host_reports.size() < kMaxRefusalsKept) {
+            host_reports.push_back({std::string(OpName(op)), code, text, injected});
+            return;
+        }
+    } catch (...) {
+    }
+    ++host_reports_lost;
 }
 
 A_Err Call::Finish(A_Err result) {

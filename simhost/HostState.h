@@ -40,6 +40,7 @@ struct HostConfig {
     AEGP_PluginID plugin_id = 17;
     bool preference = true;  // "Main Pref Section" / "Pref_DEFAULT_UNLABELED_ALPHA" = {0}
     bool call_log = false;
+    bool report_injected = false;
 };
 
 // Handles are ids: a kind tag, the host's epoch and an index, cast to the handle type. They
@@ -100,6 +101,13 @@ class HostState {
     std::vector<CallRecord> calls;
     std::vector<Refusal> refusals;
     std::array<std::uint64_t, kOpCount> call_counts{};
+
+    // ---- errors the host shows of its own ----
+    std::vector<HostReport> host_reports;
+    std::size_t host_reports_lost = 0;
+    // Keeps the report; never throws (a report that cannot be kept for want of memory is
+    // counted instead).
+    void ReportHostError(Op op, A_Err code, const char* text, bool injected = false) noexcept;
 
     // ---- handles ----
     void* MakeHandle(HandleTag tag, std::size_t index) const;
@@ -168,28 +176,47 @@ class Call {
 
 // Runs one suite operation: no live host answers with the refusal code, an injected failure
 // answers with its code before anything happens, a C++ exception never reaches the caller.
+// The host's own failures (out of memory, an internal error) are answered with the host's
+// codes and shown as host reports; so is an injected failure when the host was told to.
 template <class Body>
-A_Err RunOp(Op op, Body&& body) {
+A_Err RunOp(Op op, Body&& body) noexcept {
     HostState* state = HostState::Current();
     if (state == nullptr) {
         return kHostRefusal;
     }
-    Call call(*state, op);
-    if (call.fault.fail != 0) {
-        call.Note("injected failure");
-        return call.Finish(call.fault.fail);
-    }
-    A_Err result;
     try {
-        result = body(call);
+        Call call(*state, op);
+        if (call.fault.fail != 0) {
+            call.Note("injected failure");
+            if (state->config.report_injected) {
+                state->ReportHostError(op, call.fault.fail, "injected failure", true);
+            }
+            return call.Finish(call.fault.fail);
+        }
+        A_Err result;
+        const char* failure = nullptr;
+        try {
+            result = body(call);
+        } catch (const std::bad_alloc&) {
+            failure = "out of memory";
+            result = A_Err_ALLOC;
+        } catch (...) {
+            failure = "internal error";
+            result = A_Err_GENERIC;
+        }
+        if (failure != nullptr) {
+            state->ReportHostError(op, result, failure);
+            call.Note(failure);
+        }
+        return call.Finish(result);
     } catch (const std::bad_alloc&) {
-        call.Note("out of memory");
-        result = A_Err_ALLOC;
+        // The gate itself (the call log) ran out of memory.
+        state->ReportHostError(op, A_Err_ALLOC, "out of memory");
+        return A_Err_ALLOC;
     } catch (...) {
-        call.Note("internal error");
-        result = A_Err_GENERIC;
+        state->ReportHostError(op, A_Err_GENERIC, "internal error");
+        return A_Err_GENERIC;
     }
-    return call.Finish(result);
 }
 
 // Argument checks shared by the suites: the reason a real host refuses the value, or null.

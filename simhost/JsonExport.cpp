@@ -226,6 +226,11 @@ json ExportJson(const JsonInputs& in) {
     for (const Message& m : state.messages) {
         messages.push_back(m.text);
     }
+    json host_reports = json::array();
+    for (const HostReport& r : state.host_reports) {
+        host_reports.push_back(
+            {{"operation", r.op}, {"code", r.code}, {"text", r.text}, {"injected", r.injected}});
+    }
     json undo = json::array();
     for (const UndoGroup& g : state.undo_groups) {
         undo.push_back({{"name", g.name}, {"ended", g.ended}});
@@ -274,6 +279,8 @@ json ExportJson(const JsonInputs& in) {
             {"importable", import ? OptionalNumber(import->importable) : json()},
             {"result", import ? OptionalNumber(import->result) : json()},
             {"messages", std::move(messages)},
+            {"host_reports", std::move(host_reports)},
+            {"host_reports_lost", state.host_reports_lost},
             {"undo_groups", std::move(undo)},
             {"preferences", std::move(prefs)},
             {"accounting", AccountingJson(state.ComputeAccounting())},

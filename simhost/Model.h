@@ -251,4 +251,14 @@ struct Refusal {
     std::string reason;
 };
 
+// An error of the host's own answered to the module (out of memory inside a host call, an
+// internal error; with report_injected also the failures injected with FailCall): the host shows
+// such an error itself, so the module that gets the code has nothing more to say about it.
+struct HostReport {
+    std::string op;
+    A_Err code = 0;
+    std::string text;
+    bool injected = false;
+};
+
 }  // namespace simhost

@@ -40,6 +40,9 @@ struct HostOptions {
     // Every call in order with its key arguments and result; off by default so that large
     // imports do not pay for it.
     bool call_log = false;
+    // Whether failures injected with FailCall are shown as host reports, as the host shows its
+    // own errors; off, they stay silent, as a test of the module's error paths wants them.
+    bool report_injected = false;
 };
 
 // How the host lives a texture footage item's life when it imports one (ImportFile).
@@ -188,6 +191,10 @@ class Host {
     const Preferences& Prefs() const;
     const std::vector<CallRecord>& Calls() const;
     const std::vector<Refusal>& Refusals() const;  // every refused call, always kept
+    // The errors the host showed of its own (HostReport), in order, and how many more there
+    // were that could not be kept for want of memory.
+    const std::vector<HostReport>& HostReports() const;
+    std::size_t HostReportsLost() const;
     std::uint64_t CallCount(std::string_view op) const;
 
     // Handles to model records (null for a handle the host does not know).

@@ -29,6 +29,8 @@ const char kExpectedScene[] = R"({
   "importable": true,
   "result": 0,
   "messages": ["Fake import done \u00e9"],
+  "host_reports": [],
+  "host_reports_lost": 0,
   "undo_groups": [{"name": "Fake import", "ended": true}],
   "preferences": {"Fake Section": {"Fake Key": [1, 2]},
                   "Main Pref Section": {"Pref_DEFAULT_UNLABELED_ALPHA": [0]}},

@@ -14,6 +14,7 @@ const char kUsage[] =
     "[--calls] [--frame PNG] [--thumbnail PNG] [--scale N/D] [--region L,T,R,B] [--save-reopen] "
     "[--collect] [--report OUT.html] [--fail OP[#N]=CODE]... [--null OP[#N]]... "
     "[--no-suite NAME@VERSION[=CODE]]... [--invalid-layer[#N]] [--no-pref] [--strict] [--quiet]\n"
+    "       [--report-host-errors]\n"
     "       simhost --help | --version";
 
 const char kHelp[] =
@@ -66,7 +67,8 @@ const char kHelp[] =
     "                          and chunk tree. Written also when the import failed, once an\n"
     "                          importer ran; when it cannot be written the exit code is 2\n"
     "  --fail OP[#N]=CODE      make the operation OP (its function name, e.g. AEGP_CreateComp)\n"
-    "                          fail with CODE: the N-th call (counted from 1), or every call\n"
+    "                          fail with CODE: the N-th call (counted from 1), or every call;\n"
+    "                          silent, unless --report-host-errors is given\n"
     "  --null OP[#N]           make OP hand back a null handle with success (N-th or every call)\n"
     "  --no-suite NAME@VERSION[=CODE]\n"
     "                          the suite is not there: handed back as null without an error, or\n"
@@ -80,6 +82,11 @@ const char kHelp[] =
     "  --quiet                 only the result: the project, the messages, the footage of a\n"
     "                          texture and what went wrong; no start-up and progress lines\n"
     "  --version               the plug-in's name and version (from its description), then exit\n"
+    "  --report-host-errors    show the failures injected with --fail as the host shows its own\n"
+    "                          errors (\"Host reports\", and \"host_reports\" in the JSON). The\n"
+    "                          host's own failures inside a call (out of memory) are always\n"
+    "                          shown, kept apart from the module's messages, and make the exit\n"
+    "                          code 1 when the import itself reported success\n"
     "  --help                  this text\n"
     "\n"
     "An option's value follows it as the next argument or joined by \"=\" (--json=-).\n"
@@ -99,8 +106,9 @@ const char kHelp[] =
     "in-spec callback or a draw failed, the verify callback said no, or a handler left a value\n"
     "the host reads unset), or with --strict footage is missing; 2 a usage error, an unknown\n"
     "file kind, a module that cannot be loaded or is refused (on Windows: no PiPL, a damaged\n"
-    "one, a kind other than 'AEgx', no x64 entry point) or an entry point that returned an\n"
-    "error.\n";
+    "one, a kind other than 'AEgx', no x64 entry point), an entry point that returned an\n"
+    "error, an output that could not be written whole (the file of that name is then left as\n"
+    "it was; standard output included) or memory that ran out outside the module.\n";
 
 namespace {
 
@@ -308,6 +316,8 @@ CliOptions ParseCommandLine(const std::vector<std::string>& args) {
             options.quiet = true;
         } else if (arg == "--version") {
             options.version = true;
+        } else if (arg == "--report-host-errors") {
+            options.report_host_errors = true;
         } else {
             throw UsageError("unknown option \"" + arg + "\"");
         }

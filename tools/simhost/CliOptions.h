@@ -51,8 +51,9 @@ struct CliOptions {
     std::vector<SuiteFault> no_suites;
     std::vector<std::uint64_t> invalid_layers;  // 0: every call
     bool no_pref = false;
-    bool quiet = false;   // only the result: messages, the project and what went wrong
-    bool strict = false;  // a placeholder for missing footage fails the import (exit 1)
+    bool quiet = false;               // only the result: messages, the project and what went wrong
+    bool strict = false;              // a placeholder for missing footage fails the import (exit 1)
+    bool report_host_errors = false;  // injected failures shown as host reports
 };
 
 // Throws UsageError.

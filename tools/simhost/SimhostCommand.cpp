@@ -134,6 +134,7 @@ int RunImport(const CliOptions& options, const std::string& default_module, std:
     host_options.minor_version = options.minor_version;
     host_options.preference = !options.no_pref;
     host_options.call_log = options.calls;
+    host_options.report_injected = options.report_host_errors;
     simhost::Host host(host_options);
     // Start-up and progress lines; --quiet keeps only the result.
     std::ostream quiet_sink(nullptr);
@@ -157,6 +158,17 @@ int RunImport(const CliOptions& options, const std::string& default_module, std:
     // What the user sees at the end whatever happened: messages, calls, problems, JSON, report.
     auto finish = [&](int code) {
         PrintMessages(out, host);
+        PrintHostReports(out, host);
+        // An import that succeeded while the host failed it (out of memory halfway) is no
+        // success: what it built is not all the document asked for.
+        const std::size_t own = OwnHostErrors(host);
+        if (own != 0) {
+            err << "simhost: the host failed " << own << " call(s) of the module with an error "
+                << "of its own (see \"Host reports\")\n";
+            if (code == kExitOk) {
+                code = kExitImportFailed;
+            }
+        }
         if (options.calls) {
             PrintCalls(out, host);
         }

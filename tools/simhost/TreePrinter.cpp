@@ -270,6 +270,27 @@ void PrintMessages(std::ostream& out, const Host& host) {
     }
 }
 
+void PrintHostReports(std::ostream& out, const Host& host) {
+    if (host.HostReports().empty() && host.HostReportsLost() == 0) {
+        return;
+    }
+    out << "Host reports\n";
+    for (const simhost::HostReport& r : host.HostReports()) {
+        out << "  " << r.op << ": error " << r.code << " (" << r.text << ")\n";
+    }
+    if (host.HostReportsLost() != 0) {
+        out << "  and " << host.HostReportsLost() << " more, not kept for want of memory\n";
+    }
+}
+
+std::size_t OwnHostErrors(const Host& host) {
+    std::size_t own = host.HostReportsLost();
+    for (const simhost::HostReport& r : host.HostReports()) {
+        own += r.injected ? 0 : 1;
+    }
+    return own;
+}
+
 void PrintCalls(std::ostream& out, const Host& host) {
     out << "Calls\n";
     for (const simhost::CallRecord& c : host.Calls()) {

@@ -17,6 +17,10 @@ void PrintFootage(std::ostream& out, const simhost::InSpec& in_spec);
 // The handlers a texture import called in order, each draw with its result, the aux files.
 void PrintFootageLife(std::ostream& out, const simhost::ImportReport& report);
 void PrintMessages(std::ostream& out, const simhost::Host& host);
+// The errors the host showed of its own, apart from the module's messages; nothing when none.
+void PrintHostReports(std::ostream& out, const simhost::Host& host);
+// How many calls the host failed with an error of its own (not injected).
+std::size_t OwnHostErrors(const simhost::Host& host);
 void PrintCalls(std::ostream& out, const simhost::Host& host);
 // Refusals and what the accounting found; nothing when all is well.
 void PrintHostProblems(std::ostream& out, const simhost::Host& host);

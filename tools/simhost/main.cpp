@@ -1,6 +1,7 @@
 // simhost: the simulated host on the command line.
 #include <filesystem>
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,15 @@ int main(int argc, char** argv) {
     }
     // With --json - standard output carries the JSON only; the rest goes to standard error.
     std::ostream& out = (options.json && *options.json == "-") ? std::cerr : std::cout;
-    int code = simhost_cli::RunImport(options, DefaultModule(argv[0]), out, std::cerr);
+    int code = 2;
+    try {
+        code = simhost_cli::RunImport(options, DefaultModule(argv[0]), out, std::cerr);
+    } catch (const std::bad_alloc&) {
+        // Memory that ran out in the host's own work (the tree, the JSON, the report): no
+        // output is written in part (the files are written whole or not at all).
+        std::cerr << "simhost: out of memory\n";
+        return 2;
+    }
     // What was printed and could not be written is lost output: never a success.
     std::string why;
     if (!FlushStandardOutput(&why)) {
