@@ -112,4 +112,28 @@ bool WriteDocument(const std::filesystem::path& path, int64_t keyLines, Document
     return std::fflush(f.get()) == 0 && !std::ferror(f.get());
 }
 
+bool WriteCameraDocument(const std::filesystem::path& path, int64_t keyLines) {
+    File f(std::fopen(path.c_str(), "wb"), &std::fclose);
+    if (!f) {
+        return false;
+    }
+    std::fprintf(f.get(),
+                 "KARVOS 9X COMPOSITION\n"
+                 "RESOLUTION 1920 1080\nFROM 0\nTO %" PRId64 "\nRANGE %" PRId64
+                 "\nFPS 25\nASPECT 1\n"
+                 "FIELDS NONE\nVERSION 6\n\n"
+                 "COMPOSITION NRM \"bench\" {\n  STEREONUM 0\n}\n\n"
+                 "CAMERA \"camera\" {\n  SHOWFROM 0\n  SHOWTO %" PRId64 "\n",
+                 keyLines - 1, keyLines, keyLines - 1);
+    for (int64_t i = 0; i < keyLines; ++i) {
+        std::fprintf(f.get(), "  KEY %" PRId64 " %.3f %.3f %.3f %.4f %.4f %.4f %.2f %.1f 0\n", i,
+                     960 + Wave(i, 400, 0.010, 0), 540 + Wave(i, 120, 0.013, 0),
+                     -2000 + Wave(i, 600, 0.007, 0), Wave(i, 25, 0.004, 0), Wave(i, 8, 0.006, 0),
+                     Wave(i, 3, 0.009, 0), 45 + Wave(i, 10, 0.002, 0),
+                     1500 + Wave(i, 300, 0.003, 0));
+    }
+    std::fputs("}\n", f.get());
+    return std::fflush(f.get()) == 0 && !std::ferror(f.get());
+}
+
 }  // namespace bench

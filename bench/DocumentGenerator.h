@@ -27,4 +27,8 @@ struct DocumentShape {
 // the file could not be written.
 bool WriteDocument(const std::filesystem::path& path, int64_t keyLines, DocumentShape* shape);
 
+// Writes a document of one camera of keyLines KEY lines in one segment, one a frame, to path;
+// false when the file could not be written.
+bool WriteCameraDocument(const std::filesystem::path& path, int64_t keyLines);
+
 }  // namespace bench

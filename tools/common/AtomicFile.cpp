@@ -130,11 +130,13 @@ bool WriteFileAtomically(const std::string& path, const void* bytes, std::size_t
 bool FlushStandardOutput(std::string* error) {
     errno = 0;
     std::cout.flush();
-    const bool flushed = std::fflush(stdout) == 0 && !std::cout.fail();
+    const bool flushed = std::fflush(stdout) == 0;
     const int code = errno;
-    if (flushed && std::ferror(stdout) == 0) {
+    if (flushed && std::ferror(stdout) == 0 && !std::cout.fail()) {
         return true;
     }
-    *error = "cannot write to standard output: " + Reason(code != 0 ? code : EIO);
+    // A write that failed earlier leaves the stream's error flag, not its reason.
+    *error = "cannot write to standard output: " +
+             (code != 0 ? Reason(code) : std::string("a write to it failed"));
     return false;
 }

@@ -59,41 +59,60 @@ bool Finite(const std::array<double, 4>& v, std::size_t n) {
     return true;
 }
 
-// The stream's value at a layer time: its keyframe there, else a straight line between the
-// keyframes around it (the nearer end outside them), else its constant value.
-std::optional<std::array<double, 4>> ValueAt(const Stream* stream, const A_Time& time) {
-    if (stream == nullptr) {
+// A stream's keyframes that hold finite values, in time order, and its constant value: the
+// value at any layer time is then found by a binary search, so that an object's path over n
+// keyframes costs n log n, not n * n.
+class KeyTrack {
+  public:
+    explicit KeyTrack(const Stream* stream) : stream_(stream) {
+        if (stream == nullptr) return;
+        const std::size_t n = simhost::ValueArity(stream->kind);
+        arity_ = n;
+        for (const auto& [when, key] : stream->keyframes) {
+            if (key.has_value && Finite(key.value, n)) keys_.push_back(&key);
+        }
+    }
+
+    // Its keyframe there, else a straight line between the keyframes around it (the nearer end
+    // outside them), else its constant value.
+    std::optional<std::array<double, 4>> At(const A_Time& time) const {
+        if (stream_ == nullptr) {
+            return std::nullopt;
+        }
+        const auto next = std::lower_bound(keys_.begin(), keys_.end(), time,
+                                           [](const simhost::Keyframe* key, const A_Time& t) {
+                                               return simhost::TimeLess()(key->time, t);
+                                           });
+        const simhost::Keyframe* after = next != keys_.end() ? *next : nullptr;
+        const simhost::Keyframe* before = next != keys_.begin() ? *(next - 1) : nullptr;
+        if (after != nullptr && simhost::SameTime(after->time, time)) return after->value;
+        if (before != nullptr && after != nullptr) {
+            const double t0 = Seconds(before->time);
+            const double t1 = Seconds(after->time);
+            const double f = t1 > t0 ? (Seconds(time) - t0) / (t1 - t0) : 0.0;
+            std::array<double, 4> v{};
+            for (std::size_t i = 0; i < arity_; ++i) {
+                v[i] = before->value[i] + f * (after->value[i] - before->value[i]);
+            }
+            return v;
+        }
+        if (before != nullptr || after != nullptr) {
+            return (before != nullptr ? before : after)->value;
+        }
+        if (stream_->has_value && Finite(stream_->value, arity_)) {
+            return stream_->value;
+        }
         return std::nullopt;
     }
-    const std::size_t n = simhost::ValueArity(stream->kind);
-    const simhost::Keyframe* before = nullptr;
-    const simhost::Keyframe* after = nullptr;
-    for (const auto& [when, key] : stream->keyframes) {
-        if (!key.has_value || !Finite(key.value, n)) continue;
-        if (simhost::SameTime(when, time)) return key.value;
-        if (simhost::TimeLess()(when, time)) {
-            before = &key;
-        } else if (after == nullptr) {
-            after = &key;
-        }
-    }
-    if (before != nullptr && after != nullptr) {
-        const double t0 = Seconds(before->time);
-        const double t1 = Seconds(after->time);
-        const double f = t1 > t0 ? (Seconds(time) - t0) / (t1 - t0) : 0.0;
-        std::array<double, 4> v{};
-        for (std::size_t i = 0; i < n; ++i) {
-            v[i] = before->value[i] + f * (after->value[i] - before->value[i]);
-        }
-        return v;
-    }
-    if (before != nullptr || after != nullptr) {
-        return (before != nullptr ? before : after)->value;
-    }
-    if (stream->has_value && Finite(stream->value, n)) {
-        return stream->value;
-    }
-    return std::nullopt;
+
+  private:
+    const Stream* stream_;
+    std::size_t arity_ = 0;
+    std::vector<const simhost::Keyframe*> keys_;
+};
+
+std::optional<std::array<double, 4>> ValueAt(const Stream* stream, const A_Time& time) {
+    return KeyTrack(stream).At(time);
 }
 
 Vec3 AsVec(const std::array<double, 4>& v) { return {v[0], v[1], v[2]}; }
@@ -141,20 +160,30 @@ Vec3 Rotate(Vec3 p, double ax, double ay, double az) {
     return {cz * p.x - sz * p.y, sz * p.x + cz * p.y, p.z};
 }
 
-double OneAt(const Layer& layer, AEGP_LayerStream which, const A_Time& time, double fallback) {
-    const auto v = ValueAt(StreamOf(layer, which), time);
-    return v ? (*v)[0] : fallback;
-}
+// The orientation and the X, Y and Z rotations of a layer, each a track, so that turning at
+// every keyframe of a path costs n log n.
+class Turning {
+  public:
+    explicit Turning(const Layer& layer)
+        : orientation_(StreamOf(layer, AEGP_LayerStream_ORIENTATION)),
+          x_(StreamOf(layer, AEGP_LayerStream_ROTATE_X)),
+          y_(StreamOf(layer, AEGP_LayerStream_ROTATE_Y)),
+          z_(StreamOf(layer, AEGP_LayerStream_ROTATION)) {}
 
-// The orientation, then the X, Y and Z rotations of the layer at that time, applied to p.
-Vec3 Turned(const Layer& layer, const A_Time& time, Vec3 p) {
-    const auto orientation = ValueAt(StreamOf(layer, AEGP_LayerStream_ORIENTATION), time);
-    const Vec3 o = orientation ? AsVec(*orientation) : Vec3{};
-    const double rx = OneAt(layer, AEGP_LayerStream_ROTATE_X, time, 0);
-    const double ry = OneAt(layer, AEGP_LayerStream_ROTATE_Y, time, 0);
-    const double rz = OneAt(layer, AEGP_LayerStream_ROTATION, time, 0);
-    return Rotate(Rotate(p, o.x, o.y, o.z), rx, ry, rz);
-}
+    // The orientation, then the X, Y and Z rotations at that time, applied to p.
+    Vec3 Turned(const A_Time& time, Vec3 p) const {
+        const auto orientation = orientation_.At(time);
+        const Vec3 o = orientation ? AsVec(*orientation) : Vec3{};
+        return Rotate(Rotate(p, o.x, o.y, o.z), One(x_, time), One(y_, time), One(z_, time));
+    }
+
+  private:
+    static double One(const KeyTrack& track, const A_Time& time) {
+        const auto v = track.At(time);
+        return v ? (*v)[0] : 0.0;
+    }
+    KeyTrack orientation_, x_, y_, z_;
+};
 
 std::optional<Vec3> UnitTowards(const Vec3& from, const Vec3& to) {
     const Vec3 d{to.x - from.x, to.y - from.y, to.z - from.z};
@@ -173,10 +202,11 @@ std::vector<Vec3> SolidOutline(const Layer& layer, const A_Time& time, const Vec
     const Vec3 a = anchor ? AsVec(*anchor) : Vec3{w / 2, h / 2, 0};
     const Vec3 s = scale ? AsVec(*scale) : Vec3{100, 100, 100};
     const double layer_corners[4][2] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+    const Turning turning(layer);
     std::vector<Vec3> corners;
     for (const auto& c : layer_corners) {
         Vec3 p{(c[0] - a.x) * s.x / 100, (c[1] - a.y) * s.y / 100, -a.z * s.z / 100};
-        p = Turned(layer, time, p);
+        p = turning.Turned(time, p);
         corners.push_back({position.x + p.x, position.y + p.y, position.z + p.z});
     }
     return corners;
@@ -187,26 +217,27 @@ SceneObject ObjectOf(const Layer& layer, const simhost::CompSettings& comp) {
     object.kind = KindOf(layer);
     object.name = layer.name;
     object.layers.push_back(layer.id);
-    const Stream* position = StreamOf(layer, AEGP_LayerStream_POSITION);
-    const Stream* target = StreamOf(layer, AEGP_LayerStream_ANCHORPOINT);
-    const Stream* cone = StreamOf(layer, AEGP_LayerStream_CONE_ANGLE);
+    const KeyTrack position(StreamOf(layer, AEGP_LayerStream_POSITION));
+    const KeyTrack target(StreamOf(layer, AEGP_LayerStream_ANCHORPOINT));
+    const KeyTrack cone(StreamOf(layer, AEGP_LayerStream_CONE_ANGLE));
     const bool aims = layer.kind == LayerKind::kCamera || layer.kind == LayerKind::kLight;
     object.looks_at_poi = aims && layer.LooksAtPoi();
+    const Turning turning(layer);
     for (const A_Time& time : KeyTimes(layer)) {
         SceneKey key;
         key.time = CompTime(layer, time);
-        key.position = AsVec(*ValueAt(position, time));
+        key.position = AsVec(*position.At(time));
         if (object.looks_at_poi) {
-            if (const auto poi = ValueAt(target, time)) {
+            if (const auto poi = target.At(time)) {
                 key.target = AsVec(*poi);
                 key.facing = UnitTowards(key.position, *key.target);
             }
         } else if (aims) {
             // A one-node camera or light looks down its own z axis.
-            key.facing = UnitTowards({}, Turned(layer, time, {0, 0, 1}));
+            key.facing = UnitTowards({}, turning.Turned(time, {0, 0, 1}));
         }
         if (object.kind == SceneKind::kSpotLight) {
-            const auto angle = ValueAt(cone, time);
+            const auto angle = cone.At(time);
             key.cone_angle = angle ? (*angle)[0] : 90.0;  // the host's cone until one is set
         }
         object.keys.push_back(key);

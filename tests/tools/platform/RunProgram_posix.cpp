@@ -3,10 +3,12 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 
 #include "RunProgram.h"
@@ -115,10 +117,51 @@ std::vector<std::string> EmulatorWords() {
     return words;
 }
 
+// Lowers a limit of this process for as long as it lives: posix_spawn hands the limits on,
+// and a limit can be given no other way to the program it starts.
+class LoweredLimit {
+  public:
+    LoweredLimit(int resource, long long value) : resource_(resource) {
+        if (value < 0 || ::getrlimit(resource, &saved_) != 0) {
+            return;
+        }
+        rlimit lowered = saved_;
+        lowered.rlim_cur = static_cast<rlim_t>(value);
+        active_ = ::setrlimit(resource, &lowered) == 0;
+    }
+    ~LoweredLimit() {
+        if (active_) {
+            ::setrlimit(resource_, &saved_);
+        }
+    }
+    LoweredLimit(const LoweredLimit&) = delete;
+    LoweredLimit& operator=(const LoweredLimit&) = delete;
+
+  private:
+    int resource_;
+    rlimit saved_{};
+    bool active_ = false;
+};
+
+ProgramRun Run(const std::string& program, const std::vector<std::string>& args,
+               const std::vector<std::string>& environment, const RunLimits& limits);
+
 }  // namespace
 
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args,
                       const std::vector<std::string>& environment) {
+    return Run(program, args, environment, RunLimits());
+}
+
+ProgramRun RunLimited(const std::string& program, const std::vector<std::string>& args,
+                      const RunLimits& limits) {
+    return Run(program, args, {}, limits);
+}
+
+namespace {
+
+ProgramRun Run(const std::string& program, const std::vector<std::string>& args,
+               const std::vector<std::string>& environment, const RunLimits& limits) {
     ProgramRun run;
     Fd out_read, out_write, err_read, err_write;
     if (!MakePipe(&out_read, &out_write) || !MakePipe(&err_read, &err_write)) {
@@ -127,7 +170,12 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
     }
     FileActions actions;
     posix_spawn_file_actions_addopen(actions.get(), 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(actions.get(), out_write.get(), 1);
+    if (limits.stdout_file.empty()) {
+        posix_spawn_file_actions_adddup2(actions.get(), out_write.get(), 1);
+    } else {
+        posix_spawn_file_actions_addopen(actions.get(), 1, limits.stdout_file.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    }
     posix_spawn_file_actions_adddup2(actions.get(), err_write.get(), 2);
 
     // A cross-built test program runs under an emulator (qemu-user), which the programs it
@@ -139,8 +187,24 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
     std::vector<char*> argv = Pointers(argv_texts);
     std::vector<char*> envp = Pointers(env_texts);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv_texts.front().c_str(), actions.get(), nullptr,
-                                    argv.data(), envp.data());
+    int spawned = 0;
+    {
+        // An ignored signal stays ignored in the program started.
+        struct sigaction ignore {};
+        struct sigaction saved {};
+        ignore.sa_handler = SIG_IGN;
+        const bool xfsz = limits.file_size_bytes >= 0;
+        if (xfsz) {
+            ::sigaction(SIGXFSZ, &ignore, &saved);
+        }
+        LoweredLimit size(RLIMIT_FSIZE, limits.file_size_bytes);
+        LoweredLimit files(RLIMIT_NOFILE, limits.open_files);
+        spawned = posix_spawn(&pid, argv_texts.front().c_str(), actions.get(), nullptr, argv.data(),
+                              envp.data());
+        if (xfsz) {
+            ::sigaction(SIGXFSZ, &saved, nullptr);
+        }
+    }
     out_write.Close();
     err_write.Close();
     if (spawned != 0) {
@@ -179,5 +243,7 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
     run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
 }
+
+}  // namespace
 
 }  // namespace test_process
