@@ -10,6 +10,10 @@ void FaultPlan::AddNullHandle(Op op, std::uint64_t nth) {
     rules_[static_cast<std::size_t>(op)].push_back({Kind::kNull, nth, 0});
 }
 
+void FaultPlan::AddOutOfMemory(Op op, std::uint64_t nth) {
+    rules_[static_cast<std::size_t>(op)].push_back({Kind::kOutOfMemory, nth, 0});
+}
+
 void FaultPlan::AddInvalidLayer(std::uint64_t nth) {
     rules_[static_cast<std::size_t>(Op::AEGP_IsAddLayerValid)].push_back(
         {Kind::kInvalidLayer, nth, 0});
@@ -37,6 +41,9 @@ FaultPlan::Decision FaultPlan::For(Op op, std::uint64_t call_number) const {
                 break;
             case Kind::kInvalidLayer:
                 d.invalid_layer = true;
+                break;
+            case Kind::kOutOfMemory:
+                d.out_of_memory = true;
                 break;
         }
     }

@@ -1,5 +1,6 @@
 // Planned misbehaviour of the host: calls that fail with a code, calls that hand back a null
-// handle with success, suites that are not there, and AEGP_IsAddLayerValid answering no.
+// handle with success, suites that are not there, AEGP_IsAddLayerValid answering no, and the
+// host's own memory running out inside a call.
 // Calls of an operation are counted from 1 over the host's life.
 #pragma once
 
@@ -22,6 +23,8 @@ class FaultPlan {
     void AddFailure(Op op, A_Err code, std::uint64_t nth);
     void AddNullHandle(Op op, std::uint64_t nth);
     void AddInvalidLayer(std::uint64_t nth);
+    // The host's own memory runs out inside the call, as an allocation of its would.
+    void AddOutOfMemory(Op op, std::uint64_t nth);
     // Without a code the suite is handed back as null without an error; with one the
     // acquisition fails with it.
     void SetSuiteUnavailable(const std::string& name, A_long version, std::optional<A_Err> code);
@@ -30,6 +33,7 @@ class FaultPlan {
         A_Err fail = 0;
         bool null_handle = false;
         bool invalid_layer = false;
+        bool out_of_memory = false;
     };
     Decision For(Op op, std::uint64_t call_number) const;
 
@@ -39,7 +43,7 @@ class FaultPlan {
     const SuiteRule* SuiteRuleFor(const std::string& name, A_long version) const;
 
   private:
-    enum class Kind { kFail, kNull, kInvalidLayer };
+    enum class Kind { kFail, kNull, kInvalidLayer, kOutOfMemory };
     struct Rule {
         Kind kind;
         std::uint64_t nth;

@@ -113,6 +113,10 @@ void Host::FailCall(std::string_view op, A_Err code, std::uint64_t nth) {
     state_->faults.AddFailure(KnownOp(op), code, nth);
 }
 
+void Host::ExhaustMemory(std::string_view op, std::uint64_t nth) {
+    state_->faults.AddOutOfMemory(KnownOp(op), nth);
+}
+
 void Host::NullHandle(std::string_view op, std::uint64_t nth) {
     const Op known = KnownOp(op);
     if (!OpHandsBackHandle(known)) {

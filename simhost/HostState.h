@@ -196,6 +196,9 @@ A_Err RunOp(Op op, Body&& body) noexcept {
         A_Err result;
         const char* failure = nullptr;
         try {
+            if (call.fault.out_of_memory) {
+                throw std::bad_alloc();
+            }
             result = body(call);
         } catch (const std::bad_alloc&) {
             failure = "out of memory";

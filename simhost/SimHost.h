@@ -115,6 +115,9 @@ class Host {
     // for an operation that hands back no handle, throws std::invalid_argument.
     void FailCall(std::string_view op, A_Err code, std::uint64_t nth = 0);
     void NullHandle(std::string_view op, std::uint64_t nth = 0);
+    // The host's own memory runs out inside the n-th (or every) call of op: the call answers
+    // A_Err_ALLOC and the host reports it (HostReports), as when an allocation of its fails.
+    void ExhaustMemory(std::string_view op, std::uint64_t nth = 0);
     // Without a code the suite is handed back as null without an error; with one the
     // acquisition fails with that code. Throws for a suite the host does not offer.
     void SuiteUnavailable(const std::string& name, A_long version,

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <string>
 
+#include "compimport/CommaLocale.h"
 #include "compimport/TextHelpers.h"
 
 TEST(TextHelpersTest, CompareIsExactAndByteWise) {
@@ -142,4 +144,38 @@ TEST(TextHelpersTest, QuickDecimalConversionMatchesStrtof) {
     }
     // Most of them are short enough for the quick way, which is what was compared.
     EXPECT_GT(taken, kTexts / 2);
+}
+
+// The host runs in the user's locale, where a comma may be the decimal separator and strtof
+// stops at the point. Documents always write a point: every form reads the same there,
+// including those the quick reader hands over (exponents, more digits than it takes, the
+// halfway cases it cannot round).
+TEST(TextHelpersTest, NumbersReadTheSameInACommaDecimalLocale) {
+    std::string locale;
+    if (!fixture::UseCommaDecimalLocale(&locale)) {
+        GTEST_SKIP() << "no comma-decimal locale: " << locale;
+    }
+    const struct {
+        const char* text;
+        float expected;
+    } cases[] = {
+        {"2.4e1", 24.0f},
+        {"1.5e+3", 1500.0f},
+        {"-12.5", -12.5f},
+        {"0.1", 0.1f},
+        // 0.5 + 2^-25 and a little more: above the halfway point between 0.5 and the next
+        // float, so it rounds up; beyond the quick reader's 19 digits.
+        {"0.50000002980232238769531251", 0.50000006f},
+        {"9X", 9.0f},
+    };
+    // The fault this guards against is real in this locale.
+    char* end = nullptr;
+    const float plain = std::strtof("2.4e1", &end);
+    for (const auto& c : cases) {
+        float value = 0.25f;
+        StrToReal(c.text, value);
+        EXPECT_EQ(c.expected, value) << c.text << " in " << locale;
+    }
+    fixture::UseCLocale();
+    EXPECT_EQ(2.0f, plain) << "strtof in " << locale << " stops at the point";
 }

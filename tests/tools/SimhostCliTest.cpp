@@ -449,3 +449,62 @@ TEST(SimhostCli, ATextureLivesItsWholeLifeFromTheCommandLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// A shot of one composition over one existing file, written beside a PNG it names.
+std::string ShotWithFootage(const std::string& name, const std::string& compName) {
+    WriteFile(name + ".png", "not really a picture");
+    return WriteFile(
+        name + ".aec",
+        "KARVOS 9X COMPOSITION\n"
+        "RESOLUTION 640 480 FROM 0 TO 9 RANGE 10 FPS 25\n"
+        "COMPOSITION NRM \"" +
+            compName + "\" {\n  FILE NRM PREMUL \"" +
+            fs::absolute(fs::u8path(Scratch().Path(name + ".png"))).generic_u8string() + "\"\n}\n");
+}
+
+}  // namespace
+
+// A failure injected with --fail stays silent, as the module's error paths are tested; with
+// --report-host-errors the host shows it as its own error, apart from the module's messages.
+TEST(SimhostCli, InjectedFailuresAreHostReportsOnlyWhenAskedFor) {
+    const std::string shot = ShotWithFootage("reported", "C");
+    const struct {
+        bool report;
+        const char* printed;  // null: no such section
+    } cases[] = {{false, nullptr},
+                 {true, "Host reports\n  AEGP_NewFootage: error 4 (injected failure)\n"}};
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"import",           shot,     "--plugin",
+                                         KARVOS_MODULE_PATH, "--fail", "AEGP_NewFootage=4",
+                                         "--json",           "-"};
+        if (c.report) args.push_back("--report-host-errors");
+        const ProgramRun run = Simhost(args);
+        EXPECT_EQ(run.exit_code, 0) << run.err;  // a failed composition is no failed import
+        const nlohmann::json j = nlohmann::json::parse(run.out);
+        EXPECT_EQ(j["messages"], nlohmann::json::array({"Unable to create composition."}));
+        if (c.printed == nullptr) {
+            EXPECT_FALSE(Contains(run.err, "Host reports")) << run.err;
+            EXPECT_EQ(j["host_reports"], nlohmann::json::array());
+        } else {
+            EXPECT_TRUE(Contains(run.err, c.printed)) << run.err;
+            EXPECT_EQ(j["host_reports"], nlohmann::json::parse(R"([{"operation":
+                "AEGP_NewFootage", "code": 4, "text": "injected failure", "injected": true}])"));
+        }
+    }
+}
+
+// Names come from documents: their control characters reach the terminal escaped, never as
+// commands to it; the JSON keeps them as they are.
+TEST(SimhostCli, ControlCharactersOfNamesArePrintedEscaped) {
+    const std::string shot = ShotWithFootage("escaped", "red\x1B[31m\x07 comp");
+    const ProgramRun run = Simhost(
+        {"import", shot, "--plugin", KARVOS_MODULE_PATH, "--json", Scratch().Path("e.json")});
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_TRUE(Contains(run.out, "comp \"red\\x1B[31m\\x07 comp\"")) << run.out;
+    EXPECT_EQ(run.out.find('\x1B'), std::string::npos);
+    EXPECT_EQ(run.out.find('\x07'), std::string::npos);
+    const nlohmann::json j = nlohmann::json::parse(Slurp(Scratch().Path("e.json")));
+    EXPECT_EQ(j["project"]["items"][0]["name"], "red\x1B[31m\x07 comp");
+}
