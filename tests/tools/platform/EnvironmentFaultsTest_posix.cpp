@@ -1,6 +1,7 @@
 // The tools when the system misbehaves, as a user meets it on a POSIX system: a file-size limit
 // (a full disk to the program), standard output on a full device, FIFOs, devices and folders
 // named as inputs, few file descriptors, names that are not UTF-8 and library names.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -236,8 +237,13 @@ TEST(EnvironmentFaults, FootageThatCannotBeOpenedNowIsReportedNotReplaced) {
         "import", kExamples + "shot.aec", "--plugin", KARVOS_MODULE_PATH, "--json", "-"};
     const ProgramRun free = test_process::RunProgram(SIMHOST_PROGRAM, args);
     ASSERT_EQ(free.exit_code, 0) << free.err;
+    // The program has the descriptors this process hands on and one more, for the document:
+    // as in a shell with ulimit -n 4, where those are the standard streams.
+    const int lowest = ::open("/dev/null", O_RDONLY);
+    ASSERT_GE(lowest, 3);
+    ::close(lowest);
     RunLimits limits;
-    limits.open_files = 4;  // the standard streams and the document
+    limits.open_files = lowest + 1;
     const ProgramRun scarce = test_process::RunLimited(SIMHOST_PROGRAM, args, limits);
     ASSERT_EQ(scarce.exit_code, 0) << scarce.err;
 
