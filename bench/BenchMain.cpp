@@ -18,6 +18,7 @@
 #include "FootageLifeBench.h"
 #include "LargeTextureBench.h"
 #include "PackBitsBench.h"
+#include "ReportBench.h"
 #include "Results.h"
 #include "TextureBench.h"
 #include "ThreadsBench.h"
@@ -74,7 +75,7 @@ int main(int argc, char** argv) {
         bench::RegisterPackBitsBenchmarks() && bench::RegisterTextureBenchmarks(dir) &&
         bench::RegisterDrawBenchmarks() && bench::RegisterFootageLifeBenchmarks(dir) &&
         bench::RegisterLargeTextureBenchmarks(dir) && bench::RegisterCompositionBenchmarks(dir) &&
-        bench::RegisterThreadsBenchmarks();
+        bench::RegisterThreadsBenchmarks() && bench::RegisterReportBenchmarks(dir);
     if (!prepared) {
         std::cerr << "the benchmarks could not be prepared\n";
         if (ownDir) {
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
     bench::ReportLargeTexture(results, &table);
     bench::ReportThreads(results, &table);
     bench::ReportComposition(results, &table);
+    bench::ReportReport(results, &table);
     std::cout << "\nMedians of the repetitions, CPU time (wall-clock where a section says so); "
                  "each ratio's figures were measured "
                  "side by side in this run.\n\n";
