@@ -8,6 +8,7 @@
 #include "AtomicFile.h"
 #include "CliOptions.h"
 #include "KarvosPluginVersion.h"
+#include "OutOfMemory.h"
 #include "SimhostCommand.h"
 #include "ToolProcess.h"
 #include "ToolText.h"
@@ -28,6 +29,7 @@ std::string DefaultModule(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    ExitWithTwoWhenMemoryRunsOut("simhost");
     tool_process::UseBinaryStandardStreams();
     const std::vector<std::string> args = tool_process::Arguments(argc, argv);
     simhost_cli::CliOptions options;

@@ -16,6 +16,7 @@
 #include "AlphaScale.h"
 #include "AtomicFile.h"
 #include "KarvosPluginVersion.h"
+#include "OutOfMemory.h"
 #include "PngFile.h"
 #include "TextureInfo.h"
 #include "ToolImage.h"
@@ -333,6 +334,7 @@ int Run(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    ExitWithTwoWhenMemoryRunsOut("vlmtool");
     tool_process::UseBinaryStandardStreams();
     int code = kDone;
     try {

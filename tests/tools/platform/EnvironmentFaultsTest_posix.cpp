@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "PngOutput.h"
 #include "RunProgram.h"
+#include "aeio/SanitizerCheck.h"
 #include "files/TestTempDir.h"
 
 namespace {
@@ -258,6 +261,82 @@ TEST(EnvironmentFaults, FootageThatCannotBeOpenedNowIsReportedNotReplaced) {
         told += Contains(text, "\"" + background + "\"") ? 1 : 0;
     }
     EXPECT_EQ(told, 2);  // both entries that name it, once each
+}
+
+// Under a limit on memory an import either completes or says it did not: never exit 0 with part
+// of the document built, never a crash or an abort. Whichever limit the run meets its end at
+// (the plug-in's reading, a host call, the JSON), it is a failure with a reason.
+TEST(EnvironmentFaults, RunningOutOfMemoryIsNeverASilentSuccess) {
+#if defined(KARVOS_TEST_ASAN)
+    GTEST_SKIP() << "the sanitizer's shadow memory does not fit an address-space limit";
+#endif
+    if (UnderEmulator()) {
+        GTEST_SKIP() << "the emulator maps the guest's memory itself";
+    }
+    fixture::TempDir dir;
+    constexpr int kMarkers = 300000;
+    std::string text =
+        "KARVOS 9X COMPOSITION\nRESOLUTION 640 480 FROM 0 TO 9 RANGE 10 FPS 25\n"
+        "COMPOSITION NRM \"C\" {\n}\n";
+    for (int i = 0; i < kMarkers; ++i) {
+        text += "MARKER \"m" + std::to_string(i) + "\" " + std::to_string(i) + "\n";
+    }
+    const std::string doc = dir.Write("markers.aec", text);
+    const std::string json = dir.Path("markers.json");
+    int completed = 0;
+    for (const long long megabytes : {192, 256, 384, 512, -1}) {
+        std::remove(json.c_str());
+        RunLimits limits;
+        limits.address_space_bytes = megabytes < 0 ? -1 : megabytes << 20;
+        const ProgramRun run = test_process::RunLimited(
+            SIMHOST_PROGRAM, {"import", doc, "--plugin", KARVOS_MODULE_PATH, "--json", json},
+            limits);
+        ASSERT_NE(run.exit_code, -1) << megabytes << " MB: ended by a signal\n" << run.err;
+        if (run.exit_code != 0) {
+            EXPECT_TRUE(Contains(run.err, "out of memory") || Contains(run.err, "error 4") ||
+                        Contains(run.err, "error of its own"))
+                << megabytes << " MB\n"
+                << run.err;
+            EXPECT_NE(megabytes, -1) << run.err;
+            continue;
+        }
+        ++completed;
+        const nlohmann::json j = nlohmann::json::parse(Slurp(json));
+        EXPECT_EQ(j["project"]["items"][0]["items"][0]["markers"].size(), size_t{kMarkers})
+            << megabytes << " MB: exit 0 with part of the markers";
+        EXPECT_EQ(j["host_reports"], nlohmann::json::array()) << megabytes << " MB";
+    }
+    EXPECT_GE(completed, 1);
+}
+
+// vlmtool under a limit on memory: a PNG whose pixels do not fit is refused with a message and
+// the exit code 1 or 2, never a crash, whichever allocation fails first.
+TEST(EnvironmentFaults, VlmtoolOutOfMemoryIsAMessage) {
+#if defined(KARVOS_TEST_ASAN)
+    GTEST_SKIP() << "the sanitizer's shadow memory does not fit an address-space limit";
+#endif
+    if (UnderEmulator()) {
+        GTEST_SKIP() << "the emulator maps the guest's memory itself";
+    }
+    fixture::TempDir dir;
+    std::vector<unsigned char> png;
+    {
+        const std::vector<unsigned char> grey(size_t{12000} * 12000, 0x40);
+        ASSERT_TRUE(EncodePng(12000, 12000, 1, grey.data(), &png));
+    }
+    const std::string in = dir.Write("large.png", std::string(png.begin(), png.end()));
+    const std::string out = dir.Path("large.vlm");
+    for (const long long megabytes : {64, 128, 192}) {
+        RunLimits limits;
+        limits.address_space_bytes = megabytes << 20;
+        const ProgramRun run =
+            test_process::RunLimited(VLMTOOL_PROGRAM, {"encode", in, out}, limits);
+        EXPECT_TRUE(run.exit_code == 1 || run.exit_code == 2)
+            << megabytes << " MB: exit " << run.exit_code << "\n"
+            << run.err;
+        EXPECT_TRUE(Contains(run.err, "vlmtool: ")) << megabytes << " MB: no message";
+        EXPECT_FALSE(fs::exists(out)) << megabytes << " MB";
+    }
 }
 
 // Names are UTF-8: one that is not is refused, never replaced by a look-alike.

@@ -23,11 +23,12 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
 
 // What the system allows a program run by RunLimited: the largest file it may write (SIGXFSZ
 // ignored, so that a write past it fails with EFBIG as under a full disk), how many files it
-// may have open, and a file its standard output goes to instead of a pipe. -1 and empty: as
-// for RunProgram. POSIX systems only (RunProgram_posix.cpp).
+// may have open, how much address space it may map, and a file its standard output goes to
+// instead of a pipe. -1 and empty: as for RunProgram. POSIX systems only (RunProgram_posix.cpp).
 struct RunLimits {
     long long file_size_bytes = -1;
     long long open_files = -1;
+    long long address_space_bytes = -1;
     std::string stdout_file;
 };
 ProgramRun RunLimited(const std::string& program, const std::vector<std::string>& args,

@@ -199,6 +199,7 @@ ProgramRun Run(const std::string& program, const std::vector<std::string>& args,
         }
         LoweredLimit size(RLIMIT_FSIZE, limits.file_size_bytes);
         LoweredLimit files(RLIMIT_NOFILE, limits.open_files);
+        LoweredLimit memory(RLIMIT_AS, limits.address_space_bytes);
         spawned = posix_spawn(&pid, argv_texts.front().c_str(), actions.get(), nullptr, argv.data(),
                               envp.data());
         if (xfsz) {
