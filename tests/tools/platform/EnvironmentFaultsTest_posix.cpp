@@ -233,6 +233,9 @@ TEST(EnvironmentFaults, APngIsCheckedBeforeItIsReadWhole) {
 // footage, not turned into placeholders, and the user is told which files could not be opened
 // and why.
 TEST(EnvironmentFaults, FootageThatCannotBeOpenedNowIsReportedNotReplaced) {
+#if defined(KARVOS_TEST_ASAN)
+    GTEST_SKIP() << "the sanitizers' checks open descriptors of their own beyond the limit";
+#endif
     if (UnderEmulator()) {
         GTEST_SKIP() << "the emulator needs descriptors of its own beyond the limit";
     }
