@@ -95,7 +95,7 @@ bool AtomicFile::Commit(std::string* error) {
         }
     }
     std::string why;
-    if (file_replace::ReplaceFile(temporary_, target_, &why) != 0) {
+    if (file_replace::MoveOver(temporary_, target_, &why) != 0) {
         Discard();
         *error = "cannot replace the file: " + why;
         return false;

@@ -16,7 +16,7 @@ int SyncFile(std::FILE* stream);
 
 // Renames from over to, replacing to when it exists, in one step. 0 or an errno-like code;
 // *why gets the reason in words.
-int ReplaceFile(const std::string& from, const std::string& to, std::string* why);
+int MoveOver(const std::string& from, const std::string& to, std::string* why);
 
 // Removes path; errors are ignored (what is removed is a temporary of ours).
 void RemoveFile(const std::string& path);

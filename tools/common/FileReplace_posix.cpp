@@ -28,7 +28,7 @@ std::FILE* CreateNewFile(const std::string& path) {
 
 int SyncFile(std::FILE* stream) { return ::fsync(::fileno(stream)) == 0 ? 0 : errno; }
 
-int ReplaceFile(const std::string& from, const std::string& to, std::string* why) {
+int MoveOver(const std::string& from, const std::string& to, std::string* why) {
     if (std::rename(from.c_str(), to.c_str()) == 0) {
         return 0;
     }

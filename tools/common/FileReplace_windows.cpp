@@ -78,7 +78,7 @@ std::FILE* CreateNewFile(const std::string& path) {
 
 int SyncFile(std::FILE* stream) { return _commit(_fileno(stream)) == 0 ? 0 : errno; }
 
-int ReplaceFile(const std::string& from, const std::string& to, std::string* why) {
+int MoveOver(const std::string& from, const std::string& to, std::string* why) {
     const std::wstring wideFrom = Wide(from);
     const std::wstring wideTo = Wide(to);
     if (wideFrom.empty() || wideTo.empty()) {
