@@ -73,6 +73,7 @@ TEST(SimhostCli, HelpDocumentsEveryOption) {
                                "--strict",
                                "--quiet",
                                "--version",
+                               "--report-host-errors",
                                "joined by \"=\"",
                                "premultiplied over black",
                                "Exit codes"}) {
