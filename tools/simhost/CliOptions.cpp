@@ -13,8 +13,8 @@ const char kUsage[] =
     "usage: simhost import FILE [--plugin PATH] [--host-version MAJOR.MINOR] [--json PATH|-] "
     "[--calls] [--frame PNG] [--thumbnail PNG] [--scale N/D] [--region L,T,R,B] [--save-reopen] "
     "[--collect] [--report OUT.html] [--fail OP[#N]=CODE]... [--null OP[#N]]... "
-    "[--no-suite NAME@VERSION[=CODE]]... [--invalid-layer[#N]] [--no-pref] [--strict] [--quiet]\n"
-    "       [--report-host-errors]\n"
+    "[--no-suite NAME@VERSION[=CODE]]... [--invalid-layer[#N]] [--no-pref] [--strict] [--quiet] "
+    "[--report-host-errors]\n"
     "       simhost --help | --version";
 
 const char kHelp[] =
@@ -339,6 +339,7 @@ CliOptions ParseCommandLine(const std::vector<std::string>& args) {
     utf8(options.plugin, "the --plugin name");
     utf8(options.json, "the --json name");
     utf8(options.frame, "the --frame name");
+    utf8(options.thumbnail, "the --thumbnail name");
     utf8(options.report, "the --report name");
     return options;
 }

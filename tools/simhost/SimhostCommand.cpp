@@ -300,12 +300,12 @@ int RunImport(const CliOptions& options, const std::string& default_module, std:
             report.draws.empty() || report.draws.front().result != A_Err_NONE) {
             err << "simhost: no thumbnail was drawn; no PNG written\n";
         } else if (!WriteFramePng(*host.LastThumbnail(), *options.thumbnail, &why)) {
-            err << "simhost: " << why << "\n";
+            err << "simhost: " << Printable(why) << "\n";
             if (code == kExitOk) {
                 code = kExitUsage;
             }
         } else {
-            progress << "Thumbnail written to " << *options.thumbnail << "\n";
+            progress << "Thumbnail written to " << Printable(*options.thumbnail) << "\n";
         }
     }
     if (options.frame) {
