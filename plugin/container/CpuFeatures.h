@@ -16,10 +16,15 @@
 #endif
 
 #if KARVOS_HAVE_SSSE3_FORMS
+#include <cpuid.h>
+
+// The processor is asked itself (CPUID leaf 1): __builtin_cpu_supports needs a data object of
+// the compiler's runtime that not every runtime the module is linked with has (zig's for macOS
+// lacks it).
 inline bool ProcessorHasSsse3() {
     static const bool has = [] {
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("ssse3") != 0;
+        unsigned int eax = 0, ebx = 0, ecx = 0, edx = 0;
+        return __get_cpuid(1, &eax, &ebx, &ecx, &edx) != 0 && (ecx & bit_SSSE3) != 0;
     }();
     return has;
 }

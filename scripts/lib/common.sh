@@ -2,7 +2,11 @@
 # shellcheck shell=bash
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-JOBS="$(nproc 2>/dev/null || echo 2)"
+JOBS="${JOBS:-$(nproc 2>/dev/null || echo 2)}"
+
+# The LLVM tools' version wherever a script names one (clang, lld, llvm-* for the fuzz targets
+# and the macOS build).
+LLVM_VERSION=14
 
 # Packages the build and the tests need.
 KARVOS_PACKAGES=(cmake make g++ pkg-config libgtest-dev libgmock-dev nlohmann-json3-dev libstb-dev python3)
