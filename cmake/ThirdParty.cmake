@@ -8,7 +8,7 @@
 #                                  built from googletest's sources, /usr/src/googletest (Debian:
 #                                  googletest), when cross-compiling
 # The headers are found in the usual prefixes (/usr, /usr/local, Homebrew's /opt/homebrew, or
-# CMAKE_PREFIX_PATH). Cross-compiling, they come from copies of their own folders: the machine's
+# CMAKE_PREFIX_PATH; nlohmann-json's CMake package the same way). Cross-compiling, they come from copies of their own folders: the machine's
 # include folder as a whole never joins the cross-compiler's include path.
 set(KARVOS_THIRD_PARTY ${CMAKE_BINARY_DIR}/third_party)
 
@@ -17,7 +17,9 @@ set(KARVOS_THIRD_PARTY ${CMAKE_BINARY_DIR}/third_party)
 # when it is not there.
 function(karvos_find_headers var name first)
     cmake_parse_arguments(ARG "" "SUFFIX;PACKAGES" "" ${ARGN})
-    find_path(${var} NAMES ${first} PATH_SUFFIXES ${ARG_SUFFIX} NO_CMAKE_FIND_ROOT_PATH
+    # The prefixes named last are the ones a target system's own search list (Windows') lacks.
+    find_path(${var} NAMES ${first} PATH_SUFFIXES ${ARG_SUFFIX}
+              PATHS /usr/include /usr/local/include /opt/homebrew/include NO_CMAKE_FIND_ROOT_PATH
               DOC "The folder of ${name}'s headers")
     if(NOT ${var})
         message(FATAL_ERROR "${name}'s headers (${first}) are missing: install ${ARG_PACKAGES}, "

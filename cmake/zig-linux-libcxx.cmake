@@ -10,8 +10,15 @@ set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
 include(${CMAKE_CURRENT_LIST_DIR}/zig.cmake)
 # The baseline x86-64 processor, not this machine's: the code's run-time processor checks are
-# exercised as on any user's machine.
-set(CMAKE_C_COMPILER_TARGET x86_64-linux-gnu)
-set(CMAKE_CXX_COMPILER_TARGET x86_64-linux-gnu)
+# exercised as on any user's machine. zig links against the glibc version it is told (2.28 if
+# not): this machine's own, so that what its glibc has (mallinfo2, 2.33) is there.
+execute_process(COMMAND getconf GNU_LIBC_VERSION OUTPUT_VARIABLE karvos_glibc
+                OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+string(REGEX MATCH "[0-9]+\\.[0-9]+" karvos_glibc "${karvos_glibc}")
+if(NOT karvos_glibc)
+    message(FATAL_ERROR "getconf GNU_LIBC_VERSION names no glibc version: a glibc system is needed")
+endif()
+set(CMAKE_C_COMPILER_TARGET x86_64-linux-gnu.${karvos_glibc})
+set(CMAKE_CXX_COMPILER_TARGET x86_64-linux-gnu.${karvos_glibc})
 
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)

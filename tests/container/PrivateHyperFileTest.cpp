@@ -196,11 +196,14 @@ TEST(PrivateHyperFileTest, LongsAndChunkRecordsBeyond32BitsRoundTrip) {
                               INT64_MAX, INT64_MIN};
     for (int64_t value : values) {
         const uint64_t unsignedValue = static_cast<uint64_t>(value);
+        // The chunk's version is another wide value: the complement, defined for every value
+        // (-value - 1 overflows at INT64_MIN).
+        const int64_t otherValue = ~value;
         const ByteVector written = Written([&](PrivateHyperFile& f) {
-            EXPECT_TRUE(f.WriteChunkStart(value, -value - 1) && f.WriteLong(value) &&
+            EXPECT_TRUE(f.WriteChunkStart(value, otherValue) && f.WriteLong(value) &&
                         f.WriteULong(unsignedValue) && f.WriteChunkEnd());
         });
-        EXPECT_EQ(Bytes().Start(value, -value - 1).Long(value).ULong(unsignedValue).End().data(),
+        EXPECT_EQ(Bytes().Start(value, otherValue).Long(value).ULong(unsignedValue).End().data(),
                   written)
             << value;
 
@@ -215,7 +218,7 @@ TEST(PrivateHyperFileTest, LongsAndChunkRecordsBeyond32BitsRoundTrip) {
                     in.file.ReadLong(&l) && in.file.ReadULong(&ul));
         EXPECT_EQ(kTagChunkStart, tag);
         EXPECT_EQ(value, id);
-        EXPECT_EQ(-value - 1, version);
+        EXPECT_EQ(otherValue, version);
         EXPECT_EQ(value, l);
         EXPECT_EQ(unsignedValue, ul);
         EXPECT_TRUE(in.file.ReadValueHeader(&tag));

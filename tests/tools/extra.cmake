@@ -25,9 +25,12 @@ endfunction()
 cmake_language(DEFER CALL tools_test_platform_parts)
 
 # The reports in a browser: headless Chromium (Debian's chromium, which scripts/test installs)
-# opens them from disk. Linux only, not in the cross builds (their tests run under Wine or
-# qemu), and registered only where chromium is found.
-if(NOT CMAKE_CROSSCOMPILING AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
+# opens them from disk. Only where the programs run on this Linux machine as they are: not in
+# the cross builds whose tests run under Wine or qemu, but in the libc++ build, which has a
+# toolchain file of its own for this very machine. Registered only where chromium is found.
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND CMAKE_HOST_SYSTEM_NAME STREQUAL "Linux"
+   AND CMAKE_SYSTEM_PROCESSOR STREQUAL CMAKE_HOST_SYSTEM_PROCESSOR
+   AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
     find_program(KARVOS_CHROMIUM NAMES chromium chromium-browser)
     find_program(KARVOS_TIMEOUT_PROGRAM NAMES timeout)
     if(KARVOS_CHROMIUM AND KARVOS_TIMEOUT_PROGRAM)
