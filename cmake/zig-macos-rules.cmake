@@ -3,7 +3,15 @@
 # Darwin, whose link rule calls the compiler.
 
 # The archives zig builds for the target: linking a small library with libc++ shows where they
-# are (zig keeps them in its cache, so this takes long only the first time).
+# are (zig keeps them in its cache, so this takes long only the first time). Asked again when
+# zig's cache no longer holds what an earlier configure found.
+foreach(archive IN LISTS KARVOS_MACOS_RUNTIME)
+    if(NOT EXISTS "${archive}")
+        unset(KARVOS_MACOS_RUNTIME CACHE)
+        unset(KARVOS_MACOS_RUNTIME)
+        break()
+    endif()
+endforeach()
 if(NOT KARVOS_MACOS_RUNTIME)
     set(probe_dir ${CMAKE_BINARY_DIR}/CMakeFiles/zig-runtime)
     file(MAKE_DIRECTORY ${probe_dir})
