@@ -41,6 +41,11 @@ if(NOT KARVOS_MACOS_RUNTIME)
 endif()
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES KARVOS_MACOS_RUNTIME)
 
+if(CMAKE_BUILD_TYPE AND NOT CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
+    message(WARNING "CMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE}: without optimisation zig compiles in "
+                    "trapping undefined-behaviour checks; the module for users is built in Release")
+endif()
+
 get_filename_component(karvos_zig_dir "${KARVOS_ZIG}" DIRECTORY)
 set(KARVOS_MACOS_LIBSYSTEM "${karvos_zig_dir}/lib/libc/darwin/libSystem.11.tbd")
 if(NOT EXISTS "${KARVOS_MACOS_LIBSYSTEM}")
