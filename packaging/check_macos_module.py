@@ -418,7 +418,7 @@ def fat_slices(data):
     return slices
 
 
-def check_property_list(bundle, plist, problems):
+def check_property_list(bundle, problems):
     """The resource file holds a PiPL naming the entry point for both macOS processors."""
     resources = os.path.join(bundle, "Contents", "Resources")
     files = sorted(f for f in os.listdir(resources) if f.endswith(".rsrc")) \
@@ -472,7 +472,7 @@ def main(argv):
                 problems.append("%s: the slice's own header says cpu type %#x"
                                 % (name, image.cputype))
             check_slice(image, name, version_number(args.minos), plist_minimum, problems)
-        check_property_list(args.bundle, plist, problems)
+        check_property_list(args.bundle, problems)
     except (OSError, ValueError, struct.error, IndexError, plistlib.InvalidFileException) as error:
         problems.append("unreadable bundle: %s" % error)
     for problem in problems:
