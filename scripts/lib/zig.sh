@@ -51,3 +51,15 @@ print(base64.b64encode(hashlib.sha512(open(sys.argv[1], "rb").read()).digest()).
     mv "$unpack" "$dir"
     echo "   $("$KARVOS_ZIG" version) in $dir"
 }
+
+# forget_other_zig DIR: a build tree configured with a zig elsewhere (another KARVOS_CACHE) is
+# removed, since CMake keeps its compiler for good.
+forget_other_zig() {
+    local dir="$1"
+    local cached
+    cached="$(sed -n 's/^KARVOS_ZIG:FILEPATH=//p' "$dir/CMakeCache.txt" 2>/dev/null || true)"
+    if [ -n "$cached" ] && [ "$cached" != "$KARVOS_ZIG" ]; then
+        echo "   $dir was configured with $cached: configured anew with $KARVOS_ZIG"
+        rm -rf "$dir"
+    fi
+}
