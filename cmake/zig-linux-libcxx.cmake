@@ -21,4 +21,18 @@ endif()
 set(CMAKE_C_COMPILER_TARGET x86_64-linux-gnu.${karvos_glibc})
 set(CMAKE_CXX_COMPILER_TARGET x86_64-linux-gnu.${karvos_glibc})
 
+# Shared objects run their static destructors when unloaded (see the file's comment).
+set(karvos_finalize_object ${CMAKE_BINARY_DIR}/CMakeFiles/karvos-module-finalize.o)
+if(NOT EXISTS ${karvos_finalize_object})
+    execute_process(
+        COMMAND ${KARVOS_ZIG} cc --target=${CMAKE_C_COMPILER_TARGET} -O2 -fPIC -c
+                ${CMAKE_CURRENT_LIST_DIR}/zig-linux-module-finalize.c -o ${karvos_finalize_object}
+        RESULT_VARIABLE karvos_finalize_result)
+    if(NOT karvos_finalize_result EQUAL 0)
+        message(FATAL_ERROR "zig could not compile zig-linux-module-finalize.c")
+    endif()
+endif()
+set(KARVOS_MODULE_FINALIZE_OBJECT ${karvos_finalize_object})
+set(CMAKE_USER_MAKE_RULES_OVERRIDE ${CMAKE_CURRENT_LIST_DIR}/zig-linux-libcxx-rules.cmake)
+
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
