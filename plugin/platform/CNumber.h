@@ -1,7 +1,7 @@
 // Decimal text to a float the same way in every process: documents write numbers with a point,
 // while the host runs in the user's locale, where strtof may take a comma for the point and
-// stop at the point ("2.4e1" read as 2). CNumber_posix.cpp and CNumber_windows.cpp hold the two
-// ways of converting under the C locale whatever the process has set.
+// stop at the point ("2.4e1" read as 2). CNumber_posix.cpp, CNumber_apple.cpp and
+// CNumber_windows.cpp hold the ways of converting under the C locale whatever the process has set.
 #pragma once
 
 // strtof's reading of text (leading blanks, sign, decimal or hexadecimal digits, exponent,
