@@ -4,11 +4,15 @@
 //
 // Suites are plain C function pointers without a context argument, so the state that serves
 // them is process-wide: exactly one HostState (one simhost::Host) may exist at a time.
+// The host may call a module from several threads at once (two frames drawn together), and
+// the module then calls the suites from each: every suite call holds the state's one lock from
+// the gate to its result, so calls are served one after another whatever thread makes them.
 #pragma once
 
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <optional>
 #include <string>
@@ -71,6 +75,8 @@ class HostState {
 
     const HostConfig config;
     const std::uint16_t epoch;
+    // Held by every suite call (RunOp); the module's calls from several threads take turns.
+    std::mutex call_mutex;
     FaultPlan faults;
 
     // ---- model ----
@@ -184,6 +190,8 @@ A_Err RunOp(Op op, Body&& body) noexcept {
     if (state == nullptr) {
         return kHostRefusal;
     }
+    // Held to the end, also while a failure of the gate itself is reported.
+    std::lock_guard<std::mutex> lock(state->call_mutex);
     try {
         Call call(*state, op);
         if (call.fault.fail != 0) {

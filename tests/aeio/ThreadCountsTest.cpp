@@ -316,8 +316,8 @@ TEST(ThreadCounts, TheMadeTexturesShowWhatTheyAreFor) {
     EXPECT_FALSE(loads[1].pixels.empty());
 }
 
-// The simulated host takes calls from one thread only, so two decodes that share the module's
-// pool stand for two draws the host makes at once: both split their work over the one pool.
+// Two decodes at once that share the module's pool, without a host: both split their work over
+// the one pool. (Two whole draws through the host are in ConcurrentDrawsTest.)
 TEST(ThreadCounts, TwoLoadsAtOnceShareThePool) {
     SetModuleThreadCount(4, 1);
     StopModuleWorkers();
