@@ -9,6 +9,7 @@
 
 #include "DocumentGenerator.h"
 #include "FreshMemory.h"
+#include "NullHost.h"
 #include "compimport/ASCIIParser.h"
 #include "compimport/ImportDriver.h"
 #include "compimport/tagProjectSettings.h"
@@ -77,8 +78,29 @@ class ImportHost {
     simhost::Host host;
 };
 
+// The same plug-in globals pointing at the host that keeps nothing.
+class NullImportHost {
+  public:
+    NullImportHost() {
+        g_pBasicSuite = const_cast<SPBasicSuite*>(host.BasicSuite());
+        g_PluginID = host.PluginId();
+        version55 = 1;
+    }
+    ~NullImportHost() { g_pBasicSuite = nullptr; }
+    NullImportHost(const NullImportHost&) = delete;
+    NullImportHost& operator=(const NullImportHost&) = delete;
+
+    A_Err Import(const Document& d) {
+        return FBIO_ImportFile(reinterpret_cast<const A_UTF16Char*>(d.path16.c_str()), nullptr, 0,
+                               host.RootFolder(), nullptr);
+    }
+
+    NullHost host;
+};
+
 // Why the import of the document did not build what it describes, or empty.
-std::string CheckImport(const Document& d) {
+// *keyframes: the keyframes the import asked the host for, in batches and one by one.
+std::string CheckImport(const Document& d, int64_t* keyframes) {
     ImportHost bench;
     const A_Err err = bench.Import(d);
     if (err != A_Err_NONE) {
@@ -93,6 +115,30 @@ std::string CheckImport(const Document& d) {
     }
     if (!bench.host.AccountingClean()) {
         return "the import left suites, streams or batches open";
+    }
+    *keyframes = static_cast<int64_t>(bench.host.CallCount("AEGP_AddKeyframes") +
+                                      bench.host.CallCount("AEGP_InsertKeyframe"));
+    return "";
+}
+
+// The same against the host that keeps nothing: the layers and keyframes it was asked for are
+// those the simulated host stored (keyframes), everything acquired was given back.
+std::string CheckNullImport(const Document& d, int64_t keyframes) {
+    NullImportHost bench;
+    const A_Err err = bench.Import(d);
+    const NullHostCounts& counts = bench.host.Counts();
+    if (err != A_Err_NONE) {
+        return "the import against the host that keeps nothing returned " + std::to_string(err);
+    }
+    if (counts.layers != d.shape.Layers() || counts.keyframes != keyframes) {
+        return "the import against the host that keeps nothing made " +
+               std::to_string(counts.layers) + " layers and " + std::to_string(counts.keyframes) +
+               " keyframes instead of " + std::to_string(d.shape.Layers()) + " and " +
+               std::to_string(keyframes);
+    }
+    if (counts.suitesHeld != 0 || counts.streamsHeld != 0 || counts.batchesOpen != 0) {
+        return "the import against the host that keeps nothing left suites, streams or batches "
+               "open";
     }
     return "";
 }
@@ -122,6 +168,22 @@ void Register(const Document* d) {
             ReturnFreedMemory(state);
             state.PauseTiming();
             auto bench = std::make_unique<ImportHost>();
+            state.ResumeTiming();
+            const A_Err err = bench->Import(*d);
+            state.PauseTiming();
+            bench.reset();
+            state.ResumeTiming();
+            if (err != A_Err_NONE) {
+                state.SkipWithError("the import failed");
+                break;
+            }
+        }
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(Name(*d, "import-null").c_str(), [d](benchmark::State& state) {
+        for (auto _ : state) {
+            ReturnFreedMemory(state);
+            state.PauseTiming();
+            auto bench = std::make_unique<NullImportHost>();
             state.ResumeTiming();
             const A_Err err = bench->Import(*d);
             state.PauseTiming();
@@ -164,7 +226,11 @@ bool RegisterCompositionBenchmarks(const std::filesystem::path& dir) {
             std::cerr << d.path << " does not read whole\n";
             return false;
         }
-        const std::string problem = CheckImport(d);
+        int64_t keyframes = 0;
+        std::string problem = CheckImport(d, &keyframes);
+        if (problem.empty()) {
+            problem = CheckNullImport(d, keyframes);
+        }
         if (!problem.empty()) {
             std::cerr << d.path << ": " << problem << "\n";
             return false;
@@ -205,18 +271,33 @@ void ReportComposition(const Results& r, Table* table) {
         table->Row({"import " + label,
                     Millis(r.Median(import)) + ", " + NanosPer(r.Median(import), keys) + "/key",
                     "reading is " + Fixed(100 * r.Median(read) / r.Median(import), 0) + "% of it"});
+        const std::string null = Name(d, "import-null");
+        if (r.Has(null)) {
+            table->Row(
+                {"import " + label + ", host keeping nothing",
+                 Millis(r.Median(null)) + ", " + NanosPer(r.Median(null), keys) + "/key",
+                 Fixed(100 * r.Median(null) / r.Median(import), 0) +
+                     "% of the import into the simulated host",
+                 "reading is " + Fixed(100 * r.Median(read) / r.Median(null), 0) + "% of it"});
+        }
     }
     const Document& small = documents.front();
     const Document& large = documents.back();
-    for (const char* what : {"read", "import"}) {
-        const std::string a = Name(small, what);
-        const std::string b = Name(large, what);
+    struct Growth {
+        const char* what;
+        const char* label;
+    };
+    for (const Growth& g : {Growth{"read", "read"}, Growth{"import", "import"},
+                            Growth{"import-null", "import, host keeping nothing"}}) {
+        const std::string a = Name(small, g.what);
+        const std::string b = Name(large, g.what);
         if (!r.Has(a) || !r.Has(b)) {
             continue;
         }
         const double growth = (r.Median(b) / large.keyLines) / (r.Median(a) / small.keyLines);
-        table->Row({std::string(what) + ": cost per KEY line, " + std::to_string(large.keyLines) +
-                        " against " + std::to_string(small.keyLines),
+        table->Row({std::string(g.label) + ": cost per KEY line, " +
+                        std::to_string(large.keyLines) + " against " +
+                        std::to_string(small.keyLines),
                     NanosPer(r.Median(b), large.keyLines), NanosPer(r.Median(a), small.keyLines),
                     Fixed(growth, 2) + "x", "<= 1.20x", Verdict(growth <= 1.2)});
     }

@@ -1,0 +1,410 @@
+#include "NullHost.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+
+namespace bench {
+
+namespace {
+
+NullHostCounts g_counts;
+bool g_alive = false;
+std::uintptr_t g_nextHandle = 0x1000;
+
+// Handles are ids never looked into; each call that makes something gets a new one.
+template <class H>
+H Fresh() {
+    g_nextHandle += 8;
+    return reinterpret_cast<H>(g_nextHandle);
+}
+
+// The one marker record a keyframe value hands out: the import writes its comment and gives the
+// value back at once, and one import runs at a time.
+AEGP_MarkerVal g_marker{};
+AEGP_MarkerVal* g_markerPointer = &g_marker;
+
+// ---- Project, Item, Comp ----
+A_Err GetProjectByIndex(A_long, AEGP_ProjectH* projectPH) {
+    *projectPH = reinterpret_cast<AEGP_ProjectH>(std::uintptr_t{0x10});
+    return A_Err_NONE;
+}
+A_Err GetProjectRootFolder(AEGP_ProjectH, AEGP_ItemH* folderPH) {
+    *folderPH = reinterpret_cast<AEGP_ItemH>(std::uintptr_t{0x20});
+    return A_Err_NONE;
+}
+A_Err CreateNewFolder(const A_UTF16Char*, AEGP_ItemH, AEGP_ItemH* folderPH) {
+    *folderPH = Fresh<AEGP_ItemH>();
+    return A_Err_NONE;
+}
+A_Err GetCompFromItem(AEGP_ItemH itemH, AEGP_CompH* compPH) {
+    *compPH = reinterpret_cast<AEGP_CompH>(itemH);  // the same id names both
+    return A_Err_NONE;
+}
+A_Err GetItemFromComp(AEGP_CompH compH, AEGP_ItemH* itemPH) {
+    *itemPH = reinterpret_cast<AEGP_ItemH>(compH);
+    return A_Err_NONE;
+}
+A_Err CreateComp(AEGP_ItemH, const A_UTF16Char*, A_long, A_long, const A_Ratio*, const A_Time*,
+                 const A_Ratio*, AEGP_CompH* compPH) {
+    *compPH = Fresh<AEGP_CompH>();
+    return A_Err_NONE;
+}
+A_Err NewLayer(AEGP_LayerH* layerPH) {
+    *layerPH = Fresh<AEGP_LayerH>();
+    ++g_counts.layers;
+    return A_Err_NONE;
+}
+A_Err CreateSolidInComp(const A_UTF16Char*, A_long, A_long, const AEGP_ColorVal*, AEGP_CompH,
+                        const A_Time*, AEGP_LayerH* layerPH) {
+    return NewLayer(layerPH);
+}
+A_Err CreateCameraInComp(const A_UTF16Char*, A_FloatPoint, AEGP_CompH, AEGP_LayerH* layerPH) {
+    return NewLayer(layerPH);
+}
+A_Err CreateLightInComp(const A_UTF16Char*, A_FloatPoint, AEGP_CompH, AEGP_LayerH* layerPH) {
+    return NewLayer(layerPH);
+}
+A_Err CreateNullInComp(const A_UTF16Char*, AEGP_CompH, const A_Time*, AEGP_LayerH* layerPH) {
+    return NewLayer(layerPH);
+}
+A_Err NewStream(AEGP_StreamRefH* streamPH) {
+    *streamPH = Fresh<AEGP_StreamRefH>();
+    ++g_counts.streamsHeld;
+    return A_Err_NONE;
+}
+A_Err GetNewCompMarkerStream(AEGP_PluginID, AEGP_CompH, AEGP_StreamRefH* streamPH) {
+    return NewStream(streamPH);
+}
+
+// ---- Layer, Light ----
+A_Err SetLayerFlag(AEGP_LayerH, AEGP_LayerFlags, A_Boolean) { return A_Err_NONE; }
+A_Err SetLayerInPointAndDuration(AEGP_LayerH, AEGP_LTimeMode, const A_Time*, const A_Time*) {
+    return A_Err_NONE;
+}
+A_Err SetLayerOffset(AEGP_LayerH, const A_Time*) { return A_Err_NONE; }
+A_Err GetLayerTransferMode(AEGP_LayerH, AEGP_LayerTransferMode* modeP) {
+    *modeP = AEGP_LayerTransferMode{};
+    return A_Err_NONE;
+}
+A_Err SetLayerTransferMode(AEGP_LayerH, const AEGP_LayerTransferMode*) { return A_Err_NONE; }
+A_Err IsAddLayerValid(AEGP_ItemH, AEGP_CompH, A_Boolean* validPB) {
+    *validPB = 1;
+    return A_Err_NONE;
+}
+A_Err AddLayer(AEGP_ItemH, AEGP_CompH, AEGP_LayerH* layerPH) { return NewLayer(layerPH); }
+A_Err SetLightType(AEGP_LayerH, AEGP_LightType) { return A_Err_NONE; }
+
+// ---- Footage ----
+A_Err NewFootage(AEGP_PluginID, const A_UTF16Char*, const AEGP_FootageLayerKey*,
+                 const AEGP_FileSequenceImportOptions*, AEGP_InterpretationStyle, void*,
+                 AEGP_FootageH* footagePH) {
+    *footagePH = Fresh<AEGP_FootageH>();
+    return A_Err_NONE;
+}
+A_Err NewPlaceholderFootage(AEGP_PluginID, const A_char*, A_long, A_long, const A_Time*,
+                            AEGP_FootageH* footagePH) {
+    *footagePH = Fresh<AEGP_FootageH>();
+    return A_Err_NONE;
+}
+A_Err AddFootageToProject(AEGP_FootageH, AEGP_ItemH, AEGP_ItemH* itemPH) {
+    *itemPH = Fresh<AEGP_ItemH>();
+    return A_Err_NONE;
+}
+A_Err GetFootageInterpretation(AEGP_ItemH, A_Boolean, AEGP_FootageInterp* interpP) {
+    *interpP = AEGP_FootageInterp{};
+    return A_Err_NONE;
+}
+A_Err SetFootageInterpretation(AEGP_ItemH, A_Boolean, const AEGP_FootageInterp*) {
+    return A_Err_NONE;
+}
+
+// ---- Streams and keyframes ----
+A_Err GetNewLayerStream(AEGP_PluginID, AEGP_LayerH, AEGP_LayerStream, AEGP_StreamRefH* streamPH) {
+    return NewStream(streamPH);
+}
+A_Err DisposeStream(AEGP_StreamRefH) {
+    --g_counts.streamsHeld;
+    return A_Err_NONE;
+}
+A_Err SetStreamValue(AEGP_PluginID, AEGP_StreamRefH, AEGP_StreamValue*) { return A_Err_NONE; }
+A_Err DisposeStreamValue(AEGP_StreamValue*) { return A_Err_NONE; }
+A_Err SetStreamValue2(AEGP_PluginID, AEGP_StreamRefH, AEGP_StreamValue2*) { return A_Err_NONE; }
+A_Err DisposeStreamValue2(AEGP_StreamValue2*) { return A_Err_NONE; }
+
+A_Err InsertKeyframe(AEGP_StreamRefH, AEGP_LTimeMode, const A_Time*, AEGP_KeyframeIndex* indexP) {
+    *indexP = 0;
+    ++g_counts.keyframes;
+    return A_Err_NONE;
+}
+A_Err GetNewKeyframeValue(AEGP_PluginID, AEGP_StreamRefH streamH, AEGP_KeyframeIndex,
+                          AEGP_StreamValue* valueP) {
+    *valueP = AEGP_StreamValue{};
+    valueP->streamH = streamH;
+    valueP->val.markerH = &g_markerPointer;
+    return A_Err_NONE;
+}
+A_Err SetKeyframeValue(AEGP_StreamRefH, AEGP_KeyframeIndex, const AEGP_StreamValue*) {
+    return A_Err_NONE;
+}
+A_Err StartAddKeyframes(AEGP_StreamRefH, AEGP_AddKeyframesInfoH* batchPH) {
+    *batchPH = Fresh<AEGP_AddKeyframesInfoH>();
+    ++g_counts.batchesOpen;
+    return A_Err_NONE;
+}
+A_Err AddKeyframes(AEGP_AddKeyframesInfoH, AEGP_LTimeMode, const A_Time*, A_long* indexP) {
+    // The batch keeps no times: every key is its first.
+    *indexP = 0;
+    ++g_counts.keyframes;
+    return A_Err_NONE;
+}
+A_Err SetAddKeyframe(AEGP_AddKeyframesInfoH, A_long, const AEGP_StreamValue*) { return A_Err_NONE; }
+A_Err EndAddKeyframes(A_Boolean, AEGP_AddKeyframesInfoH) {
+    --g_counts.batchesOpen;
+    return A_Err_NONE;
+}
+
+// ---- Utility, persistent data ----
+A_Err ReportInfo(AEGP_PluginID, const A_char*) { return A_Err_NONE; }
+A_Err StartUndoGroup(const A_char*) { return A_Err_NONE; }
+A_Err EndUndoGroup() { return A_Err_NONE; }
+A_Err WriteToDebugLog(const A_char*, const A_char*, const A_char*) { return A_Err_NONE; }
+A_Err GetApplicationBlob(AEGP_PersistentBlobH* blobPH) {
+    *blobPH = reinterpret_cast<AEGP_PersistentBlobH>(std::uintptr_t{0x30});
+    return A_Err_NONE;
+}
+// The preference the import sets for its duration and puts back: present, one zero byte, as
+// the simulated host has it, so that the import does the same calls against both.
+A_Err DoesKeyExist(AEGP_PersistentBlobH, const A_char*, const A_char*, A_Boolean* existsPB) {
+    *existsPB = 1;
+    return A_Err_NONE;
+}
+A_Err GetData(AEGP_PersistentBlobH, const A_char*, const A_char*, A_u_long size, const void*,
+              void* dataP) {
+    std::memset(dataP, 0, size);
+    return A_Err_NONE;
+}
+A_Err SetData(AEGP_PersistentBlobH, const A_char*, const A_char*, A_u_long, const void*) {
+    return A_Err_NONE;
+}
+
+// ---- PF ANSI: the C library ----
+A_FpLong Atan(A_FpLong x) { return std::atan(x); }
+A_FpLong Atan2(A_FpLong y, A_FpLong x) { return std::atan2(y, x); }
+A_FpLong Ceil(A_FpLong x) { return std::ceil(x); }
+A_FpLong Cos(A_FpLong x) { return std::cos(x); }
+A_FpLong Exp(A_FpLong x) { return std::exp(x); }
+A_FpLong Fabs(A_FpLong x) { return std::fabs(x); }
+A_FpLong Floor(A_FpLong x) { return std::floor(x); }
+A_FpLong Fmod(A_FpLong x, A_FpLong y) { return std::fmod(x, y); }
+A_FpLong Hypot(A_FpLong x, A_FpLong y) { return std::hypot(x, y); }
+A_FpLong Log(A_FpLong x) { return std::log(x); }
+A_FpLong Log10(A_FpLong x) { return std::log10(x); }
+A_FpLong Pow(A_FpLong x, A_FpLong y) { return std::pow(x, y); }
+A_FpLong Sin(A_FpLong x) { return std::sin(x); }
+A_FpLong Sqrt(A_FpLong x) { return std::sqrt(x); }
+A_FpLong Tan(A_FpLong x) { return std::tan(x); }
+A_FpLong Asin(A_FpLong x) { return std::asin(x); }
+A_FpLong Acos(A_FpLong x) { return std::acos(x); }
+int Sprintf(A_char* buffer, const A_char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const int n = std::vsprintf(buffer, format, args);
+    va_end(args);
+    return n;
+}
+A_char* Strcpy(A_char* dest, const A_char* src) { return std::strcpy(dest, src); }
+
+const AEGP_ProjSuite5 kProj = [] {
+    AEGP_ProjSuite5 s{};
+    s.AEGP_GetProjectByIndex = GetProjectByIndex;
+    s.AEGP_GetProjectRootFolder = GetProjectRootFolder;
+    return s;
+}();
+const AEGP_ItemSuite8 kItem = [] {
+    AEGP_ItemSuite8 s{};
+    s.AEGP_CreateNewFolder = CreateNewFolder;
+    return s;
+}();
+const AEGP_CompSuite7 kComp = [] {
+    AEGP_CompSuite7 s{};
+    s.AEGP_GetCompFromItem = GetCompFromItem;
+    s.AEGP_GetItemFromComp = GetItemFromComp;
+    s.AEGP_CreateComp = CreateComp;
+    s.AEGP_CreateSolidInComp = CreateSolidInComp;
+    s.AEGP_CreateCameraInComp = CreateCameraInComp;
+    s.AEGP_CreateLightInComp = CreateLightInComp;
+    s.AEGP_CreateNullInComp = CreateNullInComp;
+    s.AEGP_GetNewCompMarkerStream = GetNewCompMarkerStream;
+    return s;
+}();
+const AEGP_LayerSuite5 kLayer = [] {
+    AEGP_LayerSuite5 s{};
+    s.AEGP_SetLayerFlag = SetLayerFlag;
+    s.AEGP_SetLayerInPointAndDuration = SetLayerInPointAndDuration;
+    s.AEGP_SetLayerOffset = SetLayerOffset;
+    s.AEGP_GetLayerTransferMode = GetLayerTransferMode;
+    s.AEGP_SetLayerTransferMode = SetLayerTransferMode;
+    s.AEGP_IsAddLayerValid = IsAddLayerValid;
+    s.AEGP_AddLayer = AddLayer;
+    return s;
+}();
+const AEGP_LightSuite2 kLight = [] {
+    AEGP_LightSuite2 s{};
+    s.AEGP_SetLightType = SetLightType;
+    return s;
+}();
+const AEGP_FootageSuite5 kFootage = [] {
+    AEGP_FootageSuite5 s{};
+    s.AEGP_NewFootage = NewFootage;
+    s.AEGP_NewPlaceholderFootage = NewPlaceholderFootage;
+    s.AEGP_AddFootageToProject = AddFootageToProject;
+    s.AEGP_GetFootageInterpretation = GetFootageInterpretation;
+    s.AEGP_SetFootageInterpretation = SetFootageInterpretation;
+    return s;
+}();
+const AEGP_StreamSuite2 kStream2 = [] {
+    AEGP_StreamSuite2 s{};
+    s.AEGP_GetNewLayerStream = GetNewLayerStream;
+    s.AEGP_DisposeStream = DisposeStream;
+    s.AEGP_SetStreamValue = SetStreamValue;
+    s.AEGP_DisposeStreamValue = DisposeStreamValue;
+    return s;
+}();
+const AEGP_StreamSuite3 kStream3 = [] {
+    AEGP_StreamSuite3 s{};
+    s.AEGP_GetNewLayerStream = GetNewLayerStream;
+    s.AEGP_DisposeStream = DisposeStream;
+    s.AEGP_SetStreamValue = SetStreamValue2;
+    s.AEGP_DisposeStreamValue = DisposeStreamValue2;
+    return s;
+}();
+const AEGP_KeyframeSuite3 kKeyframe = [] {
+    AEGP_KeyframeSuite3 s{};
+    s.AEGP_InsertKeyframe = InsertKeyframe;
+    s.AEGP_GetNewKeyframeValue = GetNewKeyframeValue;
+    s.AEGP_SetKeyframeValue = SetKeyframeValue;
+    s.AEGP_StartAddKeyframes = StartAddKeyframes;
+    s.AEGP_AddKeyframes = AddKeyframes;
+    s.AEGP_SetAddKeyframe = SetAddKeyframe;
+    s.AEGP_EndAddKeyframes = EndAddKeyframes;
+    return s;
+}();
+const AEGP_UtilitySuite3 kUtility = [] {
+    AEGP_UtilitySuite3 s{};
+    s.AEGP_ReportInfo = ReportInfo;
+    s.AEGP_StartUndoGroup = StartUndoGroup;
+    s.AEGP_EndUndoGroup = EndUndoGroup;
+    s.AEGP_WriteToDebugLog = WriteToDebugLog;
+    return s;
+}();
+const AEGP_PersistentDataSuite3 kPersistent = [] {
+    AEGP_PersistentDataSuite3 s{};
+    s.AEGP_GetApplicationBlob = GetApplicationBlob;
+    s.AEGP_DoesKeyExist = DoesKeyExist;
+    s.AEGP_GetData = GetData;
+    s.AEGP_SetData = SetData;
+    return s;
+}();
+const PF_ANSICallbacksSuite1 kAnsi = [] {
+    PF_ANSICallbacksSuite1 s{};
+    s.atan = Atan;
+    s.atan2 = Atan2;
+    s.ceil = Ceil;
+    s.cos = Cos;
+    s.exp = Exp;
+    s.fabs = Fabs;
+    s.floor = Floor;
+    s.fmod = Fmod;
+    s.hypot = Hypot;
+    s.log = Log;
+    s.log10 = Log10;
+    s.pow = Pow;
+    s.sin = Sin;
+    s.sqrt = Sqrt;
+    s.tan = Tan;
+    s.sprintf = Sprintf;
+    s.strcpy = Strcpy;
+    s.asin = Asin;
+    s.acos = Acos;
+    return s;
+}();
+
+// Only asked for and released again: the import checks that the host offers it.
+const PF_AdvAppSuite1 kAdvApp{};
+
+struct Offered {
+    const char* name;
+    int version;
+    const void* table;
+};
+
+const Offered kOffered[] = {
+    {kAEGPProjSuite, kAEGPProjSuiteVersion5, &kProj},
+    {kAEGPItemSuite, kAEGPItemSuiteVersion8, &kItem},
+    {kAEGPCompSuite, kAEGPCompSuiteVersion7, &kComp},
+    {kAEGPLayerSuite, kAEGPLayerSuiteVersion5, &kLayer},
+    {kAEGPLightSuite, kAEGPLightSuiteVersion2, &kLight},
+    {kAEGPFootageSuite, kAEGPFootageSuiteVersion5, &kFootage},
+    {kAEGPStreamSuite, kAEGPStreamSuiteVersion2, &kStream2},
+    {kAEGPStreamSuite, kAEGPStreamSuiteVersion3, &kStream3},
+    {kAEGPKeyframeSuite, kAEGPKeyframeSuiteVersion3, &kKeyframe},
+    {kAEGPUtilitySuite, kAEGPUtilitySuiteVersion3, &kUtility},
+    {kAEGPPersistentDataSuite, kAEGPPersistentDataSuiteVersion3, &kPersistent},
+    {kPFANSISuite, kPFANSISuiteVersion1, &kAnsi},
+    {kPFAdvAppSuite, kPFAdvAppSuiteVersion1, &kAdvApp},
+};
+
+SPErr AcquireSuite(const char* name, int version, const void** suite) {
+    for (const Offered& offered : kOffered) {
+        if (offered.version == version && std::strcmp(offered.name, name) == 0) {
+            *suite = offered.table;
+            ++g_counts.suitesHeld;
+            return 0;
+        }
+    }
+    *suite = nullptr;
+    return 1;  // not offered: the import would fail, and the bench says so
+}
+
+SPErr ReleaseSuite(const char*, int) {
+    --g_counts.suitesHeld;
+    return 0;
+}
+
+SPBoolean IsEqual(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
+
+const SPBasicSuite kBasic = [] {
+    SPBasicSuite s{};
+    s.AcquireSuite = AcquireSuite;
+    s.ReleaseSuite = ReleaseSuite;
+    s.IsEqual = IsEqual;
+    return s;
+}();
+
+}  // namespace
+
+NullHost::NullHost() {
+    if (g_alive) {
+        throw std::logic_error("only one NullHost at a time");
+    }
+    g_alive = true;
+    g_counts = NullHostCounts{};
+}
+
+NullHost::~NullHost() { g_alive = false; }
+
+const SPBasicSuite* NullHost::BasicSuite() const { return &kBasic; }
+
+AEGP_ItemH NullHost::RootFolder() const {
+    AEGP_ItemH root = nullptr;
+    GetProjectRootFolder(nullptr, &root);
+    return root;
+}
+
+const NullHostCounts& NullHost::Counts() const { return g_counts; }
+
+}  // namespace bench
