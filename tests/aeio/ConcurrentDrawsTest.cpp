@@ -175,6 +175,8 @@ TEST_P(ConcurrentDraws, MatchTheSameDrawsMadeAloneOnOneThread) {
     ASSERT_EQ(ModuleWorkers()->Threads(), kThreads);
     TextureStore& store = TextureStore::Module();
     const uint64_t budget = c.storeBudget > 0 ? store.SetBudgetBytes(c.storeBudget) : 0;
+    // A draw that finds no texture in the store asks the host for the in-spec's file.
+    const uint64_t pathsBefore = m.host.CallCount("AEGP_GetInSpecFilePath");
 
     // Both threads start together and draw round after round, so their draws overlap.
     std::atomic<int> ready{0};
@@ -199,8 +201,10 @@ TEST_P(ConcurrentDraws, MatchTheSameDrawsMadeAloneOnOneThread) {
     std::thread other(drawMany, 1, std::cref(c.second), std::cref(expectedSecond));
     drawMany(0, c.first, expectedFirst);
     other.join();
+    const uint64_t decodedAgain = m.host.CallCount("AEGP_GetInSpecFilePath") - pathsBefore;
     if (c.storeBudget > 0) {
         store.SetBudgetBytes(budget);
+        EXPECT_GT(decodedAgain, 0u) << c.what << ": no draw decoded its texture again";
     }
 
     EXPECT_EQ(wrong[0].load(), 0) << c.what << ": frames of the first thread that differ";
