@@ -48,7 +48,7 @@ class ImportedHost {
         report.importable = true;
         report.result = FBIO_ImportFile(reinterpret_cast<const A_UTF16Char*>(d.path16.c_str()),
                                         nullptr, 0, host.RootFolderHandle(), nullptr);
-        source = {d.path.string(), d.path.string(), "karvos_import"};
+        source = {d.path.string(), d.path.string(), "karvos_import", {}};
     }
     ~ImportedHost() { g_pBasicSuite = nullptr; }
     ImportedHost(const ImportedHost&) = delete;

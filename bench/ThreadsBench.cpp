@@ -136,6 +136,24 @@ void CopyFrame(WorkerPool* pool, const unsigned char* from, PF_EffectWorld* worl
     });
 }
 
+// The frame's own memcpy at the same thread count: a side x side world filled from a buffer.
+benchmark::internal::Benchmark* RegisterFrameMemcpy(const std::string& name, int64_t side,
+                                                    int threads) {
+    return benchmark::RegisterBenchmark(
+               name.c_str(),
+               [side, threads](benchmark::State& state) {
+                   ThreadSetting setting(threads);
+                   std::vector<unsigned char> from(static_cast<size_t>(side) * side * 4, 1);
+                   simhost::FrameWorld world(side, side, 0);
+                   for (auto _ : state) {
+                       CopyFrame(setting.Pool(), from.data(), world.World());
+                       benchmark::ClobberMemory();
+                   }
+               })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+}
+
 void RegisterTexture(int threads) {
     benchmark::RegisterBenchmark(Name("texture-load", threads).c_str(),
                                  [threads](benchmark::State& state) {
@@ -201,19 +219,7 @@ void RegisterTexture(int threads) {
         })
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
-    benchmark::RegisterBenchmark(Name("texture-memcpy", threads).c_str(),
-                                 [threads](benchmark::State& state) {
-                                     ThreadSetting setting(threads);
-                                     std::vector<unsigned char> from(
-                                         static_cast<size_t>(kTextureSize * kTextureSize * 4), 1);
-                                     simhost::FrameWorld world(kTextureSize, kTextureSize, 0);
-                                     for (auto _ : state) {
-                                         CopyFrame(setting.Pool(), from.data(), world.World());
-                                         benchmark::ClobberMemory();
-                                     }
-                                 })
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
+    RegisterFrameMemcpy(Name("texture-memcpy", threads), kTextureSize, threads);
 }
 
 void RegisterHero(int threads) {
@@ -253,20 +259,7 @@ void RegisterHero(int threads) {
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1)
         ->UseRealTime();
-    benchmark::RegisterBenchmark(Name("hero-memcpy", threads).c_str(),
-                                 [threads](benchmark::State& state) {
-                                     ThreadSetting setting(threads);
-                                     std::vector<unsigned char> from(
-                                         static_cast<size_t>(kHeroSide * kHeroSide * 4), 1);
-                                     simhost::FrameWorld world(kHeroSide, kHeroSide, 0);
-                                     for (auto _ : state) {
-                                         CopyFrame(setting.Pool(), from.data(), world.World());
-                                         benchmark::ClobberMemory();
-                                     }
-                                 })
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(1)
-        ->UseRealTime();
+    RegisterFrameMemcpy(Name("hero-memcpy", threads), kHeroSide, threads)->Iterations(1);
 }
 
 }  // namespace
