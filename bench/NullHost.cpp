@@ -1,11 +1,11 @@
 #include "NullHost.h"
 
-#include <cmath>
-#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
+
+#include "simhost/SuiteTables.h"
 
 namespace bench {
 
@@ -191,33 +191,6 @@ A_Err SetData(AEGP_PersistentBlobH, const A_char*, const A_char*, A_u_long, cons
     return A_Err_NONE;
 }
 
-// ---- PF ANSI: the C library ----
-A_FpLong Atan(A_FpLong x) { return std::atan(x); }
-A_FpLong Atan2(A_FpLong y, A_FpLong x) { return std::atan2(y, x); }
-A_FpLong Ceil(A_FpLong x) { return std::ceil(x); }
-A_FpLong Cos(A_FpLong x) { return std::cos(x); }
-A_FpLong Exp(A_FpLong x) { return std::exp(x); }
-A_FpLong Fabs(A_FpLong x) { return std::fabs(x); }
-A_FpLong Floor(A_FpLong x) { return std::floor(x); }
-A_FpLong Fmod(A_FpLong x, A_FpLong y) { return std::fmod(x, y); }
-A_FpLong Hypot(A_FpLong x, A_FpLong y) { return std::hypot(x, y); }
-A_FpLong Log(A_FpLong x) { return std::log(x); }
-A_FpLong Log10(A_FpLong x) { return std::log10(x); }
-A_FpLong Pow(A_FpLong x, A_FpLong y) { return std::pow(x, y); }
-A_FpLong Sin(A_FpLong x) { return std::sin(x); }
-A_FpLong Sqrt(A_FpLong x) { return std::sqrt(x); }
-A_FpLong Tan(A_FpLong x) { return std::tan(x); }
-A_FpLong Asin(A_FpLong x) { return std::asin(x); }
-A_FpLong Acos(A_FpLong x) { return std::acos(x); }
-int Sprintf(A_char* buffer, const A_char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    const int n = std::vsprintf(buffer, format, args);
-    va_end(args);
-    return n;
-}
-A_char* Strcpy(A_char* dest, const A_char* src) { return std::strcpy(dest, src); }
-
 const AEGP_ProjSuite5 kProj = [] {
     AEGP_ProjSuite5 s{};
     s.AEGP_GetProjectByIndex = GetProjectByIndex;
@@ -309,29 +282,6 @@ const AEGP_PersistentDataSuite3 kPersistent = [] {
     s.AEGP_SetData = SetData;
     return s;
 }();
-const PF_ANSICallbacksSuite1 kAnsi = [] {
-    PF_ANSICallbacksSuite1 s{};
-    s.atan = Atan;
-    s.atan2 = Atan2;
-    s.ceil = Ceil;
-    s.cos = Cos;
-    s.exp = Exp;
-    s.fabs = Fabs;
-    s.floor = Floor;
-    s.fmod = Fmod;
-    s.hypot = Hypot;
-    s.log = Log;
-    s.log10 = Log10;
-    s.pow = Pow;
-    s.sin = Sin;
-    s.sqrt = Sqrt;
-    s.tan = Tan;
-    s.sprintf = Sprintf;
-    s.strcpy = Strcpy;
-    s.asin = Asin;
-    s.acos = Acos;
-    return s;
-}();
 
 // Only asked for and released again: the import checks that the host offers it.
 const PF_AdvAppSuite1 kAdvApp{};
@@ -354,7 +304,7 @@ const Offered kOffered[] = {
     {kAEGPKeyframeSuite, kAEGPKeyframeSuiteVersion3, &kKeyframe},
     {kAEGPUtilitySuite, kAEGPUtilitySuiteVersion3, &kUtility},
     {kAEGPPersistentDataSuite, kAEGPPersistentDataSuiteVersion3, &kPersistent},
-    {kPFANSISuite, kPFANSISuiteVersion1, &kAnsi},
+    {kPFANSISuite, kPFANSISuiteVersion1, &simhost::kANSICallbacksSuite1},  // stateless
     {kPFAdvAppSuite, kPFAdvAppSuiteVersion1, &kAdvApp},
 };
 
