@@ -407,6 +407,16 @@ TEST(SimhostCli, AnUnreadableTextureWritesNoPng) {
 
 // The example texture through the footage's whole life, as a user runs it: a half-size frame,
 // saving and reopening, Collect Files, both pictures written and the JSON on standard output.
+TEST(SimhostCli, ATexturesOutputShowsItsFootageAndNoProject) {
+    const ProgramRun texture = Simhost({"import", KARVOS_SOURCE_DIR "/examples/texture.vlm"});
+    ASSERT_EQ(texture.exit_code, 0) << texture.err;
+    EXPECT_NE(texture.out.find("\nFootage\n"), std::string::npos) << texture.out;
+    EXPECT_EQ(texture.out.find("Project\n"), std::string::npos) << texture.out;
+    const ProgramRun shot = Simhost({"import", KARVOS_SOURCE_DIR "/examples/shot.aec"});
+    ASSERT_EQ(shot.exit_code, 0) << shot.err;
+    EXPECT_NE(shot.out.find("Project\n"), std::string::npos);
+}
+
 TEST(SimhostCli, ATextureLivesItsWholeLifeFromTheCommandLine) {
     const std::string thumbnail = Scratch().Path("life-thumbnail.png");
     const std::string frame = Scratch().Path("life-frame.png");

@@ -287,7 +287,10 @@ int RunImport(const CliOptions& options, const std::string& default_module, std:
             break;
     }
 
-    PrintProject(out, host, missing);
+    // A texture adds footage, not project items: its output shows the footage alone.
+    if (report.via != simhost::ImportReport::Via::kAeio || !host.GetItem(0).children.empty()) {
+        PrintProject(out, host, missing);
+    }
     if (options.strict && SayMissing(err, host, missing) != 0 && code == kExitOk) {
         err << "simhost: footage is missing (--strict)\n";
         code = kExitImportFailed;
