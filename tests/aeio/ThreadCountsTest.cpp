@@ -209,9 +209,9 @@ std::vector<unsigned char> OpenAndDraw(const std::string& path, A_Err* openErr) 
     if (*openErr != 0) {
         return bytes;
     }
-    const simhost::InSpec& spec = m.InSpecRecord(in);
-    const A_long width = std::max<A_long>(1, std::min<A_long>(spec.width.value_or(1), 600));
-    const A_long height = std::max<A_long>(1, std::min<A_long>(spec.height.value_or(1), 600));
+    const simhost::InSpec& described = m.InSpecRecord(in);
+    const A_long width = std::max<A_long>(1, std::min<A_long>(described.width.value_or(1), 600));
+    const A_long height = std::max<A_long>(1, std::min<A_long>(described.height.value_or(1), 600));
     // Full size, the scales the host asks for (halves, thirds, two thirds, a quarter across and
     // a half down) and a region of the full frame.
     struct Scale {
