@@ -153,6 +153,27 @@ int64_t ReadBytes(const Document& d, std::vector<char>* buffer) {
     return n;
 }
 
+// The document imported into a fresh Host each time, its making and destruction untimed.
+template <class Host>
+void RegisterImport(const Document* d, const char* what) {
+    benchmark::RegisterBenchmark(Name(*d, what).c_str(), [d](benchmark::State& state) {
+        for (auto _ : state) {
+            ReturnFreedMemory(state);
+            state.PauseTiming();
+            auto bench = std::make_unique<Host>();
+            state.ResumeTiming();
+            const A_Err err = bench->Import(*d);
+            state.PauseTiming();
+            bench.reset();
+            state.ResumeTiming();
+            if (err != A_Err_NONE) {
+                state.SkipWithError("the import failed");
+                break;
+            }
+        }
+    })->Unit(benchmark::kMillisecond);
+}
+
 void Register(const Document* d) {
     benchmark::RegisterBenchmark(Name(*d, "read").c_str(), [d](benchmark::State& state) {
         for (auto _ : state) {
@@ -163,38 +184,8 @@ void Register(const Document* d) {
             }
         }
     })->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(Name(*d, "import").c_str(), [d](benchmark::State& state) {
-        for (auto _ : state) {
-            ReturnFreedMemory(state);
-            state.PauseTiming();
-            auto bench = std::make_unique<ImportHost>();
-            state.ResumeTiming();
-            const A_Err err = bench->Import(*d);
-            state.PauseTiming();
-            bench.reset();
-            state.ResumeTiming();
-            if (err != A_Err_NONE) {
-                state.SkipWithError("the import failed");
-                break;
-            }
-        }
-    })->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(Name(*d, "import-null").c_str(), [d](benchmark::State& state) {
-        for (auto _ : state) {
-            ReturnFreedMemory(state);
-            state.PauseTiming();
-            auto bench = std::make_unique<NullImportHost>();
-            state.ResumeTiming();
-            const A_Err err = bench->Import(*d);
-            state.PauseTiming();
-            bench.reset();
-            state.ResumeTiming();
-            if (err != A_Err_NONE) {
-                state.SkipWithError("the import failed");
-                break;
-            }
-        }
-    })->Unit(benchmark::kMillisecond);
+    RegisterImport<ImportHost>(d, "import");
+    RegisterImport<NullImportHost>(d, "import-null");
     benchmark::RegisterBenchmark(Name(*d, "file-bytes").c_str(), [d](benchmark::State& state) {
         std::vector<char> buffer(d->bytes + 1);
         for (auto _ : state) {
