@@ -10,7 +10,7 @@
 #include "DocumentGenerator.h"
 #include "FreshMemory.h"
 #include "NullHost.h"
-#include "compimport/ASCIIParser.h"
+#include "document/ASCIIParser.h"
 #include "compimport/ImportDriver.h"
 #include "compimport/tagProjectSettings.h"
 #include "files/Filename.h"

@@ -13,7 +13,7 @@
 #include "LargeTextureBench.h"
 #include "TextureBench.h"
 #include "aeio/BaseBitmap.h"
-#include "container/WorkerPool.h"
+#include "concurrency/WorkerPool.h"
 #include "entry/EntryPoint.h"
 #include "host/PluginGlobals.h"
 #include "simhost/FrameWorld.h"

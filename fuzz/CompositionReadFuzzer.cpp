@@ -9,7 +9,7 @@
 
 #include "Finding.h"
 #include "ScratchFile.h"
-#include "compimport/ASCIIParser.h"
+#include "document/ASCIIParser.h"
 #include "compimport/tagProjectSettings.h"
 #include "files/Filename.h"
 #include "files/TextConvert.h"

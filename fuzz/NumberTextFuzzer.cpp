@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Finding.h"
-#include "compimport/TextHelpers.h"
+#include "document/TextHelpers.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "container/CpuFeatures.h"
+#include "concurrency/CpuFeatures.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "aeio/TextureDraw.h"
 #include "aeio/TextureStore.h"
 #include "aeio/VelmoraHandlers.h"
-#include "container/WorkerPool.h"
+#include "concurrency/WorkerPool.h"
 #include "files/FileSystemPath.h"
 #include "host/AEGP_SuiteHandler.h"
 #include "host/HostBoundary.h"

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "compimport/CListItem.h"
+#include "document/CListItem.h"
 
 class CComposition;
 class CFileItem;

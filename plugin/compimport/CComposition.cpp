@@ -1,8 +1,8 @@
 #include "compimport/CComposition.h"
 
 #include "compimport/CFileItem.h"
-#include "compimport/TextHelpers.h"
-#include "compimport/TokenReaders.h"
+#include "document/TextHelpers.h"
+#include "document/TokenReaders.h"
 #include "files/TextConvert.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "HostSDK.h"
-#include "compimport/ASCIIParser.h"
+#include "document/ASCIIParser.h"
 #include "compimport/CCompoChild.h"
-#include "compimport/CListItem.h"
+#include "document/CListItem.h"
 
 class AEGP_SuiteHandler;
 class CFileItem;

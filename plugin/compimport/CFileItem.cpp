@@ -1,7 +1,7 @@
 #include "compimport/CFileItem.h"
 
 #include "compimport/ReadFilename.h"
-#include "compimport/TokenReaders.h"
+#include "document/TokenReaders.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "HostSDK.h"
-#include "compimport/ASCIIParser.h"
+#include "document/ASCIIParser.h"
 
 class AEGP_SuiteHandler;
 struct tagProjectSettings;

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "compimport/ASCIIParser.h"
+#include "document/ASCIIParser.h"
 #include "compimport/HostTimes.h"
 #include "compimport/ImportMessages.h"
 #include "compimport/ImportPath.h"
 #include "compimport/PreferenceOverride.h"
 #include "compimport/ProjectBuilder.h"
-#include "compimport/TokenReaders.h"
+#include "document/TokenReaders.h"
 #include "compimport/tagProjectSettings.h"
 #include "files/BaseFile.h"
 #include "files/Filename.h"

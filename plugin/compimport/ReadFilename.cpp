@@ -4,7 +4,7 @@
 #include <string>
 
 #include "compimport/DocumentPaths.h"
-#include "compimport/TokenReaders.h"
+#include "document/TokenReaders.h"
 #include "files/FileCheck.h"
 #include "files/TextConvert.h"
 

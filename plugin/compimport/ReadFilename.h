@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "compimport/ASCIIParser.h"
+#include "document/ASCIIParser.h"
 
 enum { kMainName = 0, kExtraName = 1 };
 

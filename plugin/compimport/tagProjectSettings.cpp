@@ -4,8 +4,8 @@
 
 #include "compimport/CComposition.h"
 #include "compimport/CFileItem.h"
-#include "compimport/TextHelpers.h"
-#include "compimport/TokenReaders.h"
+#include "document/TextHelpers.h"
+#include "document/TokenReaders.h"
 #include "sceneobjects/CCamera.h"
 #include "sceneobjects/CLight.h"
 #include "sceneobjects/CNull.h"

@@ -8,7 +8,7 @@
 #include "HostSDK.h"
 #include "aeio/VelmoraModule.h"
 #include "compimport/ImportDriver.h"
-#include "container/WorkerPool.h"
+#include "concurrency/WorkerPool.h"
 #include "host/AEGP_SuiteHandler.h"
 #include "host/HostBoundary.h"
 #include "host/PluginGlobals.h"

@@ -1,7 +1,7 @@
 #include "sceneobjects/CCamera.h"
 
-#include "compimport/TextHelpers.h"
-#include "compimport/TokenReaders.h"
+#include "document/TextHelpers.h"
+#include "document/TokenReaders.h"
 
 CCamera::CCamera() {}
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "compimport/TokenReaders.h"
+#include "document/TokenReaders.h"
 #include "files/TextConvert.h"
 
 CSceneObject::CSceneObject()

@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "HostSDK.h"
-#include "compimport/ASCIIParser.h"
-#include "compimport/CListItem.h"
+#include "document/ASCIIParser.h"
+#include "document/CListItem.h"
 #include "host/AEGP_SuiteHandler.h"
 #include "sceneobjects/tagKeyFrame.h"
 

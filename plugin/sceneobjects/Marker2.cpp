@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "compimport/TokenReaders.h"
+#include "document/TokenReaders.h"
 
 Marker2::Marker2() : markerFrame(0), markerText() {}
 

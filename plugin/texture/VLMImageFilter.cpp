@@ -1,6 +1,6 @@
 #include "texture/VLMImageFilter.h"
 
-#include "container/WorkerPool.h"
+#include "concurrency/WorkerPool.h"
 #include "texture/VLMChunkIds.h"
 
 VLMImageFilter::VLMImageFilter()

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "container/MemAlloc.h"
-#include "container/WorkerPool.h"
+#include "concurrency/WorkerPool.h"
 #include "texture/VLMAlpha.h"
 #include "texture/VLMChunkIds.h"
 #include "texture/VLMImageFilter.h"

@@ -5,9 +5,9 @@
 #include <new>
 #include <vector>
 
-#include "container/CpuFeatures.h"
+#include "concurrency/CpuFeatures.h"
 #include "container/MemAlloc.h"
-#include "container/WorkerPool.h"
+#include "concurrency/WorkerPool.h"
 #include "texture/VLMChunkIds.h"
 #include "texture/VLMImageFilter.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "container/WorkerPool.h"
+#include "concurrency/WorkerPool.h"
 #include "texture/VLMChunkIds.h"
 #include "texture/VLMImageFilter.h"
 #include "texture/VLMPixelLines.h"

@@ -21,7 +21,7 @@
 #include "ModuleHost.h"
 #include "TextureBytes.h"
 #include "aeio/TextureStore.h"
-#include "container/WorkerPool.h"
+#include "concurrency/WorkerPool.h"
 #include "simhost/FrameWorld.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "TextureBytes.h"
 #include "aeio/BaseBitmap.h"
 #include "aeio/ExampleVLMImage.h"
-#include "container/WorkerPool.h"
+#include "concurrency/WorkerPool.h"
 #include "simhost/FrameWorld.h"
 #include "texture/VLMImageFilter.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "compimport/ASCIIParser.h"
+#include "document/ASCIIParser.h"
 #include "compimport/CComposition.h"
 #include "compimport/CFileItem.h"
 #include "compimport/tagProjectSettings.h"

@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <string>
 
-#include "compimport/ASCIIParser.h"
+#include "document/ASCIIParser.h"
 #include "compimport/FootageProbe.h"
 #include "compimport/ImportFixture.h"
 #include "compimport/ReadFilename.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "container/WorkerPool.h"
+#include "concurrency/WorkerPool.h"
 #include "entry/EntryPoint.h"
 #include "host/PluginGlobals.h"
 #include "simhost/SimHost.h"

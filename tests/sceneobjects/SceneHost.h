@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "compimport/ParserFixture.h"
+#include "document/ParserFixture.h"
 #include "host/AEGP_SuiteHandler.h"
 #include "host/PluginGlobals.h"
 #include "sceneobjects/CSceneObject.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "compimport/ParserFixture.h"
+#include "document/ParserFixture.h"
 #include "sceneobjects/CCamera.h"
 #include "sceneobjects/CLight.h"
 #include "sceneobjects/CNull.h"

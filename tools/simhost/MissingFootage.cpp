@@ -1,6 +1,6 @@
 #include "MissingFootage.h"
 
-#include "compimport/ASCIIParser.h"
+#include "document/ASCIIParser.h"
 #include "compimport/CComposition.h"
 #include "compimport/CFileItem.h"
 #include "compimport/FootageProbe.h"

@@ -1,4 +1,4 @@
-#include "compimport/TextHelpers.h"
+#include "document/TextHelpers.h"
 
 #include <cfloat>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "compimport/ASCIIParser.h"
+#include "document/ASCIIParser.h"
 #include "files/Filename.h"
 #include "files/TestTempDir.h"
 

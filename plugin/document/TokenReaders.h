@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "compimport/ASCIIParser.h"
+#include "document/ASCIIParser.h"
 
 // Records in parser.stopReason why reading stops and returns 0, the result of a reader that
 // failed. The first reason recorded stays: the innermost reader knows best what was wrong, and

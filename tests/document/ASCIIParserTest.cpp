@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "compimport/ASCIIParser.h"
-#include "compimport/ParserFixture.h"
+#include "document/ASCIIParser.h"
+#include "document/ParserFixture.h"
 
 namespace {
 

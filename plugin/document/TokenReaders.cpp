@@ -1,6 +1,6 @@
-#include "compimport/TokenReaders.h"
+#include "document/TokenReaders.h"
 
-#include "compimport/TextHelpers.h"
+#include "document/TextHelpers.h"
 
 int StopReading(ASCIIParser& parser, const std::string& reason) {
     if (parser.stopReason.empty()) {

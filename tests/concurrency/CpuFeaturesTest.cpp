@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "container/CpuFeatures.h"
+#include "concurrency/CpuFeatures.h"
 
 namespace {
 

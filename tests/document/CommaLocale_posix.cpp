@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "compimport/CommaLocale.h"
+#include "document/CommaLocale.h"
 
 namespace fixture {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "compimport/CListItem.h"
+#include "document/CListItem.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "container/WorkerPool.h"
+#include "concurrency/WorkerPool.h"
 
 #include <cerrno>
 #include <cstdint>

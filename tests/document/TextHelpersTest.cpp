@@ -6,8 +6,8 @@
 #include <random>
 #include <string>
 
-#include "compimport/CommaLocale.h"
-#include "compimport/TextHelpers.h"
+#include "document/CommaLocale.h"
+#include "document/TextHelpers.h"
 
 TEST(TextHelpersTest, CompareIsExactAndByteWise) {
     const struct {

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "container/WorkerPool.h"
+#include "concurrency/WorkerPool.h"
 
 TEST(WorkerPool, RunsEveryPieceOnceBeforeItReturns) {
     struct Case {

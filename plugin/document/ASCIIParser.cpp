@@ -1,8 +1,8 @@
-#include "compimport/ASCIIParser.h"
+#include "document/ASCIIParser.h"
 
 #include <cstring>
 
-#include "compimport/TextHelpers.h"
+#include "document/TextHelpers.h"
 
 namespace {
 

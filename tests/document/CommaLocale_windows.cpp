@@ -2,7 +2,7 @@
 #include <cstring>
 #include <string>
 
-#include "compimport/CommaLocale.h"
+#include "document/CommaLocale.h"
 
 namespace fixture {
 
