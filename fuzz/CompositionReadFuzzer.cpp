@@ -9,8 +9,8 @@
 
 #include "Finding.h"
 #include "ScratchFile.h"
-#include "document/ASCIIParser.h"
 #include "compimport/tagProjectSettings.h"
+#include "document/ASCIIParser.h"
 #include "files/Filename.h"
 #include "files/TextConvert.h"
 

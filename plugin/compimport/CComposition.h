@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "HostSDK.h"
-#include "document/ASCIIParser.h"
 #include "compimport/CCompoChild.h"
+#include "document/ASCIIParser.h"
 #include "document/CListItem.h"
 
 class AEGP_SuiteHandler;

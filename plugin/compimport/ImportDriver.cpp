@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "document/ASCIIParser.h"
 #include "compimport/HostTimes.h"
 #include "compimport/ImportMessages.h"
 #include "compimport/ImportPath.h"
 #include "compimport/PreferenceOverride.h"
 #include "compimport/ProjectBuilder.h"
-#include "document/TokenReaders.h"
 #include "compimport/tagProjectSettings.h"
+#include "document/ASCIIParser.h"
+#include "document/TokenReaders.h"
 #include "files/BaseFile.h"
 #include "files/Filename.h"
 #include "host/AEGP_SuiteHandler.h"

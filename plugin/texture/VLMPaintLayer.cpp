@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "container/MemAlloc.h"
 #include "concurrency/WorkerPool.h"
+#include "container/MemAlloc.h"
 #include "texture/VLMAlpha.h"
 #include "texture/VLMChunkIds.h"
 #include "texture/VLMImageFilter.h"

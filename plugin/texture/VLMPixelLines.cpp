@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "concurrency/CpuFeatures.h"
-#include "container/MemAlloc.h"
 #include "concurrency/WorkerPool.h"
+#include "container/MemAlloc.h"
 #include "texture/VLMChunkIds.h"
 #include "texture/VLMImageFilter.h"
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "document/ASCIIParser.h"
 #include "compimport/CComposition.h"
 #include "compimport/CFileItem.h"
 #include "compimport/tagProjectSettings.h"
+#include "document/ASCIIParser.h"
 #include "files/Filename.h"
 #include "files/TestTempDir.h"
 #include "files/TextConvert.h"

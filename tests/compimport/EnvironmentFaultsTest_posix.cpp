@@ -13,11 +13,11 @@
 #include <filesystem>
 #include <string>
 
-#include "document/ASCIIParser.h"
 #include "compimport/FootageProbe.h"
 #include "compimport/ImportFixture.h"
 #include "compimport/ReadFilename.h"
 #include "compimport/tagProjectSettings.h"
+#include "document/ASCIIParser.h"
 #include "files/FileCheck.h"
 #include "files/Filename.h"
 

@@ -1,11 +1,11 @@
 #include "MissingFootage.h"
 
-#include "document/ASCIIParser.h"
 #include "compimport/CComposition.h"
 #include "compimport/CFileItem.h"
 #include "compimport/FootageProbe.h"
 #include "compimport/ImportPath.h"
 #include "compimport/tagProjectSettings.h"
+#include "document/ASCIIParser.h"
 #include "files/Filename.h"
 #include "simhost/TextCodec.h"
 
