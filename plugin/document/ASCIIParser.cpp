@@ -21,7 +21,12 @@ const NumberChars kNumberChars;
 
 inline bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
-inline bool StartsNumber(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '.'; }
+inline bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
+
+inline bool StartsNumber(char c) { return IsDigit(c) || c == '-' || c == '.'; }
+
+// The most digits a 64-bit mantissa always holds.
+constexpr int kPlainDigits = 19;
 
 // The UTF-8 byte-order mark some editors write at the start of a text.
 const unsigned char kByteOrderMark[] = {0xEF, 0xBB, 0xBF};
@@ -172,6 +177,7 @@ int ASCIIParser::nextsym(int noNumbers) {
         return sym;
     }
     sym = SYM_END;
+    plain.valid = false;
     const auto endOfInput = [this] {
         symtext = SideText();
         symtext[0] = '\0';
@@ -223,6 +229,41 @@ int ASCIIParser::ReadWord(char first, bool number, bool startsInBuffer) {
     const char* const set = number ? kNumberChars.set : identChars;
     char* const rest = bufferPos;
     char* p = rest;
+    if (number) {
+        // Most numbers are plain decimals: their value is gathered while they are scanned.
+        uint64_t mantissa = 0;
+        ptrdiff_t digits = 0;
+        if (IsDigit(first)) {
+            mantissa = static_cast<uint64_t>(first - '0');
+            digits = 1;
+        }
+        bool point = first == '.';
+        if (!point) {
+            for (; IsDigit(*p); ++p) mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
+            digits += p - rest;
+            plain.hasIntegerPart = digits > 0;
+            plain.integerPart = mantissa;
+            if (*p == '.') {
+                point = true;
+                ++p;
+            }
+        } else {
+            plain.hasIntegerPart = false;
+        }
+        ptrdiff_t scale = 0;
+        if (point) {
+            char* const fraction = p;
+            for (; IsDigit(*p); ++p) mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
+            scale = p - fraction;
+            digits += scale;
+        }
+        // The sentinel after the bytes read so far may stand where the number goes on.
+        plain.valid = digits > 0 && digits <= kPlainDigits && p != bufferEnd &&
+                      !kNumberChars.set[static_cast<unsigned char>(*p)];
+        plain.negative = first == '-';
+        plain.scale = static_cast<int>(scale);
+        plain.mantissa = mantissa;
+    }
     bool cutOff = false;
     for (;;) {
         while (set[static_cast<unsigned char>(*p)]) ++p;
@@ -346,13 +387,27 @@ int ASCIIParser::skiplinetoend() {
 
 int ASCIIParser::GetReal(float& value) {
     if (sym != SYM_NUMBER) return 0;
-    StrToReal(symtext, value);
+    if (!plain.valid) {
+        StrToReal(symtext, value);
+    } else if (!DecimalToFloat(plain.mantissa, plain.scale, plain.negative, &value)) {
+        StrToRealByStrtof(symtext, value);
+    }
     return 1;
 }
 
 int ASCIIParser::GetLong(int64_t& value) {
     if (sym != SYM_NUMBER) return 0;
-    StrToVal(symtext, value);
+    if (!plain.valid) {
+        StrToVal(symtext, value);
+    } else if (plain.hasIntegerPart) {
+        // As StrToVal: the digits before the point, the nearest 32-bit value.
+        if (plain.integerPart > (plain.negative ? uint64_t{1} << 31 : uint64_t{INT32_MAX})) {
+            value = plain.negative ? INT32_MIN : INT32_MAX;
+        } else {
+            const int64_t magnitude = static_cast<int64_t>(plain.integerPart);
+            value = plain.negative ? -magnitude : magnitude;
+        }
+    }
     return 1;
 }
 

@@ -108,6 +108,19 @@ class ASCIIParser {
     int32_t readFailed;
 
   private:
+    // The number token just read when it is a plain decimal, [-]digits[.digits] with at most
+    // 19 digits, as its digits were scanned: GetReal and GetLong take it from here instead of
+    // reading its text again, with the same result.
+    struct PlainNumber {
+        bool valid = false;
+        bool negative = false;
+        bool hasIntegerPart = false;
+        int scale = 0;             // digits after the point
+        uint64_t mantissa = 0;     // every digit
+        uint64_t integerPart = 0;  // the digits before the point
+    };
+    PlainNumber plain;
+
     // Reads the next piece of the file behind the bytes read so far; false at the end of the
     // input (all read, or the read failed).
     bool Refill();

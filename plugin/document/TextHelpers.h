@@ -16,6 +16,10 @@ void StrToReal(const char* text, float& value);
 // exactly as strtof does), and strtof under the C locale, which takes every text and reads
 // the same whatever locale the process runs in.
 bool PlainDecimalToFloat(const char* text, float* value);
+// The quick way's arithmetic: the float nearest -mantissa / 10^scale (negative) or
+// mantissa / 10^scale; false, value untouched, where it cannot be had exactly so (a mantissa of
+// 2^53 or more, a scale beyond 22, a double half way between two floats).
+bool DecimalToFloat(std::uint64_t mantissa, int scale, bool negative, float* value);
 void StrToRealByStrtof(const char* text, float& value);
 
 // The leading decimal integer of text as a 32-bit signed value widened to 64 bits; a value
