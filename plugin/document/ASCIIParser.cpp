@@ -28,6 +28,12 @@ inline bool StartsNumber(char c) { return IsDigit(c) || c == '-' || c == '.'; }
 // The most digits a 64-bit mantissa always holds.
 constexpr int kPlainDigits = 19;
 
+// The digits from p on appended to *mantissa; where they end.
+inline char* ScanDigits(char* p, uint64_t* mantissa) {
+    for (; IsDigit(*p); ++p) *mantissa = *mantissa * 10 + static_cast<uint64_t>(*p - '0');
+    return p;
+}
+
 // The UTF-8 byte-order mark some editors write at the start of a text.
 const unsigned char kByteOrderMark[] = {0xEF, 0xBB, 0xBF};
 
@@ -239,7 +245,7 @@ int ASCIIParser::ReadWord(char first, bool number, bool startsInBuffer) {
         }
         bool point = first == '.';
         if (!point) {
-            for (; IsDigit(*p); ++p) mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
+            p = ScanDigits(p, &mantissa);
             digits += p - rest;
             plain.hasIntegerPart = digits > 0;
             plain.integerPart = mantissa;
@@ -253,7 +259,7 @@ int ASCIIParser::ReadWord(char first, bool number, bool startsInBuffer) {
         ptrdiff_t scale = 0;
         if (point) {
             char* const fraction = p;
-            for (; IsDigit(*p); ++p) mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
+            p = ScanDigits(p, &mantissa);
             scale = p - fraction;
             digits += scale;
         }
