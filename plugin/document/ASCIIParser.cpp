@@ -391,14 +391,12 @@ int ASCIIParser::skiplinetoend() {
     }
 }
 
-int ASCIIParser::GetReal(float& value) {
-    if (sym != SYM_NUMBER) return 0;
-    if (!plain.valid) {
+void ASCIIParser::ConvertReal(float& value) {
+    if (plain.valid) {
+        StrToRealByStrtof(symtext, value);  // the quick arithmetic declined it
+    } else {
         StrToReal(symtext, value);
-    } else if (!DecimalToFloat(plain.mantissa, plain.scale, plain.negative, &value)) {
-        StrToRealByStrtof(symtext, value);
     }
-    return 1;
 }
 
 int ASCIIParser::GetLong(int64_t& value) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "HostSDK.h"
+#include "document/TextHelpers.h"
 #include "files/BaseFile.h"
 #include "files/Filename.h"
 
@@ -65,8 +66,14 @@ class ASCIIParser {
     int skiplinetoend();
 
     // Convert the current token: 1 when it is a number (the value is stored), else 0 and the
-    // value is left unchanged.
-    int GetReal(float& value);
+    // value is left unchanged. Inline, for the plain decimals that nearly every number is.
+    int GetReal(float& value) {
+        if (sym != SYM_NUMBER) return 0;
+        if (!plain.valid || !DecimalToFloat(plain.mantissa, plain.scale, plain.negative, &value)) {
+            ConvertReal(value);
+        }
+        return 1;
+    }
     int GetLong(int64_t& value);
 
     // A nonzero result becomes the kind of an identifier token instead of SYM_IDENT; 0 here.
@@ -121,6 +128,9 @@ class ASCIIParser {
     };
     PlainNumber plain;
 
+    // GetReal's way through the token's text: all but plain decimals, and the few of them
+    // the quick arithmetic leaves to strtof.
+    void ConvertReal(float& value);
     // Reads the next piece of the file behind the bytes read so far; false at the end of the
     // input (all read, or the read failed).
     bool Refill();
