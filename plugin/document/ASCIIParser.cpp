@@ -1,5 +1,6 @@
 #include "document/ASCIIParser.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "document/TextHelpers.h"

@@ -204,8 +204,9 @@ TEST(ASCIIParserTest, TokensLongerThanTheirBufferAreReadWholeAndCut) {
 }
 
 TEST(ASCIIParserTest, ReadsAcrossBlockBoundaries) {
-    // A token split between the first and the second 2000-byte block, a CR LF pair between the
-    // second and the third.
+    // A token across byte 2000 and a CR LF pair across byte 4000, where a reader in blocks of
+    // 2000 bytes would split them, and a string longer than such a block. The pieces the
+    // document is read in now are tested below.
     std::string content(1995, ' ');
     content += "ABCDEFGHIJ";
     content.resize(3999, ' ');
