@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BlankSplitPass.h"
 #include "DocumentGenerator.h"
 #include "FreshMemory.h"
 #include "NullHost.h"
@@ -186,6 +187,17 @@ void Register(const Document* d) {
     })->Unit(benchmark::kMillisecond);
     RegisterImport<ImportHost>(d, "import");
     RegisterImport<NullImportHost>(d, "import-null");
+    benchmark::RegisterBenchmark(Name(*d, "blank-split").c_str(), [d](benchmark::State& state) {
+        for (auto _ : state) {
+            ReturnFreedMemory(state);
+            BlankSplit split;
+            if (!SplitOnBlanks(d->path, &split) || split.numbers < d->keyLines) {
+                state.SkipWithError("the document could not be split");
+                break;
+            }
+            benchmark::DoNotOptimize(split.sum);
+        }
+    })->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(Name(*d, "file-bytes").c_str(), [d](benchmark::State& state) {
         std::vector<char> buffer(d->bytes + 1);
         for (auto _ : state) {
@@ -271,6 +283,23 @@ void ReportComposition(const Results& r, Table* table) {
                      "% of the import into the simulated host",
                  "reading is " + Fixed(100 * r.Median(read) / r.Median(null), 0) + "% of it"});
         }
+    }
+    // The reader against the floor of splitting the same text on blanks, and its goal per key.
+    constexpr double kGoalNanosPerKey = 300;
+    for (const Document& d : documents) {
+        const std::string read = Name(d, "read");
+        const std::string split = Name(d, "blank-split");
+        if (!r.Has(read) || !r.Has(split)) {
+            continue;
+        }
+        const double keys = static_cast<double>(d.keyLines);
+        const double perKey = r.Median(read) / keys * 1e9;
+        table->Row({"read per KEY line, " + std::to_string(d.keyLines) + " KEY lines",
+                    NanosPer(r.Median(read), keys),
+                    "split on blanks, numbers converted: " + NanosPer(r.Median(split), keys),
+                    Fixed(r.Median(read) / r.Median(split), 2) + "x",
+                    "<= " + Fixed(kGoalNanosPerKey, 0) + " ns/key",
+                    Verdict(perKey <= kGoalNanosPerKey)});
     }
     const Document& small = documents.front();
     const Document& large = documents.back();

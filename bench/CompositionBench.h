@@ -1,9 +1,10 @@
 // Composition reading and import: generated documents of 10 thousand, 100 thousand and 1
 // million KEY lines, read into the import model and imported whole through the simulated host;
 // the cost per KEY line at each size, how it grows from the smallest to the largest, and the
-// read throughput against reading the document's bytes alone. The import is replayed against a
-// host that keeps nothing too (NullHost), so that the plug-in's own cost per key shows apart
-// from the simulated host's storing of keyframes.
+// read throughput against reading the document's bytes alone and the cost per KEY line against
+// splitting the same text on blanks (BlankSplitPass.h), with the goal per KEY line. The import is
+// replayed against a host that keeps nothing too (NullHost), so that the plug-in's own cost per key
+// shows apart from the simulated host's storing of keyframes.
 #pragma once
 
 #include <filesystem>

@@ -1,12 +1,15 @@
-// The tokenizer of composition documents. It reads the file through a BaseFile in blocks of at
-// most 2000 bytes and delivers identifiers, numbers, quoted strings and one-character operators,
-// counting lines so that a reader can tell where it stopped.
+// The tokenizer of composition documents. It reads the whole document into one buffer, in a
+// few large pieces as reading goes on, and delivers identifiers, numbers, quoted strings and
+// one-character operators, counting lines so that a reader can tell where it stopped. The text
+// of a token lies in the buffer itself, ended by a NUL written over the byte after it.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "HostSDK.h"
+#include "document/TextHelpers.h"
 #include "files/BaseFile.h"
 #include "files/Filename.h"
 
@@ -30,11 +33,14 @@ enum {
 
 class ASCIIParser {
   public:
-    // Token texts of identifiers, numbers and operators hold at most this many bytes; the
-    // characters of a longer token are consumed and the rest of its text is dropped.
+    // Token texts of identifiers, numbers and operators hold at most this many bytes
+    // including their NUL; the characters of a longer token are consumed and the rest of its
+    // text is dropped.
     static constexpr int kTokenBytes = 512;
-    // One refill reads at most this many bytes.
-    static constexpr int64_t kBlockBytes = 2000;
+    // The first read of the document takes at most this many bytes, so that a small document
+    // is one read; each later read takes twice as many as the one before, up to the largest.
+    static constexpr int64_t kFirstPieceBytes = 4096;
+    static constexpr int64_t kLargestPieceBytes = int64_t{1} << 20;
 
     ASCIIParser();
 
@@ -42,7 +48,8 @@ class ASCIIParser {
     ASCIIParser& operator=(const ASCIIParser&) = delete;
 
     // Opens the file and reads the first token, which is current afterwards. 0 on success, 4
-    // when the file cannot be opened or is empty.
+    // when the file cannot be opened or is empty. A UTF-8 byte-order mark at the very start
+    // is skipped. Throws std::bad_alloc when the document's buffer cannot be had.
     int Init(const Filename& name, const A_UTF16Char* path, int openMode, int eolSignificant);
 
     // Reads the next token, sets sym and symtext and returns sym. A nonzero noNumbers reads
@@ -59,8 +66,14 @@ class ASCIIParser {
     int skiplinetoend();
 
     // Convert the current token: 1 when it is a number (the value is stored), else 0 and the
-    // value is left unchanged.
-    int GetReal(float& value);
+    // value is left unchanged. Inline, for the plain decimals that nearly every number is.
+    int GetReal(float& value) {
+        if (sym != SYM_NUMBER) return 0;
+        if (!plain.valid || !DecimalToFloat(plain.mantissa, plain.scale, plain.negative, &value)) {
+            ConvertReal(value);
+        }
+        return 1;
+    }
     int GetLong(int64_t& value);
 
     // A nonzero result becomes the kind of an identifier token instead of SYM_IDENT; 0 here.
@@ -79,15 +92,19 @@ class ASCIIParser {
     int32_t pushedBack;  // the next nextchar delivers current again
     int32_t rewound;     // the next nextsym returns the current token again
     int64_t remaining;   // bytes of the file not yet read into buffer
-    char* buffer;        // owned, 2002 bytes
-    char* bufferPos;
-    int64_t bufferLeft;
+    // The document: as many bytes as the file had at Init, and one more for the NUL that
+    // always lies just after the bytes read so far.
+    std::unique_ptr<char[]> buffer;
+    char* bufferPos;    // the next byte to deliver
+    char* bufferEnd;    // just after the bytes read so far
+    int64_t nextPiece;  // how many bytes the next read asks for
     char current;
     char previous;  // the line end just counted, so that CR LF and LF CR count once
+    // Texts that do not lie in the buffer: operators, the empty text of SYM_END, and a token
+    // that starts on the character that ended the one before it, where that one's NUL lies.
     char textA[kTokenBytes];
     char textB[kTokenBytes];
-    char* symtext;  // into textA, textB, or a heap buffer for a quoted string
-    int32_t textOwned;
+    char* symtext;  // into buffer, textA or textB; never null once Init succeeded
     int32_t eolSignificant;
     int32_t openMode;
     int64_t line;  // 1 at construction; the end of input is not a line end
@@ -98,6 +115,31 @@ class ASCIIParser {
     int32_t readFailed;
 
   private:
+    // The number token just read when it is a plain decimal, [-]digits[.digits] with at most
+    // 19 digits, as its digits were scanned: GetReal and GetLong take it from here instead of
+    // reading its text again, with the same result.
+    struct PlainNumber {
+        bool valid = false;
+        bool negative = false;
+        bool hasIntegerPart = false;
+        int scale = 0;             // digits after the point
+        uint64_t mantissa = 0;     // every digit
+        uint64_t integerPart = 0;  // the digits before the point
+    };
+    PlainNumber plain;
+
+    // GetReal's way through the token's text: all but plain decimals, and the few of them
+    // the quick arithmetic leaves to strtof.
+    void ConvertReal(float& value);
+    // Reads the next piece of the file behind the bytes read so far; false at the end of the
+    // input (all read, or the read failed).
     bool Refill();
+    // Counts c as a delivered character: line ends and the byte before them.
+    void Count(char c);
+    // The next character, counted, or false at the end of input (current then NUL).
+    bool Take(char* c);
+    // A text buffer other than the one symtext points into.
+    char* SideText();
+    int ReadWord(char first, bool number, bool startsInBuffer);
     int ReadQuoted(char quote);
 };

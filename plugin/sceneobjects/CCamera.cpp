@@ -15,12 +15,13 @@ int CCamera::Load(ASCIIParser& parser, int64_t version) {
         if (sym == SYM_RBRACE) return 1;
         if (sym != SYM_IDENT)
             return StopReadingAt(parser, "expected a word or } in a CAMERA block");
-        if (Compare(parser.symtext, "SHOWFROM") == 0) {
+        // KEY first: nearly every entry is one.
+        if (Compare(parser.symtext, "KEY") == 0) {
+            if (!LoadKey(parser, version)) return 0;
+        } else if (Compare(parser.symtext, "SHOWFROM") == 0) {
             if (!LoadAndAddFromnTo(parser, 0)) return 0;
         } else if (Compare(parser.symtext, "SHOWTO") == 0) {
             if (!LoadAndAddFromnTo(parser, 1)) return 0;
-        } else if (Compare(parser.symtext, "KEY") == 0) {
-            if (!LoadKey(parser, version)) return 0;
         }
         // Any other word is skipped.
     }

@@ -32,7 +32,10 @@ int CLight::Load(ASCIIParser& parser, int64_t version) {
         int ok;
         // Why the entry failed, unless a reader inside it said so.
         const char* need = "unreadable LIGHT entry";
-        if (Compare(entry, "SHOWFROM") == 0) {
+        // KEY first: nearly every entry is one.
+        if (Compare(entry, "KEY") == 0) {
+            ok = LoadKey(parser, version);
+        } else if (Compare(entry, "SHOWFROM") == 0) {
             ok = LoadAndAddFromnTo(parser, 0);
         } else if (Compare(entry, "SHOWTO") == 0) {
             ok = LoadAndAddFromnTo(parser, 1);
@@ -55,8 +58,6 @@ int CLight::Load(ASCIIParser& parser, int64_t version) {
         } else if (Compare(entry, "ANGLE") == 0) {
             ok = ReadReal(parser, coneAngle);
             need = "ANGLE needs a number";
-        } else if (Compare(entry, "KEY") == 0) {
-            ok = LoadKey(parser, version);
         } else {
             ok = 0;
             need = "unknown word in a LIGHT block";

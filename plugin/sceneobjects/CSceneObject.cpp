@@ -5,6 +5,13 @@
 #include "document/TokenReaders.h"
 #include "files/TextConvert.h"
 
+namespace {
+
+constexpr int64_t kFirstKeyBlock = 8;
+constexpr int64_t kLargestKeyBlock = 1024;
+
+}  // namespace
+
 CSceneObject::CSceneObject()
     : keys(nullptr),
       name(nullptr),
@@ -23,12 +30,12 @@ CSceneObject::CSceneObject()
       color(),
       hasColor(0),
       isNull2(0),
-      keyCapacity(0) {}
+      keyCapacity(0),
+      lastBlockSize(0),
+      lastBlockUsed(0) {}
 
+// The keyframes go with keyBlocks.
 CSceneObject::~CSceneObject() {
-    for (int64_t i = 0; i < keyCount; ++i) {
-        delete keys[i];
-    }
     delete[] keys;
     delete[] name;
 }
@@ -47,7 +54,15 @@ tagKeyFrame* CSceneObject::AddKeyframe() {
         keys = larger;
         keyCapacity = grown;
     }
-    tagKeyFrame* key = new tagKeyFrame();
+    if (lastBlockUsed == lastBlockSize) {
+        const int64_t size = lastBlockSize == 0                 ? kFirstKeyBlock
+                             : lastBlockSize < kLargestKeyBlock ? lastBlockSize * 2
+                                                                : kLargestKeyBlock;
+        keyBlocks.emplace_back(new tagKeyFrame[static_cast<size_t>(size)]);
+        lastBlockSize = size;
+        lastBlockUsed = 0;
+    }
+    tagKeyFrame* key = &keyBlocks.back()[static_cast<size_t>(lastBlockUsed++)];
     keys[keyCount++] = key;
     return key;
 }

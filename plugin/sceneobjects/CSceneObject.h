@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "HostSDK.h"
 #include "document/ASCIIParser.h"
@@ -27,7 +29,8 @@ class CSceneObject : public CListItem {
     // Here nothing is read and the result is 0.
     virtual int Load(ASCIIParser& parser, int64_t version);
 
-    // Appends a keyframe with the defaults; the key array grows geometrically.
+    // Appends a keyframe with the defaults; the key array and the keyframes' blocks grow
+    // geometrically.
     tagKeyFrame* AddKeyframe();
     // Appends a keyframe (left in *out, also on failure) and reads frame, x, y, z, r1, r2, r3,
     // and, when extended is set on a NULL2 object, the extra triple. A token that stands where
@@ -44,7 +47,7 @@ class CSceneObject : public CListItem {
     // Three reals into color; values read before a missing one are kept.
     int LoadColor(ASCIIParser& parser);
 
-    tagKeyFrame** keys;  // owned, keyCount entries in file order
+    tagKeyFrame** keys;  // owned, keyCount entries in file order, pointing into keyBlocks
     A_UTF16Char* name;   // owned
     int64_t keyCount;
     AEGP_LayerH layer;
@@ -68,4 +71,9 @@ class CSceneObject : public CListItem {
 
   private:
     int64_t keyCapacity;
+    // The keyframes themselves, in blocks each twice as large as the one before up to a bound,
+    // so that a long run of KEY lines allocates once for many lines instead of once a line.
+    std::vector<std::unique_ptr<tagKeyFrame[]>> keyBlocks;
+    int64_t lastBlockSize;
+    int64_t lastBlockUsed;
 };

@@ -303,6 +303,18 @@ TEST(DocumentReaderTest, HeaderAndTopLevel) {
         {"a pass whose name ends the file",
          kHeaderAndSettings + std::string("COMPOSITION NRM \"A\" {}\nFILE <-> PREMUL \"/x/a.exr\""),
          1, 0, 1, 1, ""},
+        // A UTF-8 byte-order mark at the very start is no part of the text, and the line
+        // after it is line 1; anywhere else its bytes are characters.
+        {"a byte-order mark before the header",
+         "\xEF\xBB\xBF" + std::string(kHeaderAndSettings) + "COMPOSITION NRM \"A\" {}\n", 1, 0, 1,
+         0, ""},
+        {"a byte-order mark before a wrong header", "\xEF\xBB\xBFkarvos 9X COMPOSITION " + settings,
+         0, 1, 0, 0, "expected KARVOS (found \"karvos\")"},
+        {"a byte-order mark inside the header",
+         "KARVOS \xEF\xBB\xBF"
+         "9X COMPOSITION " +
+             settings,
+         0, 1, 0, 0, "expected 9X after KARVOS (found \"\xEF\")"},
     };
     for (const auto& c : cases) {
         Document doc(c.content);

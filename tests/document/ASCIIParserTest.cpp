@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <random>
 #include <string>
 #include <utility>
@@ -8,6 +10,7 @@
 
 #include "document/ASCIIParser.h"
 #include "document/ParserFixture.h"
+#include "document/TextHelpers.h"
 
 namespace {
 
@@ -201,8 +204,9 @@ TEST(ASCIIParserTest, TokensLongerThanTheirBufferAreReadWholeAndCut) {
 }
 
 TEST(ASCIIParserTest, ReadsAcrossBlockBoundaries) {
-    // A token split between the first and the second 2000-byte block, a CR LF pair between the
-    // second and the third.
+    // A token across byte 2000 and a CR LF pair across byte 4000, where a reader in blocks of
+    // 2000 bytes would split them, and a string longer than such a block. The pieces the
+    // document is read in now are tested below.
     std::string content(1995, ' ');
     content += "ABCDEFGHIJ";
     content.resize(3999, ' ');
@@ -404,4 +408,180 @@ TEST(ASCIIParserTest, InitFailsOnMissingAndEmptyFiles) {
     EXPECT_EQ(0, byPath.Init(Filename("shot.aec"), wide.data(), 1, 0));
     EXPECT_STREQ("KARVOS", byPath.symtext);
     EXPECT_STREQ("shot.aec", byPath.filename.text);
+}
+
+TEST(ASCIIParserTest, AByteOrderMarkAtTheVeryStartIsSkipped) {
+    const std::string bom = "\xEF\xBB\xBF";
+    const struct {
+        std::string content;
+        std::vector<Token> tokens;
+    } cases[] = {
+        {bom + "KARVOS 9X\n", {{SYM_IDENT, "KARVOS"}, {SYM_NUMBER, "9X"}, kEnd}},
+        {bom, {kEnd}},
+        {bom + "\"name\" ", {{SYM_STRING, "name"}, kEnd}},
+        // Anywhere else, and when only part of it is there, its bytes are characters.
+        {"A " + bom + " ",
+         {{SYM_IDENT, "A"},
+          {SYM_OPERATOR, "\xEF"},
+          {SYM_OPERATOR, "\xBB"},
+          {SYM_OPERATOR, "\xBF"},
+          kEnd}},
+        {"\xEF\xBB"
+         "A ",
+         {{SYM_OPERATOR, "\xEF"}, {SYM_OPERATOR, "\xBB"}, {SYM_IDENT, "A"}, kEnd}},
+        {bom + bom + "A ",
+         {{SYM_OPERATOR, "\xEF"},
+          {SYM_OPERATOR, "\xBB"},
+          {SYM_OPERATOR, "\xBF"},
+          {SYM_IDENT, "A"},
+          kEnd}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.tokens, Tokens(c.content)) << c.content;
+    }
+
+    // The line after the mark is line 1, and the lines count on from there.
+    fixture::OpenedText doc(bom + "KARVOS\n\nNEXT ");
+    ASSERT_EQ(0, doc.init);
+    EXPECT_STREQ("KARVOS", doc.parser.symtext);
+    EXPECT_EQ(2, doc.parser.line);  // the line end that ended KARVOS counts
+    EXPECT_EQ(SYM_IDENT, doc.parser.nextsym(0));
+    EXPECT_EQ(3, doc.parser.line);
+    fixture::OpenedText first(bom + "A ");
+    EXPECT_EQ(1, first.parser.line);
+}
+
+TEST(ASCIIParserTest, AWordStartingOnTheCharacterThatEndedTheOneBeforeLeavesThatOneWhole) {
+    // The character that ends a word is where the word's text ends, and here it also starts
+    // the next word.
+    fixture::OpenedText doc("ABC-5.5 12g_h.25\n");
+    ASSERT_EQ(0, doc.init);
+    const char* abc = doc.parser.symtext;
+    EXPECT_STREQ("ABC", abc);
+    EXPECT_EQ('-', doc.parser.currentchar());
+    EXPECT_EQ(SYM_NUMBER, doc.parser.nextsym(0));
+    EXPECT_STREQ("-5.5", doc.parser.symtext);
+    EXPECT_STREQ("ABC", abc);
+    float real = 0;
+    EXPECT_EQ(1, doc.parser.GetReal(real));
+    EXPECT_EQ(-5.5f, real);
+    EXPECT_EQ(SYM_NUMBER, doc.parser.nextsym(0));
+    const char* twelve = doc.parser.symtext;
+    EXPECT_STREQ("12", twelve);
+    EXPECT_EQ(SYM_IDENT, doc.parser.nextsym(0));
+    EXPECT_STREQ("g_h", doc.parser.symtext);
+    EXPECT_STREQ("12", twelve);
+    EXPECT_EQ(SYM_NUMBER, doc.parser.nextsym(0));
+    EXPECT_STREQ(".25", doc.parser.symtext);
+    EXPECT_EQ(1, doc.parser.GetReal(real));
+    EXPECT_EQ(0.25f, real);
+    // The raw characters after a word start with the one that ended it.
+    char c = 0;
+    EXPECT_EQ(1, doc.parser.nextchar(&c));
+    EXPECT_EQ('\n', c);
+    EXPECT_EQ(SYM_END, doc.parser.nextsym(0));
+}
+
+TEST(ASCIIParserTest, TokensAndLineEndsAcrossThePiecesTheDocumentIsReadIn) {
+    // The document is read in pieces of growing size; each construct is placed so that every
+    // one of its bytes in turn is the first of the second, third and fourth piece.
+    const int64_t first = ASCIIParser::kFirstPieceBytes;
+    const int64_t boundaries[] = {first, first * 3, first * 7};
+    const struct {
+        std::string text;
+        std::vector<Token> tokens;
+        int lines;  // line ends in text
+    } constructs[] = {
+        {"ABCDEFGHIJ ", {{SYM_IDENT, "ABCDEFGHIJ"}}, 0},
+        {"-1234.5678 ", {{SYM_NUMBER, "-1234.5678"}}, 0},
+        {"\"a$\"b$c\" ", {{SYM_STRING, "a\"b$c"}}, 0},
+        {"X\r\nY ", {{SYM_IDENT, "X"}, {SYM_IDENT, "Y"}}, 1},
+        {"Z/ note\n", {{SYM_IDENT, "Z"}}, 1},
+        {"12g ", {{SYM_NUMBER, "12"}, {SYM_IDENT, "g"}}, 0},
+        {"'q\nr' ", {{SYM_CHARSTRING, "q\nr"}}, 1},
+    };
+    for (const auto& c : constructs) {
+        for (size_t split = 0; split < c.text.size(); ++split) {
+            std::string content;
+            std::vector<Token> expected;
+            int lines = 1;
+            for (const int64_t boundary : boundaries) {
+                content.resize(static_cast<size_t>(boundary) - split, ' ');
+                content += c.text;
+                expected.insert(expected.end(), c.tokens.begin(), c.tokens.end());
+                lines += c.lines;
+            }
+            expected.push_back(kEnd);
+            content += "\n";
+            ++lines;
+            fixture::OpenedText doc(content);
+            ASSERT_EQ(0, doc.init);
+            std::vector<Token> tokens;
+            for (int sym = doc.parser.sym;; sym = doc.parser.nextsym(0)) {
+                tokens.emplace_back(sym, sym == SYM_END ? "" : doc.parser.symtext);
+                if (sym == SYM_NUMBER) {
+                    float real = 0;
+                    float byText = 0;
+                    doc.parser.GetReal(real);
+                    StrToReal(doc.parser.symtext, byText);
+                    EXPECT_EQ(byText, real) << c.text << ", split " << split;
+                }
+                if (sym == SYM_END) break;
+            }
+            EXPECT_EQ(expected, tokens) << c.text << ", split " << split;
+            EXPECT_EQ(lines, doc.parser.line) << c.text << ", split " << split;
+            EXPECT_EQ(0, doc.parser.readFailed);
+        }
+    }
+}
+
+TEST(ASCIIParserTest, NumbersConvertExactlyAsTheirTexts) {
+    // GetReal and GetLong take a plain decimal's value from its scan and every other number
+    // from its text: both must give what converting the token's text gives, to the bit.
+    std::mt19937_64 random(34);
+    std::string content;
+    const char* const kTails[] = {"", "", "", "e+3", "E-2", "x", "-", "+1", "ab", ".", "0x1F"};
+    while (content.size() < 60000) {
+        std::string number;
+        const int sign = static_cast<int>(random() % 4);
+        if (sign == 0) number += '-';
+        const int zeros = random() % 6 == 0 ? static_cast<int>(random() % 22) : 0;
+        number.append(static_cast<size_t>(zeros), '0');
+        const int whole = static_cast<int>(random() % 12);
+        for (int i = 0; i < whole; ++i) number += static_cast<char>('0' + random() % 10);
+        if (random() % 3 != 0) {
+            number += '.';
+            const int fraction = static_cast<int>(random() % 12);
+            for (int i = 0; i < fraction; ++i) number += static_cast<char>('0' + random() % 10);
+        }
+        if (number.empty() ||
+            (number[0] != '-' && number[0] != '.' && (number[0] < '0' || number[0] > '9'))) {
+            number.insert(0, "0");
+        }
+        number += kTails[random() % std::size(kTails)];
+        content += number + (random() % 2 == 0 ? " " : " K\n");
+    }
+    fixture::OpenedText doc(content);
+    ASSERT_EQ(0, doc.init);
+    int numbers = 0;
+    for (int sym = doc.parser.sym; sym != SYM_END; sym = doc.parser.nextsym(0)) {
+        if (sym != SYM_NUMBER) continue;
+        ++numbers;
+        const std::string text = doc.parser.symtext;
+        float real = 0.3125f;
+        float byText = 0.3125f;
+        ASSERT_EQ(1, doc.parser.GetReal(real));
+        StrToReal(text.c_str(), byText);
+        uint32_t a = 0;
+        uint32_t b = 0;
+        std::memcpy(&a, &real, sizeof(a));
+        std::memcpy(&b, &byText, sizeof(b));
+        ASSERT_EQ(b, a) << text;
+        int64_t whole = 77;
+        int64_t wholeByText = 77;
+        ASSERT_EQ(1, doc.parser.GetLong(whole));
+        StrToVal(text.c_str(), wholeByText);
+        ASSERT_EQ(wholeByText, whole) << text;
+    }
+    EXPECT_GT(numbers, 3000);
 }
