@@ -105,16 +105,19 @@ bool WriteTiff(const std::filesystem::path& path) {
 
 }  // namespace
 
-bool LoadTextureIntoBitmap(BaseBitmap* bitmap, WorkerPool* pool) {
+bool LoadTextureIntoBitmap(BaseBitmap* bitmap, WorkerPool* pool, bool wholeFile) {
     VLMImageFilter reader;
     ExampleVLMImage image(bitmap);
     reader.lineWorkers = pool;
+    reader.wholeFileBytes = wholeFile ? INT64_MAX : 0;
     return reader.LoadImage(TheFiles().texture.c_str(), &image) != 0;
 }
 
 namespace {
 
-bool LoadOurs(BaseBitmap* bitmap) { return LoadTextureIntoBitmap(bitmap, nullptr); }
+bool LoadOurs(BaseBitmap* bitmap) { return LoadTextureIntoBitmap(bitmap, nullptr, false); }
+
+}  // namespace
 
 // The RGBA pixels of the TIFF, read strip by strip into a new buffer the caller frees.
 std::uint8_t* LoadTiff() {
@@ -136,6 +139,8 @@ std::uint8_t* LoadTiff() {
     }
     return pixels;
 }
+
+namespace {
 
 int64_t ReadBytes(const std::filesystem::path& path, std::uint8_t* buffer, int64_t capacity) {
     std::FILE* file = std::fopen(path.c_str(), "rb");

@@ -249,16 +249,56 @@ unsigned char* BaseBitmap::AlphaRowForWrite(int64_t y, int64_t from, int64_t to)
     return RowForWrite(alpha, 1, width, y, from, to);
 }
 
+bool BaseBitmap::MoveIntoFresh(unsigned char** buffer, int part, int64_t rowBytes, int64_t count) {
+    unsigned char* fresh = static_cast<unsigned char*>(g_memory.allocate(BufferBytes(count), 1));
+    if (fresh == nullptr) {
+        return false;
+    }
+    for (int64_t y = 0; y < height; ++y) {
+        if (staleRows[part * height + y] == 0) {
+            std::memcpy(fresh + y * rowBytes, *buffer + y * rowBytes,
+                        static_cast<std::size_t>(rowBytes));
+        }
+    }
+    ReleaseSamples(*buffer, count);
+    *buffer = fresh;
+    return true;
+}
+
 void BaseBitmap::ClearUnwrittenRows() {
     if (staleRows == nullptr) {
         return;
     }
-    for (int64_t y = 0; y < height; ++y) {
-        if (ColourStale(y) && HoldsColour()) {
-            std::memset(pixels + 3 * width * y, 0, static_cast<std::size_t>(3 * width));
+    struct Part {
+        unsigned char** buffer;
+        int64_t rowBytes;
+        int64_t count;
+    };
+    int64_t values = 0;
+    ValueCount(width, height, depth, &values);
+    const Part parts[2] = {{HoldsColour() ? &pixels : nullptr, 3 * width, values},
+                           {&alpha, width, width * height}};
+    for (int part = 0; part < 2; ++part) {
+        unsigned char** buffer = parts[part].buffer;
+        if (buffer == nullptr || *buffer == nullptr) {
+            continue;
         }
-        if (AlphaStale(y) && alpha != nullptr) {
-            std::memset(alpha + width * y, 0, static_cast<std::size_t>(width));
+        int64_t stale = 0;
+        for (int64_t y = 0; y < height; ++y) {
+            stale += staleRows[part * height + y] != 0 ? 1 : 0;
+        }
+        // A file that leaves most rows unwritten is better off in fresh memory, whose pages
+        // read as zero without being touched, than clearing them all: the rows it wrote move
+        // there, and the reused buffer goes back to the pool.
+        if (2 * stale > height &&
+            MoveIntoFresh(buffer, part, parts[part].rowBytes, parts[part].count)) {
+            continue;
+        }
+        for (int64_t y = 0; y < height; ++y) {
+            if (staleRows[part * height + y] != 0) {
+                std::memset(*buffer + y * parts[part].rowBytes, 0,
+                            static_cast<std::size_t>(parts[part].rowBytes));
+            }
         }
     }
     std::free(staleRows);

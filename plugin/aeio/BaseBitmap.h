@@ -107,6 +107,9 @@ class BaseBitmap {
     // Marks every row of one buffer (0 colour, 1 alpha) stale; false when the marks cannot be
     // had, and the caller clears the buffer instead.
     bool MarkStale(int part);
+    // Moves the written rows of one buffer (of count samples) into fresh, zeroed memory and
+    // gives the reused buffer back; false, nothing changed, without memory.
+    bool MoveIntoFresh(unsigned char** buffer, int part, int64_t rowBytes, int64_t count);
     // Clears a stale row of one buffer (rowBytes a row) before a write, unless it covers it.
     unsigned char* RowForWrite(unsigned char* buffer, int part, int64_t rowBytes, int64_t y,
                                int64_t from, int64_t to);

@@ -37,8 +37,7 @@ uint64_t TextureBudgetFrom(const char* setting, uint64_t physicalBytes) {
     if (ParseMebibytes(setting, &bytes)) {
         return bytes;
     }
-    // Beside the host's own cache of drawn frames, which takes a share of its own. A sixteenth
-    // holds as many textures of 8-bit samples as an eighth did of 16-bit ones.
+    // Beside the host's own cache of drawn frames, which takes a share of its own.
     return physicalBytes != 0 ? physicalBytes / 16 : kUnknownMachineBudget;
 }
 

@@ -1,6 +1,6 @@
-// Drawing builds four world pixels at a time from 64-bit words of the bitmap. These tests hold
-// it against the plain per-pixel rule (alpha the low byte of the alpha value or 0xFF, colour
-// the high byte of each value) on bitmaps whose 16-bit values are random in all their bits,
+// Drawing builds several world pixels at a time from the bitmap's samples. These tests hold it
+// against the plain per-pixel rule (alpha the alpha sample or 0xFF, colour the colour samples)
+// on bitmaps whose samples are random in all their bits,
 // for widths that leave every remainder of four, with and without alpha, into worlds smaller,
 // larger and upside down: every world pixel, and the padding beyond each row, must come out
 // as the plain rule leaves it.
