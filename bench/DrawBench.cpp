@@ -85,24 +85,22 @@ bool RegisterDrawBenchmarks() {
         })
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
-    // The bytes a draw must move, without its arithmetic: 16-bit colour and alpha values read,
-    // ARGB bytes written, 32 bytes out for every 64 in. What stands between the draw and
-    // memcpy's time is this much more memory.
+    // The bytes a draw must move, without its arithmetic: 8-bit colour and alpha samples read,
+    // ARGB bytes written, 32 bytes out for every 32 in: as much memory as memcpy moves.
     benchmark::RegisterBenchmark("draw/loads-and-stores", [](benchmark::State& state) {
         const int64_t pixels = kTextureSize * kTextureSize;
-        std::vector<std::uint64_t> colour(pixels * 3 / 4, 0x0102030405060708ull);
-        std::vector<std::uint64_t> alpha(pixels / 4, 0x1112131415161718ull);
+        std::vector<std::uint64_t> colour(pixels * 3 / 8, 0x0102030405060708ull);
+        std::vector<std::uint64_t> alpha(pixels / 8, 0x1112131415161718ull);
         simhost::FrameWorld world(kTextureSize, kTextureSize, 0);
         auto* out = reinterpret_cast<std::uint64_t*>(world.World()->data);
         for (auto _ : state) {
             const std::uint64_t* c = colour.data();
             const std::uint64_t* a = alpha.data();
-            for (int64_t i = 0; i < pixels / 8; ++i, c += 6, a += 2, out += 4) {
-                std::uint64_t words[8];
-                std::memcpy(words, c, 48);
-                std::memcpy(words + 6, a, 16);
-                const std::uint64_t result[4] = {words[0] ^ words[6], words[1] ^ words[7],
-                                                 words[2] ^ words[3], words[4] ^ words[5]};
+            for (int64_t i = 0; i < pixels / 8; ++i, c += 3, a += 1, out += 4) {
+                std::uint64_t words[4];
+                std::memcpy(words, c, 24);
+                std::memcpy(words + 3, a, 8);
+                const std::uint64_t result[4] = {words[0] ^ words[3], words[1], words[2], words[3]};
                 std::memcpy(out, result, sizeof(result));
             }
             out = reinterpret_cast<std::uint64_t*>(world.World()->data);

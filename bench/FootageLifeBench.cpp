@@ -27,8 +27,8 @@ namespace {
 constexpr int64_t kProjectSide = 2048;
 constexpr int kProjectTextures = 64;
 constexpr uint64_t kProjectBudget = uint64_t{256} << 20;
-// 16-bit red, green, blue and alpha per pixel.
-constexpr double kProjectTextureBytes = double(kProjectSide) * kProjectSide * 8;
+// 8-bit red, green, blue and alpha samples per pixel.
+constexpr double kProjectTextureBytes = double(kProjectSide) * kProjectSide * 4;
 
 std::filesystem::path& ProjectTexture() {
     static std::filesystem::path path;

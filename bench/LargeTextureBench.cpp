@@ -21,8 +21,8 @@ namespace {
 
 constexpr int64_t kSide = kHeroSide;
 constexpr int64_t kLines = 4;  // rows 0, 1, the middle one and the last one
-// 16-bit red, green, blue and alpha per pixel; the world's 8-bit ARGB.
-constexpr double kBitmapBytes = double(kSide) * kSide * 8;
+// 8-bit red, green, blue and alpha samples per pixel; the world's 8-bit ARGB.
+constexpr double kBitmapBytes = double(kSide) * kSide * 4;
 constexpr double kWorldBytes = double(kSide) * kSide * 4;
 
 std::filesystem::path& ThePath() {

@@ -105,16 +105,19 @@ bool WriteTiff(const std::filesystem::path& path) {
 
 }  // namespace
 
-bool LoadTextureIntoBitmap(BaseBitmap* bitmap, WorkerPool* pool) {
+bool LoadTextureIntoBitmap(BaseBitmap* bitmap, WorkerPool* pool, bool wholeFile) {
     VLMImageFilter reader;
     ExampleVLMImage image(bitmap);
     reader.lineWorkers = pool;
+    reader.wholeFileBytes = wholeFile ? INT64_MAX : 0;
     return reader.LoadImage(TheFiles().texture.c_str(), &image) != 0;
 }
 
 namespace {
 
-bool LoadOurs(BaseBitmap* bitmap) { return LoadTextureIntoBitmap(bitmap, nullptr); }
+bool LoadOurs(BaseBitmap* bitmap) { return LoadTextureIntoBitmap(bitmap, nullptr, false); }
+
+}  // namespace
 
 // The RGBA pixels of the TIFF, read strip by strip into a new buffer the caller frees.
 std::uint8_t* LoadTiff() {
@@ -136,6 +139,8 @@ std::uint8_t* LoadTiff() {
     }
     return pixels;
 }
+
+namespace {
 
 int64_t ReadBytes(const std::filesystem::path& path, std::uint8_t* buffer, int64_t capacity) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -177,8 +182,7 @@ bool Check() {
 }  // namespace
 
 // The same TIFF read strip by strip into a BaseBitmap, as an importer built on libtiff would
-// have to fill the bitmap the footage importer draws from: 16-bit colour with the sample in the
-// high byte, 16-bit alpha with the sample in the low byte.
+// have to fill the bitmap the footage importer draws from: 8-bit colour and alpha planes apart.
 bool LoadTiffIntoBitmap(BaseBitmap* bitmap) {
     TIFF* tif = TIFFOpen(TheFiles().tiff.c_str(), "r");
     if (tif == nullptr) {
@@ -191,13 +195,13 @@ bool LoadTiffIntoBitmap(BaseBitmap* bitmap) {
     const int64_t stripPixels = static_cast<int64_t>(stripSize / 4);
     for (std::uint32_t s = 0; s < strips && ok; ++s) {
         ok = TIFFReadEncodedStrip(tif, s, strip.data(), stripSize) == stripSize;
-        unsigned short* __restrict colour = bitmap->pixels + 3 * s * stripPixels;
-        unsigned short* __restrict alpha = bitmap->alpha + s * stripPixels;
+        unsigned char* __restrict colour = bitmap->pixels + 3 * s * stripPixels;
+        unsigned char* __restrict alpha = bitmap->alpha + s * stripPixels;
         const std::uint8_t* __restrict in = strip.data();
         for (int64_t i = 0; i < stripPixels && ok; ++i) {
-            colour[3 * i] = static_cast<unsigned short>(in[4 * i] << 8);
-            colour[3 * i + 1] = static_cast<unsigned short>(in[4 * i + 1] << 8);
-            colour[3 * i + 2] = static_cast<unsigned short>(in[4 * i + 2] << 8);
+            colour[3 * i] = in[4 * i];
+            colour[3 * i + 1] = in[4 * i + 1];
+            colour[3 * i + 2] = in[4 * i + 2];
             alpha[i] = in[4 * i + 3];
         }
     }
@@ -214,7 +218,7 @@ bool BitmapShowsPicture(const BaseBitmap& bitmap, const char* who) {
     }
     for (int64_t i = 0; i < kW * kH; ++i) {
         for (int k = 0; k < 3; ++k) {
-            if (bitmap.pixels[i * 3 + k] != p.rgb[i * 3 + k] << 8) {
+            if (bitmap.pixels[i * 3 + k] != p.rgb[i * 3 + k]) {
                 std::cerr << who << " delivered a wrong colour at pixel " << i << "\n";
                 return false;
             }
@@ -301,9 +305,9 @@ bool RegisterTextureBenchmarks(const std::filesystem::path& dir) {
             benchmark::DoNotOptimize(bitmap.pixels);
         }
     })->Unit(benchmark::kMillisecond);
-    // What the bitmap's memory alone costs a load: the values of 16-bit colour and alpha
-    // (twice the bytes of libtiff's 8-bit RGBA), fresh from the system, each written once, as
-    // a load writes them, and given back.
+    // What the bitmap's memory alone costs a load: the 8-bit colour and alpha samples (the
+    // bytes of libtiff's 8-bit RGBA), fresh from the system, each written once, as a load
+    // writes them, and given back.
     benchmark::RegisterBenchmark("texture/load/bitmap-memory", [](benchmark::State& state) {
         for (auto _ : state) {
             ReturnFreedMemory(state);
@@ -312,8 +316,8 @@ bool RegisterTextureBenchmarks(const std::filesystem::path& dir) {
                 state.SkipWithError("no memory for the bitmap");
                 break;
             }
-            std::memset(bitmap.pixels, 1, kW * kH * 3 * sizeof(unsigned short));
-            std::memset(bitmap.alpha, 1, kW * kH * sizeof(unsigned short));
+            std::memset(bitmap.pixels, 1, kW * kH * 3);
+            std::memset(bitmap.alpha, 1, kW * kH);
             benchmark::DoNotOptimize(bitmap.pixels);
             benchmark::DoNotOptimize(bitmap.alpha);
         }
@@ -356,7 +360,7 @@ void ReportTexture(const Results& r, Table* table) {
                     "x the file read",
                 ">= 1.00x libtiff", Verdict(speed >= 1.0)});
     if (r.Has(tiffBitmap)) {
-        // Not a goal: the same 16-bit bitmap filled through libtiff, the one difference left
+        // Not a goal: the same bitmap filled through libtiff, the one difference left
         // between the two loads being the decoding.
         table->Row({"  the same, libtiff into the same bitmap", Millis(r.Median(ours)),
                     "libtiff strips into BaseBitmap " + Millis(r.Median(tiffBitmap)),

@@ -26,8 +26,12 @@ const std::filesystem::path& TexturePath();
 // importer draws from; false when it fails.
 bool LoadTiffIntoBitmap(BaseBitmap* bitmap);
 // The plug-in's reader loading the texture into the bitmap, its lines decoded on pool (null:
-// on the calling thread).
-bool LoadTextureIntoBitmap(BaseBitmap* bitmap, WorkerPool* pool);
+// on the calling thread), the file read whole first (as the footage importer reads it) or
+// streamed.
+bool LoadTextureIntoBitmap(BaseBitmap* bitmap, WorkerPool* pool, bool wholeFile);
+// libtiff (one thread) reading the benchmark's TIFF into a new buffer of 8-bit RGBA, which
+// the caller frees; null when it fails.
+std::uint8_t* LoadTiff();
 // Whether a bitmap holds the picture.
 bool BitmapShowsPicture(const BaseBitmap& bitmap, const char* who);
 

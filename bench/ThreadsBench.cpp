@@ -2,7 +2,9 @@
 
 #include <sched.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -11,9 +13,12 @@
 
 #include "FreshMemory.h"
 #include "LargeTextureBench.h"
+#include "ProcessMemory.h"
 #include "TextureBench.h"
 #include "aeio/BaseBitmap.h"
+#include "aeio/TextureStore.h"
 #include "concurrency/WorkerPool.h"
+#include "container/BufferPool.h"
 #include "entry/EntryPoint.h"
 #include "host/PluginGlobals.h"
 #include "simhost/FrameWorld.h"
@@ -154,34 +159,100 @@ benchmark::internal::Benchmark* RegisterFrameMemcpy(const std::string& name, int
         ->UseRealTime();
 }
 
-void RegisterTexture(int threads) {
-    benchmark::RegisterBenchmark(Name("texture-load", threads).c_str(),
-                                 [threads](benchmark::State& state) {
-                                     ThreadSetting setting(threads);
-                                     for (auto _ : state) {
-                                         ReturnFreedMemory(state);
-                                         BaseBitmap bitmap;
-                                         if (!LoadTextureIntoBitmap(&bitmap, setting.Pool())) {
-                                             state.SkipWithError("LoadImage failed");
-                                             break;
-                                         }
-                                         benchmark::DoNotOptimize(bitmap.pixels);
-                                     }
-                                 })
+// How an iteration finds memory: cold, as a process that never had a texture of that size
+// (every buffer fresh from the system); warm, with the buffers of a texture released before
+// kept by the module for reuse; warm and cleared whole, the same with every reused buffer
+// cleared when taken instead of row by row as written.
+enum class Memory { kCold, kWarm, kWarmCleared };
+
+const char* MemoryName(Memory memory) {
+    switch (memory) {
+        case Memory::kCold:
+            return "cold";
+        case Memory::kWarm:
+            return "warm";
+        case Memory::kWarmCleared:
+            return "warm-cleared";
+    }
+    return "";
+}
+
+std::string Name(const char* what, Memory memory, int threads) {
+    return std::string("threads/") + what + "/" + MemoryName(memory) + "/" +
+           std::to_string(threads);
+}
+
+// Before an iteration: kept buffers and the heap's freed memory go back to the system for a
+// cold one; for a warm one the module's pool is granted the room the texture budget leaves.
+void PrepareMemory(benchmark::State& state, Memory memory) {
+    state.PauseTiming();
+    if (memory == Memory::kCold) {
+        BufferPool::Module().TakeAll();
+    } else {
+        TextureStore& store = TextureStore::Module();
+        store.SetBudgetBytes(store.BudgetBytes());
+    }
+    state.ResumeTiming();
+    ReturnFreedMemory(state);
+}
+
+// For the run of one benchmark: whether reused buffers are cleared whole.
+class ClearingSetting {
+  public:
+    explicit ClearingSetting(Memory memory) {
+        SetClearReusedBuffers(memory == Memory::kWarmCleared);
+    }
+    ~ClearingSetting() {
+        SetClearReusedBuffers(false);
+        BufferPool::Module().TakeAll();
+    }
+    ClearingSetting(const ClearingSetting&) = delete;
+    ClearingSetting& operator=(const ClearingSetting&) = delete;
+};
+
+void RegisterLoad(int threads, Memory memory) {
+    benchmark::RegisterBenchmark(
+        Name("texture-load", memory, threads).c_str(),
+        [threads, memory](benchmark::State& state) {
+            ThreadSetting setting(threads);
+            ClearingSetting clearing(memory);
+            {
+                BaseBitmap warmUp;  // the texture released before the first iteration
+                LoadTextureIntoBitmap(&warmUp, setting.Pool(), true);
+            }
+            for (auto _ : state) {
+                PrepareMemory(state, memory);
+                BaseBitmap bitmap;
+                if (!LoadTextureIntoBitmap(&bitmap, setting.Pool(), true)) {
+                    state.SkipWithError("LoadImage failed");
+                    break;
+                }
+                benchmark::DoNotOptimize(bitmap.pixels);
+                state.PauseTiming();
+                bitmap.Destroy();  // into the pool, not timed: the open + draw rows time it
+                state.ResumeTiming();
+            }
+        })
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
+}
+
+void RegisterOpenDraw(int threads, Memory memory) {
     benchmark::RegisterBenchmark(
-        Name("texture-open-draw", threads).c_str(),
-        [threads](benchmark::State& state) {
+        Name("texture-open-draw", memory, threads).c_str(),
+        [threads, memory](benchmark::State& state) {
             ThreadSetting setting(threads);
+            ClearingSetting clearing(memory);
             PluginHost host;
             simhost::FrameWorld world(kTextureSize, kTextureSize, 0);
             if (!host.Problem().empty()) {
                 state.SkipWithError(host.Problem().c_str());
                 return;
             }
+            AEIO_InSpecH warmUp = host.Open(TexturePath().string());
+            if (warmUp != nullptr) host.Close(warmUp);
             for (auto _ : state) {
-                ReturnFreedMemory(state);
+                PrepareMemory(state, memory);
                 AEIO_InSpecH inH = host.Open(TexturePath().string());
                 if (inH == nullptr || host.Draw(inH, world.World()) != A_Err_NONE) {
                     state.SkipWithError("the texture did not open and draw");
@@ -196,6 +267,16 @@ void RegisterTexture(int threads) {
         })
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
+}
+
+void RegisterTexture(int threads) {
+    for (Memory memory : {Memory::kCold, Memory::kWarm}) {
+        RegisterLoad(threads, memory);
+        RegisterOpenDraw(threads, memory);
+    }
+    if (threads == AllThreads()) {
+        RegisterOpenDraw(threads, Memory::kWarmCleared);
+    }
     benchmark::RegisterBenchmark(
         Name("texture-draw", threads).c_str(),
         [threads](benchmark::State& state) {
@@ -222,6 +303,11 @@ void RegisterTexture(int threads) {
     RegisterFrameMemcpy(Name("texture-memcpy", threads), kTextureSize, threads);
 }
 
+double& HeroPeak() {
+    static double bytes = 0;
+    return bytes;
+}
+
 void RegisterHero(int threads) {
     // The plug-in's part: open, draw and dispose; the simulator's frame buffer is made with the
     // clock stopped and measured apart.
@@ -235,9 +321,11 @@ void RegisterHero(int threads) {
                 return;
             }
             for (auto _ : state) {
-                ReturnFreedMemory(state);
+                PrepareMemory(state, Memory::kCold);
                 state.PauseTiming();
                 auto world = std::make_unique<simhost::FrameWorld>(kHeroSide, kHeroSide, 0);
+                const bool peakKnown = ResetPeak();
+                const double resident = StatusBytes("VmRSS");
                 state.ResumeTiming();
                 AEIO_InSpecH inH = host.Open(HeroPath().string());
                 const bool drawn = inH != nullptr && host.Draw(inH, world->World()) == A_Err_NONE;
@@ -245,6 +333,9 @@ void RegisterHero(int threads) {
                     host.Close(inH);
                 }
                 state.PauseTiming();
+                if (peakKnown) {
+                    HeroPeak() = std::max(HeroPeak(), StatusBytes("VmHWM") - resident);
+                }
                 const bool right = drawn && world->Pixel(5, 1).red == 16 &&
                                    world->Pixel(kHeroSide - 1, kHeroSide - 1).alpha ==
                                        ((kHeroSide - 1) * 3 + kHeroSide - 1) % 256;
@@ -268,16 +359,17 @@ bool RegisterThreadsBenchmarks() {
     for (int threads : ThreadCounts()) {
         RegisterTexture(threads);
     }
-    benchmark::RegisterBenchmark("threads/libtiff-bitmap",
+    benchmark::RegisterBenchmark("threads/libtiff-rgba",
                                  [](benchmark::State& state) {
                                      for (auto _ : state) {
                                          ReturnFreedMemory(state);
-                                         BaseBitmap bitmap;
-                                         if (!LoadTiffIntoBitmap(&bitmap)) {
+                                         std::uint8_t* pixels = LoadTiff();
+                                         if (pixels == nullptr) {
                                              state.SkipWithError("libtiff failed");
                                              break;
                                          }
-                                         benchmark::DoNotOptimize(bitmap.pixels);
+                                         benchmark::DoNotOptimize(pixels);
+                                         std::free(pixels);
                                      }
                                  })
         ->Unit(benchmark::kMillisecond)
@@ -300,50 +392,86 @@ bool RegisterThreadsBenchmarks() {
     return true;
 }
 
+// A row of a target: the ratio, what it must reach and whether it does.
+void TargetRow(Table* table, const std::string& what, double seconds, const std::string& against,
+               double ratio, const std::string& unit, double goal, bool atMost) {
+    const bool met = atMost ? ratio <= goal : ratio >= goal;
+    table->Row({what, Millis(seconds), against, Fixed(ratio, 2) + "x " + unit,
+                (atMost ? "<= " : ">= ") + Fixed(goal, 2) + "x " + unit,
+                goal > 0 ? Verdict(met) : "-"});
+}
+
 void ReportThreads(const Results& r, Table* table) {
     const int all = AllThreads();
     table->Section("Textures on several threads: 4096 x 4096 RGB with alpha, wall-clock; " +
                    std::to_string(all) +
-                   " threads are all the machine's, 4 run pinned to four "
-                   "cores; memcpy of the 67 MB frame on as many threads");
+                   " threads are all the machine's, 4 run pinned to four cores; cold: every "
+                   "buffer fresh from the system, warm: a texture released before");
     const std::string memcpy1 = Name("texture-memcpy", 1);
-    const std::string tiff = "threads/libtiff-bitmap";
+    const std::string tiff = "threads/libtiff-rgba";
     for (int threads : ThreadCounts()) {
-        const std::string load = Name("texture-load", threads);
-        const std::string openDraw = Name("texture-open-draw", threads);
-        const std::string draw = Name("texture-draw", threads);
-        const std::string copy = Name("texture-memcpy", threads);
         const std::string at =
             " at " + std::to_string(threads) + " thread" + (threads == 1 ? "" : "s");
-        if (!r.Has(load) || !r.Has(openDraw) || !r.Has(draw) || !r.Has(copy) || !r.Has(memcpy1) ||
-            !r.Has(tiff)) {
-            table->Row({"texture" + at, r.Missing({load, openDraw, draw, copy, memcpy1, tiff})});
-            continue;
+        const std::string copy = Name("texture-memcpy", threads);
+        const std::string draw = Name("texture-draw", threads);
+        for (Memory memory : {Memory::kCold, Memory::kWarm}) {
+            const std::string load = Name("texture-load", memory, threads);
+            const std::string openDraw = Name("texture-open-draw", memory, threads);
+            const std::string how = std::string(" (") + MemoryName(memory) + ")";
+            if (!r.Has(load) || !r.Has(openDraw) || !r.Has(copy) || !r.Has(memcpy1) ||
+                !r.Has(tiff)) {
+                table->Row(
+                    {"texture" + how + at, r.Missing({load, openDraw, copy, memcpy1, tiff})});
+                continue;
+            }
+            const double vsTiff = r.WallMedian(tiff) / r.WallMedian(load);
+            const bool tiffGoal = threads == all && memory == Memory::kWarm;
+            const std::string tiffAgainst =
+                "libtiff (1 thread) into 8-bit RGBA " + Millis(r.WallMedian(tiff));
+            if (tiffGoal) {
+                TargetRow(table, "load" + how + at, r.WallMedian(load), tiffAgainst, vsTiff,
+                          "libtiff", 6.0, false);
+            } else {
+                table->Row({"load" + how + at, Millis(r.WallMedian(load)), tiffAgainst,
+                            Fixed(vsTiff, 2) + "x libtiff", "-", "-"});
+            }
+            const double vsOne = r.WallMedian(openDraw) / r.WallMedian(memcpy1);
+            double goal = 0;
+            if (memory == Memory::kWarm) {
+                goal = threads == all ? 1.5 : (threads == 4 ? 2.5 : 0.0);
+            } else if (threads == all) {
+                goal = 3.0;
+            }
+            const std::string against = "memcpy of the frame at 1 thread " +
+                                        Millis(r.WallMedian(memcpy1)) + ", at " +
+                                        std::to_string(threads) + " " + Millis(r.WallMedian(copy));
+            if (goal > 0) {
+                TargetRow(table, "open + draw" + how + at, r.WallMedian(openDraw), against, vsOne,
+                          "1-thread memcpy", goal, true);
+            } else {
+                table->Row({"open + draw" + how + at, Millis(r.WallMedian(openDraw)), against,
+                            Fixed(vsOne, 2) + "x 1-thread memcpy", "-", "-"});
+            }
         }
-        const double vsTiff = r.WallMedian(tiff) / r.WallMedian(load);
-        const bool tiffGoal = threads == all;
-        table->Row({"load" + at, Millis(r.WallMedian(load)),
-                    "libtiff (1 thread) into the same bitmap " + Millis(r.WallMedian(tiff)),
-                    Fixed(vsTiff, 2) + "x libtiff", tiffGoal ? ">= 2.00x libtiff" : "-",
-                    tiffGoal ? Verdict(vsTiff >= 2.0) : "-"});
-        const double vsOne = r.WallMedian(openDraw) / r.WallMedian(memcpy1);
-        const double goal = threads == all ? 2.0 : (threads == 4 ? 4.0 : 0.0);
-        table->Row({"open + draw" + at, Millis(r.WallMedian(openDraw)),
-                    "memcpy of the frame at 1 thread " + Millis(r.WallMedian(memcpy1)) + ", at " +
-                        std::to_string(threads) + " " + Millis(r.WallMedian(copy)),
-                    Fixed(vsOne, 2) + "x 1-thread memcpy, " +
-                        Fixed(r.WallMedian(openDraw) / r.WallMedian(copy), 2) + "x the same",
-                    goal > 0 ? "<= " + Fixed(goal, 2) + "x 1-thread memcpy" : "-",
-                    goal > 0 ? Verdict(vsOne <= goal) : "-"});
-        table->Row(
-            {"  draw alone" + at, Millis(r.WallMedian(draw)),
-             "memcpy of the frame at " + std::to_string(threads) + " " + Millis(r.WallMedian(copy)),
-             Fixed(r.WallMedian(draw) / r.WallMedian(copy), 2) + "x memcpy", "-", "-"});
+        const std::string cleared = Name("texture-open-draw", Memory::kWarmCleared, threads);
+        if (r.Has(cleared) && r.Has(memcpy1)) {
+            table->Row(
+                {"  open + draw, reused buffers cleared whole" + at, Millis(r.WallMedian(cleared)),
+                 "rows cleared as written: the warm row above",
+                 Fixed(r.WallMedian(cleared) / r.WallMedian(memcpy1), 2) + "x 1-thread memcpy", "-",
+                 "-"});
+        }
+        if (r.Has(draw) && r.Has(copy)) {
+            table->Row({"  draw alone" + at, Millis(r.WallMedian(draw)),
+                        "memcpy of the frame at " + std::to_string(threads) + " " +
+                            Millis(r.WallMedian(copy)),
+                        Fixed(r.WallMedian(draw) / r.WallMedian(copy), 2) + "x memcpy", "-", "-"});
+        }
     }
 
     table->Section(
         "The hero on several threads: 16384 x 16384, the plug-in's open, draw and "
-        "dispose; the simulated host's frame buffer timed apart");
+        "dispose, cold; the simulated host's frame buffer timed apart");
     const std::string frame = "threads/hero-frame-buffer";
     const std::string heroCopy1 = Name("hero-memcpy", 1);
     for (int threads : {1, all}) {
@@ -356,12 +484,25 @@ void ReportThreads(const Results& r, Table* table) {
             continue;
         }
         const double ratio = r.WallMedian(ours) / r.WallMedian(heroCopy1);
-        const bool goal = threads == all;
-        table->Row({"open + draw" + at, Millis(r.WallMedian(ours)),
-                    "the frame's memcpy at 1 thread " + Millis(r.WallMedian(heroCopy1)) + ", at " +
-                        std::to_string(threads) + " " + Millis(r.WallMedian(copy)),
-                    Fixed(ratio, 2) + "x 1-thread memcpy", goal ? "<= 1.50x memcpy" : "-",
-                    goal ? Verdict(ratio <= 1.5) : "-"});
+        const std::string against = "the frame's memcpy at 1 thread " +
+                                    Millis(r.WallMedian(heroCopy1)) + ", at " +
+                                    std::to_string(threads) + " " + Millis(r.WallMedian(copy));
+        if (threads == all) {
+            TargetRow(table, "open + draw" + at, r.WallMedian(ours), against, ratio,
+                      "1-thread memcpy", 1.0, true);
+        } else {
+            table->Row({"open + draw" + at, Millis(r.WallMedian(ours)), against,
+                        Fixed(ratio, 2) + "x 1-thread memcpy", "-", "-"});
+        }
+    }
+    if (HeroPeak() > 0) {
+        // The same figure of the build before 8-bit samples is measured by running its bench.
+        table->Row(
+            {"  peak memory the open + draw adds (frame buffer made before)",
+             Fixed(HeroPeak() / 1e9, 2) + " GB",
+             "bitmap of 8-bit samples " + Fixed(double(kHeroSide) * kHeroSide * 4 / 1e9, 2) + " GB",
+             Fixed(HeroPeak() / (double(kHeroSide) * kHeroSide * 4), 2) + "x the bitmap", "-",
+             "-"});
     }
     if (r.Has(frame)) {
         table->Row({"  the simulator's frame buffer (not the plug-in's)",

@@ -416,6 +416,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     fuzz::CheckAccounting(host, context + ", disposed " + std::to_string(disposed),
                           strandedEarlier + (disposalStruck ? stillAttached : 0));
+    // Buffers the module keeps for reuse are its own, not lost: they go before the count.
+    BufferPool::Module().TakeAll();
     FUZZ_CHECK(fuzz::HeldBitmapBuffers() == 0, "%s: %zu texture buffers are still held",
                context.c_str(), fuzz::HeldBitmapBuffers());
     return 0;

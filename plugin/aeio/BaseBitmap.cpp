@@ -3,7 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
+
+#include "container/BufferPool.h"
 
 namespace {
 
@@ -14,22 +17,42 @@ void* SystemAllocate(std::size_t count, std::size_t size) { return std::calloc(c
 void SystemRelease(void* buffer) { std::free(buffer); }
 BitmapMemory g_memory{&SystemAllocate, &SystemRelease};
 
-// A zero-filled buffer of count values, or null when it cannot be had; released with
-// ReleaseValues.
-unsigned short* AllocateValues(int64_t count) {
+// Smaller buffers come from the heap's own free lists, already touched; only a texture's come
+// fresh from the system and are worth keeping.
+constexpr std::size_t kReusedFrom = std::size_t{256} << 10;
+
+// Whether a reused buffer is cleared whole when taken, rather than row by row as it is written.
+bool g_clearReused = false;
+
+// The bytes a buffer of count samples takes: a buffer of 0 samples is a valid one of its own,
+// as from new[].
+std::size_t BufferBytes(int64_t count) { return count > 0 ? static_cast<std::size_t>(count) : 1; }
+
+// A buffer of count samples, or null when it cannot be had; *reused tells whether it came back
+// from the pool with what it held before (else it is zero). Released with ReleaseSamples.
+unsigned char* AllocateSamples(int64_t count, bool* reused) {
+    *reused = false;
     if (count < 0 || static_cast<uint64_t>(count) >
-                         static_cast<uint64_t>(std::numeric_limits<std::ptrdiff_t>::max()) /
-                             sizeof(unsigned short)) {
+                         static_cast<uint64_t>(std::numeric_limits<std::ptrdiff_t>::max())) {
         return nullptr;
     }
-    // A buffer of 0 values is a valid one of its own, as from new[].
-    return static_cast<unsigned short*>(
-        g_memory.allocate(count > 0 ? static_cast<size_t>(count) : 1, sizeof(unsigned short)));
+    const std::size_t bytes = BufferBytes(count);
+    if (bytes >= kReusedFrom) {
+        if (void* kept = BufferPool::Module().Take(bytes, g_memory.release)) {
+            *reused = true;
+            return static_cast<unsigned char*>(kept);
+        }
+    }
+    return static_cast<unsigned char*>(g_memory.allocate(bytes, 1));
 }
 
-void ReleaseValues(unsigned short* values) {
-    if (values != nullptr) {
-        g_memory.release(values);
+void ReleaseSamples(unsigned char* samples, int64_t count) {
+    if (samples == nullptr) {
+        return;
+    }
+    const std::size_t bytes = BufferBytes(count);
+    if (bytes < kReusedFrom || !BufferPool::Module().Keep(samples, bytes, g_memory.release)) {
+        g_memory.release(samples);
     }
 }
 
@@ -41,6 +64,11 @@ bool MultiplyNonNegative(int64_t a, int64_t b, int64_t* product) {
     return !__builtin_mul_overflow(a, b, product);
 }
 
+unsigned char ColourSample(unsigned short value) { return static_cast<unsigned char>(value >> 8); }
+unsigned short ColourValue(unsigned char sample) {
+    return static_cast<unsigned short>(sample << 8);
+}
+
 }  // namespace
 
 BitmapMemory SetBitmapMemory(BitmapMemory memory) {
@@ -49,16 +77,30 @@ BitmapMemory SetBitmapMemory(BitmapMemory memory) {
     return previous;
 }
 
+void SetClearReusedBuffers(bool clear) { g_clearReused = clear; }
+
 BaseBitmap::BaseBitmap()
-    : width(0), height(0), depth(0), channelCount(0), pixels(nullptr), alpha(nullptr) {}
+    : width(0),
+      height(0),
+      depth(0),
+      channelCount(0),
+      pixels(nullptr),
+      alpha(nullptr),
+      staleRows(nullptr) {}
 
 BaseBitmap::~BaseBitmap() { Destroy(); }
 
 void BaseBitmap::Destroy() {
-    ReleaseValues(pixels);
-    ReleaseValues(alpha);
+    int64_t values = 0;
+    if (pixels != nullptr && !ValueCount(width, height, depth, &values)) {
+        values = 0;
+    }
+    ReleaseSamples(pixels, values);
+    ReleaseSamples(alpha, width * height);
+    std::free(staleRows);
     pixels = nullptr;
     alpha = nullptr;
+    staleRows = nullptr;
     width = 0;
     height = 0;
     depth = 0;
@@ -80,13 +122,29 @@ bool BaseBitmap::ValueCount(int64_t width, int64_t height, int64_t depth, int64_
     return true;
 }
 
+bool BaseBitmap::MarkStale(int part) {
+    if (g_clearReused || height <= 0) {
+        return false;
+    }
+    if (staleRows == nullptr) {
+        // Zero: no row of either buffer stale.
+        staleRows = static_cast<unsigned char*>(std::calloc(static_cast<std::size_t>(height), 2));
+        if (staleRows == nullptr) {
+            return false;
+        }
+    }
+    std::memset(staleRows + part * height, 1, static_cast<std::size_t>(height));
+    return true;
+}
+
 int64_t BaseBitmap::Init(int64_t newWidth, int64_t newHeight, int64_t newDepth) {
     Destroy();
     int64_t values = 0;
     if (!ValueCount(newWidth, newHeight, newDepth, &values)) {
         return 2;
     }
-    unsigned short* buffer = AllocateValues(values);
+    bool reused = false;
+    unsigned char* buffer = AllocateSamples(values, &reused);
     if (buffer == nullptr) {
         return 2;
     }
@@ -95,6 +153,9 @@ int64_t BaseBitmap::Init(int64_t newWidth, int64_t newHeight, int64_t newDepth) 
     height = newHeight;
     depth = newDepth;
     channelCount = 0;
+    if (reused && (!HoldsColour() || !MarkStale(0))) {
+        std::memset(pixels, 0, BufferBytes(values));
+    }
     return 0;
 }
 
@@ -103,10 +164,14 @@ int64_t BaseBitmap::GetPixel(int64_t x, int64_t y, unsigned short* red, unsigned
     if (!Inside(x, y) || !HoldsColour()) {
         return 1;
     }
-    const unsigned short* p = pixels + 3 * (x + y * width);
-    *red = p[0];
-    *green = p[1];
-    *blue = p[2];
+    if (ColourStale(y)) {
+        *red = *green = *blue = 0;
+        return 0;
+    }
+    const unsigned char* p = pixels + 3 * (x + y * width);
+    *red = ColourValue(p[0]);
+    *green = ColourValue(p[1]);
+    *blue = ColourValue(p[2]);
     return 0;
 }
 
@@ -115,10 +180,10 @@ int64_t BaseBitmap::SetPixel(int64_t x, int64_t y, unsigned short red, unsigned 
     if (!Inside(x, y) || !HoldsColour()) {
         return 1;
     }
-    unsigned short* p = pixels + 3 * (x + y * width);
-    p[0] = red;
-    p[1] = green;
-    p[2] = blue;
+    unsigned char* p = ColourRowForWrite(y, x, x + 1) + 3 * x;
+    p[0] = ColourSample(red);
+    p[1] = ColourSample(green);
+    p[2] = ColourSample(blue);
     return 0;
 }
 
@@ -127,7 +192,7 @@ int64_t BaseBitmap::GetAlphaPixel(int64_t channel, int64_t x, int64_t y,
     if (channel != 1 || alpha == nullptr || !Inside(x, y)) {
         return 1;
     }
-    *value = alpha[x + y * width];
+    *value = AlphaStale(y) ? 0 : alpha[x + y * width];
     return 0;
 }
 
@@ -135,7 +200,7 @@ int64_t BaseBitmap::SetAlphaPixel(int64_t channel, int64_t x, int64_t y, unsigne
     if (channel != 1 || alpha == nullptr || !Inside(x, y)) {
         return 1;
     }
-    alpha[x + y * width] = value;
+    AlphaRowForWrite(y, x, x + 1)[x] = static_cast<unsigned char>(value & 0xFFu);
     return 0;
 }
 
@@ -145,19 +210,97 @@ int64_t BaseBitmap::AddChannel(int64_t, int) {
     if (alpha != nullptr) {
         return 0;
     }
-    unsigned short* buffer = AllocateValues(width * height);
+    bool reused = false;
+    unsigned char* buffer = AllocateSamples(width * height, &reused);
     if (buffer == nullptr) {
         return 2;
     }
     alpha = buffer;
     channelCount = 1;
+    if (reused && !MarkStale(1)) {
+        std::memset(alpha, 0, BufferBytes(width * height));
+    }
     return 1;
 }
 
-const unsigned short* BaseBitmap::GetPixelBuffer() const {
-    return HoldsColour() ? pixels : nullptr;
+const unsigned char* BaseBitmap::GetPixelBuffer() const { return HoldsColour() ? pixels : nullptr; }
+
+const unsigned char* BaseBitmap::GetAlphaBuffer(int64_t channel) const {
+    return channel == 1 ? alpha : nullptr;
 }
 
-const unsigned short* BaseBitmap::GetAlphaBuffer(int64_t channel) const {
-    return channel == 1 ? alpha : nullptr;
+unsigned char* BaseBitmap::RowForWrite(unsigned char* buffer, int part, int64_t rowBytes, int64_t y,
+                                       int64_t from, int64_t to) {
+    unsigned char* const row = buffer + y * rowBytes;
+    if (staleRows != nullptr && staleRows[part * height + y] != 0) {
+        if (from > 0 || to < width) {
+            std::memset(row, 0, static_cast<std::size_t>(rowBytes));
+        }
+        staleRows[part * height + y] = 0;
+    }
+    return row;
+}
+
+unsigned char* BaseBitmap::ColourRowForWrite(int64_t y, int64_t from, int64_t to) {
+    return RowForWrite(pixels, 0, 3 * width, y, from, to);
+}
+
+unsigned char* BaseBitmap::AlphaRowForWrite(int64_t y, int64_t from, int64_t to) {
+    return RowForWrite(alpha, 1, width, y, from, to);
+}
+
+bool BaseBitmap::MoveIntoFresh(unsigned char** buffer, int part, int64_t rowBytes, int64_t count) {
+    unsigned char* fresh = static_cast<unsigned char*>(g_memory.allocate(BufferBytes(count), 1));
+    if (fresh == nullptr) {
+        return false;
+    }
+    for (int64_t y = 0; y < height; ++y) {
+        if (staleRows[part * height + y] == 0) {
+            std::memcpy(fresh + y * rowBytes, *buffer + y * rowBytes,
+                        static_cast<std::size_t>(rowBytes));
+        }
+    }
+    ReleaseSamples(*buffer, count);
+    *buffer = fresh;
+    return true;
+}
+
+void BaseBitmap::ClearUnwrittenRows() {
+    if (staleRows == nullptr) {
+        return;
+    }
+    struct Part {
+        unsigned char** buffer;
+        int64_t rowBytes;
+        int64_t count;
+    };
+    int64_t values = 0;
+    ValueCount(width, height, depth, &values);
+    const Part parts[2] = {{HoldsColour() ? &pixels : nullptr, 3 * width, values},
+                           {&alpha, width, width * height}};
+    for (int part = 0; part < 2; ++part) {
+        unsigned char** buffer = parts[part].buffer;
+        if (buffer == nullptr || *buffer == nullptr) {
+            continue;
+        }
+        int64_t stale = 0;
+        for (int64_t y = 0; y < height; ++y) {
+            stale += staleRows[part * height + y] != 0 ? 1 : 0;
+        }
+        // A file that leaves most rows unwritten is better off in fresh memory, whose pages
+        // read as zero without being touched, than clearing them all: the rows it wrote move
+        // there, and the reused buffer goes back to the pool.
+        if (2 * stale > height &&
+            MoveIntoFresh(buffer, part, parts[part].rowBytes, parts[part].count)) {
+            continue;
+        }
+        for (int64_t y = 0; y < height; ++y) {
+            if (staleRows[part * height + y] != 0) {
+                std::memset(*buffer + y * parts[part].rowBytes, 0,
+                            static_cast<std::size_t>(parts[part].rowBytes));
+            }
+        }
+    }
+    std::free(staleRows);
+    staleRows = nullptr;
 }

@@ -1,13 +1,11 @@
 #include "aeio/ExampleVLMImage.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr int64_t kGrey = 2;
 constexpr int64_t kRgb = 4;
-
-unsigned short ColourValue(unsigned char sample) {
-    return static_cast<unsigned short>(sample << 8);
-}
 
 unsigned char ColourSample(unsigned short value) { return static_cast<unsigned char>(value >> 8); }
 
@@ -34,6 +32,12 @@ void ClipRun(int64_t x, int64_t count, int64_t width, int64_t* begin, int64_t* e
 
 ExampleVLMImage::ExampleVLMImage(BaseBitmap* bitmap)
     : bitmap_(bitmap), colorMode_(0), alphaChannel_(0) {}
+
+ExampleVLMImage::~ExampleVLMImage() {
+    if (bitmap_ != nullptr) {
+        bitmap_->ClearUnwrittenRows();
+    }
+}
 
 int ExampleVLMImage::Init(int64_t width, int64_t height, int64_t mode) {
     colorMode_ = mode;
@@ -72,34 +76,34 @@ int ExampleVLMImage::SetPixelCount(int64_t x, int64_t y, int64_t count, unsigned
     int64_t begin;
     int64_t end;
     ClipRun(x, count, bitmap_->width, &begin, &end);
-    // The row is written in place: what BaseBitmap::SetPixel would store for each pixel,
+    // The row is written in place: the samples BaseBitmap::SetPixel would store for each pixel,
     // without a call and a bounds check per pixel. Rows outside the bitmap, and a bitmap
     // without room for colour, store nothing.
     if (begin >= end || y < 0 || y >= bitmap_->height || bitmap_->GetPixelBuffer() == nullptr) {
         return 1;
     }
-    unsigned short* __restrict out = bitmap_->pixels + 3 * (x + begin + y * bitmap_->width);
-    const unsigned char* __restrict in = data + begin * step;
     const int64_t n = end - begin;
+    if (colorMode_ != kGrey && colorMode_ != kRgb) {
+        return 1;  // other modes store no colour
+    }
+    unsigned char* __restrict out =
+        bitmap_->ColourRowForWrite(y, x + begin, x + end) + 3 * (x + begin);
+    const unsigned char* __restrict in = data + begin * step;
     if (colorMode_ == kGrey) {
         for (int64_t i = 0; i < n; ++i) {
-            const unsigned short grey = ColourValue(in[i * step]);
+            const unsigned char grey = in[i * step];
             out[3 * i] = grey;
             out[3 * i + 1] = grey;
             out[3 * i + 2] = grey;
         }
-    } else if (colorMode_ == kRgb) {
-        if (step == 3) {
-            // Interleaved red, green, blue bytes: the row's values in the same order.
-            for (int64_t j = 0; j < 3 * n; ++j) {
-                out[j] = ColourValue(in[j]);
-            }
-        } else {
-            for (int64_t i = 0; i < n; ++i) {
-                out[3 * i] = ColourValue(in[i * step]);
-                out[3 * i + 1] = ColourValue(in[i * step + 1]);
-                out[3 * i + 2] = ColourValue(in[i * step + 2]);
-            }
+    } else if (step == 3) {
+        // Interleaved red, green, blue bytes: the row's samples as they are.
+        std::memcpy(out, in, static_cast<size_t>(3 * n));
+    } else {
+        for (int64_t i = 0; i < n; ++i) {
+            out[3 * i] = in[i * step];
+            out[3 * i + 1] = in[i * step + 1];
+            out[3 * i + 2] = in[i * step + 2];
         }
     }
     return 1;
@@ -114,15 +118,12 @@ int ExampleVLMImage::SetAlphaPixel(int64_t, int64_t x, int64_t y, int64_t count,
     int64_t end;
     ClipRun(x, count, bitmap_->width, &begin, &end);
     // In place, as BaseBitmap::SetAlphaPixel stores: only channel 1 exists.
-    const unsigned short* channel = bitmap_->GetAlphaBuffer(alphaChannel_);
+    const unsigned char* channel = bitmap_->GetAlphaBuffer(alphaChannel_);
     if (begin >= end || y < 0 || y >= bitmap_->height || channel == nullptr) {
         return 1;
     }
-    unsigned short* __restrict out = bitmap_->alpha + x + begin + y * bitmap_->width;
-    const unsigned char* __restrict in = data + begin;
-    for (int64_t i = 0; i < end - begin; ++i) {
-        out[i] = in[i];
-    }
+    unsigned char* out = bitmap_->AlphaRowForWrite(y, x + begin, x + end) + x + begin;
+    std::memcpy(out, data + begin, static_cast<size_t>(end - begin));
     return 1;
 }
 

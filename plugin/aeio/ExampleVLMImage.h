@@ -1,8 +1,9 @@
 // The texture reader's destination image on a BaseBitmap, and the texture writer's source.
 //
-// An 8-bit colour sample v is held in the bitmap as v * 256 (the sample is the value's high
-// byte), an 8-bit alpha sample a as a itself (the low byte); every reader of the bitmap relies
-// on this. Only one alpha channel reaches the bitmap: the first one a file announces.
+// The file's 8-bit samples are stored in the bitmap as they are; its accessors show colour
+// sample v as v * 256 and alpha sample a as a. Only one alpha channel reaches the bitmap: the
+// first one a file announces. Rows of a reused buffer that the file never delivered are
+// cleared when the image goes, so the bitmap then holds what fresh memory would.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,10 @@ class ExampleVLMImage : public VLMImage {
 
     // bitmap is not owned and may be null; every operation then does nothing.
     explicit ExampleVLMImage(BaseBitmap* bitmap);
+    ~ExampleVLMImage() override;
+
+    ExampleVLMImage(const ExampleVLMImage&) = delete;
+    ExampleVLMImage& operator=(const ExampleVLMImage&) = delete;
 
     // Sizes the bitmap at 24 bits whatever the mode: 1 when that worked (or without a bitmap).
     // A texture with a side above 30000 pixels, which the host could not show, is refused like

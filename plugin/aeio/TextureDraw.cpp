@@ -7,26 +7,26 @@
 
 namespace {
 
-// One pixel of the world from its 16-bit components: the alpha byte first, then the high
-// byte of red, green and blue. The rows are restrict-qualified: the world's bytes could
-// otherwise alias the bitmap's values, which would keep the compiler from vectorising the copy.
-KARVOS_LOOP_BODY void PutPixel(unsigned char* __restrict dst, unsigned short alpha,
-                               unsigned short red, unsigned short green, unsigned short blue) {
-    dst[0] = static_cast<unsigned char>(alpha);
-    dst[1] = static_cast<unsigned char>(red >> 8);
-    dst[2] = static_cast<unsigned char>(green >> 8);
-    dst[3] = static_cast<unsigned char>(blue >> 8);
+// One pixel of the world from the bitmap's samples: alpha first, then red, green and blue.
+// The rows are restrict-qualified: the world's bytes could otherwise alias the bitmap's
+// samples, which would keep the compiler from vectorising the copy.
+KARVOS_LOOP_BODY void PutPixel(unsigned char* __restrict dst, unsigned char alpha,
+                               unsigned char red, unsigned char green, unsigned char blue) {
+    dst[0] = alpha;
+    dst[1] = red;
+    dst[2] = green;
+    dst[3] = blue;
 }
 
-KARVOS_LOOP_BODY void CopyRowPlain(const unsigned short* __restrict src,
-                                   const unsigned short* __restrict alpha,
+KARVOS_LOOP_BODY void CopyRowPlain(const unsigned char* __restrict src,
+                                   const unsigned char* __restrict alpha,
                                    unsigned char* __restrict dst, int64_t columns) {
     for (int64_t x = 0; x < columns; ++x) {
         PutPixel(dst + 4 * x, alpha[x], src[3 * x], src[3 * x + 1], src[3 * x + 2]);
     }
 }
 
-KARVOS_LOOP_BODY void CopyOpaqueRowPlain(const unsigned short* __restrict src,
+KARVOS_LOOP_BODY void CopyOpaqueRowPlain(const unsigned char* __restrict src,
                                          unsigned char* __restrict dst, int64_t columns) {
     for (int64_t x = 0; x < columns; ++x) {
         PutPixel(dst + 4 * x, 0xFFu, src[3 * x], src[3 * x + 1], src[3 * x + 2]);
@@ -36,18 +36,18 @@ KARVOS_LOOP_BODY void CopyOpaqueRowPlain(const unsigned short* __restrict src,
 #if KARVOS_HAVE_SSSE3_FORMS
 // The same loops with byte shuffles, twice as fast: the copy then moves bytes about as fast as
 // memory takes them.
-KARVOS_SSSE3_TARGET void CopyRowSsse3(const unsigned short* src, const unsigned short* alpha,
+KARVOS_SSSE3_TARGET void CopyRowSsse3(const unsigned char* src, const unsigned char* alpha,
                                       unsigned char* dst, int64_t columns) {
     CopyRowPlain(src, alpha, dst, columns);
 }
 
-KARVOS_SSSE3_TARGET void CopyOpaqueRowSsse3(const unsigned short* src, unsigned char* dst,
+KARVOS_SSSE3_TARGET void CopyOpaqueRowSsse3(const unsigned char* src, unsigned char* dst,
                                             int64_t columns) {
     CopyOpaqueRowPlain(src, dst, columns);
 }
 #endif
 
-void CopyRow(const unsigned short* src, const unsigned short* alpha, unsigned char* dst,
+void CopyRow(const unsigned char* src, const unsigned char* alpha, unsigned char* dst,
              int64_t columns) {
 #if KARVOS_HAVE_SSSE3_FORMS
     if (ProcessorHasSsse3()) {
@@ -58,7 +58,7 @@ void CopyRow(const unsigned short* src, const unsigned short* alpha, unsigned ch
     CopyRowPlain(src, alpha, dst, columns);
 }
 
-void CopyOpaqueRow(const unsigned short* src, unsigned char* dst, int64_t columns) {
+void CopyOpaqueRow(const unsigned char* src, unsigned char* dst, int64_t columns) {
 #if KARVOS_HAVE_SSSE3_FORMS
     if (ProcessorHasSsse3()) {
         CopyOpaqueRowSsse3(src, dst, columns);
@@ -171,40 +171,40 @@ struct ColumnSums {
 };
 
 // Adds a texture row's count columns into sums; without alpha every pixel is opaque.
-KARVOS_LOOP_BODY void AddRowPlain(const unsigned short* __restrict colour,
-                                  const unsigned short* __restrict alpha,
+KARVOS_LOOP_BODY void AddRowPlain(const unsigned char* __restrict colour,
+                                  const unsigned char* __restrict alpha,
                                   ColumnSums* __restrict sums, int64_t count) {
     for (int64_t i = 0; i < count; ++i) {
-        sums[i].a += alpha[i] & 0xFFu;
-        sums[i].r += colour[3 * i] >> 8;
-        sums[i].g += colour[3 * i + 1] >> 8;
-        sums[i].b += colour[3 * i + 2] >> 8;
+        sums[i].a += alpha[i];
+        sums[i].r += colour[3 * i];
+        sums[i].g += colour[3 * i + 1];
+        sums[i].b += colour[3 * i + 2];
     }
 }
 
-KARVOS_LOOP_BODY void AddOpaqueRowPlain(const unsigned short* __restrict colour,
+KARVOS_LOOP_BODY void AddOpaqueRowPlain(const unsigned char* __restrict colour,
                                         ColumnSums* __restrict sums, int64_t count) {
     for (int64_t i = 0; i < count; ++i) {
         sums[i].a += 0xFFu;
-        sums[i].r += colour[3 * i] >> 8;
-        sums[i].g += colour[3 * i + 1] >> 8;
-        sums[i].b += colour[3 * i + 2] >> 8;
+        sums[i].r += colour[3 * i];
+        sums[i].g += colour[3 * i + 1];
+        sums[i].b += colour[3 * i + 2];
     }
 }
 
 #if KARVOS_HAVE_SSSE3_FORMS
-KARVOS_SSSE3_TARGET void AddRowSsse3(const unsigned short* colour, const unsigned short* alpha,
+KARVOS_SSSE3_TARGET void AddRowSsse3(const unsigned char* colour, const unsigned char* alpha,
                                      ColumnSums* sums, int64_t count) {
     AddRowPlain(colour, alpha, sums, count);
 }
 
-KARVOS_SSSE3_TARGET void AddOpaqueRowSsse3(const unsigned short* colour, ColumnSums* sums,
+KARVOS_SSSE3_TARGET void AddOpaqueRowSsse3(const unsigned char* colour, ColumnSums* sums,
                                            int64_t count) {
     AddOpaqueRowPlain(colour, sums, count);
 }
 #endif
 
-void AddRow(const unsigned short* colour, const unsigned short* alpha, ColumnSums* sums,
+void AddRow(const unsigned char* colour, const unsigned char* alpha, ColumnSums* sums,
             int64_t count) {
 #if KARVOS_HAVE_SSSE3_FORMS
     if (ProcessorHasSsse3()) {
@@ -329,7 +329,7 @@ void DrawTextureRows(const TextureDrawPlan& plan, int64_t y0, int64_t y1) {
         const int64_t columns = plan.right - plan.left;
         for (int64_t y = y0; y < y1; ++y) {
             const int64_t first = y * plan.textureWidth + plan.left;
-            const unsigned short* src = plan.colour + 3 * first;
+            const unsigned char* src = plan.colour + 3 * first;
             unsigned char* dst =
                 plan.origin + static_cast<std::ptrdiff_t>(y * plan.rowbytes) + 4 * plan.left;
             if (plan.alpha != nullptr) {

@@ -1,6 +1,5 @@
 // Drawing a decoded texture into a host frame buffer: 8-bit alpha, red, green, blue per world
-// pixel, colour from the high byte of each 16-bit component, alpha from the low byte of the
-// alpha channel (opaque without one).
+// pixel, the bitmap's 8-bit samples as they are (opaque without an alpha channel).
 //
 // At 1/1 on both axes world pixel (X, Y) is texture pixel (X, Y). At a scale N/D the world pixel
 // is the mean of the texture pixels x in [floor(X*D/N), max(floor((X+1)*D/N), floor(X*D/N) + 1))
@@ -21,8 +20,8 @@
 #include "aeio/BaseBitmap.h"
 
 struct TextureDrawPlan {
-    const unsigned short* colour = nullptr;  // the bitmap's red, green, blue triples
-    const unsigned short* alpha = nullptr;   // its alpha values, or null: opaque
+    const unsigned char* colour = nullptr;  // the bitmap's red, green, blue samples
+    const unsigned char* alpha = nullptr;   // its alpha samples, or null: opaque
     int64_t textureWidth = 0;
     int64_t textureHeight = 0;
     unsigned char* origin = nullptr;  // the world's row 0

@@ -8,7 +8,7 @@
 namespace {
 
 constexpr uint64_t kMebibyte = uint64_t{1} << 20;
-constexpr uint64_t kUnknownMachineBudget = 512 * kMebibyte;
+constexpr uint64_t kUnknownMachineBudget = 256 * kMebibyte;
 
 // A whole decimal number of mebibytes that fits 64 bits as bytes; false for anything else.
 bool ParseMebibytes(const char* text, uint64_t* bytes) {
@@ -38,7 +38,7 @@ uint64_t TextureBudgetFrom(const char* setting, uint64_t physicalBytes) {
         return bytes;
     }
     // Beside the host's own cache of drawn frames, which takes a share of its own.
-    return physicalBytes != 0 ? physicalBytes / 8 : kUnknownMachineBudget;
+    return physicalBytes != 0 ? physicalBytes / 16 : kUnknownMachineBudget;
 }
 
 uint64_t DefaultTextureBudget() {
@@ -47,7 +47,8 @@ uint64_t DefaultTextureBudget() {
 
 TextureStore& TextureStore::Module() {
     // Never destroyed: the host may call a handler while the module's statics go away.
-    static TextureStore* const store = new TextureStore(DefaultTextureBudget());
+    static TextureStore* const store =
+        new TextureStore(DefaultTextureBudget(), &BufferPool::Module());
     return *store;
 }
 
@@ -56,11 +57,10 @@ uint64_t TextureStore::BytesOf(const BaseBitmap& bitmap) {
     uint64_t bytes = 0;
     if (bitmap.pixels != nullptr &&
         BaseBitmap::ValueCount(bitmap.width, bitmap.height, bitmap.depth, &values)) {
-        bytes += static_cast<uint64_t>(values) * sizeof(unsigned short);
+        bytes += static_cast<uint64_t>(values);
     }
     if (bitmap.alpha != nullptr && bitmap.width > 0 && bitmap.height > 0) {
-        bytes += static_cast<uint64_t>(bitmap.width) * static_cast<uint64_t>(bitmap.height) *
-                 sizeof(unsigned short);
+        bytes += static_cast<uint64_t>(bitmap.width) * static_cast<uint64_t>(bitmap.height);
     }
     return bytes;
 }
@@ -77,6 +77,7 @@ std::shared_ptr<BaseBitmap> TextureStore::Find(const void* key) {
 
 void TextureStore::Put(const void* key, std::shared_ptr<BaseBitmap> bitmap) {
     const uint64_t bytes = bitmap ? BytesOf(*bitmap) : 0;
+    BufferPool::Surplus surplus;
     Order released;
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -94,6 +95,7 @@ void TextureStore::Put(const void* key, std::shared_ptr<BaseBitmap> bitmap) {
         order_.splice(order_.begin(), fresh);
         held_ += bytes;
         Trim(key, &released);
+        surplus = GrantRoom();
     }
     // released goes here, outside the lock: freeing a large texture takes a while.
 }
@@ -108,6 +110,7 @@ void TextureStore::Release(const void* key) {
     held_ -= found->second->bytes;
     released.splice(released.end(), order_, found->second);
     index_.erase(found);
+    GrantRoom();  // more room: nothing comes back
 }
 
 void TextureStore::Trim(const void* keep, Order* released) {
@@ -130,12 +133,21 @@ uint64_t TextureStore::BudgetBytes() const {
 }
 
 uint64_t TextureStore::SetBudgetBytes(uint64_t bytes) {
+    BufferPool::Surplus surplus;
     Order released;
     std::lock_guard<std::mutex> lock(mutex_);
     const uint64_t before = budget_;
     budget_ = bytes;
     Trim(nullptr, &released);
+    surplus = GrantRoom();
     return before;
+}
+
+BufferPool::Surplus TextureStore::GrantRoom() {
+    if (pool_ == nullptr) {
+        return BufferPool::Surplus();
+    }
+    return pool_->SetRoom(held_ < budget_ ? budget_ - held_ : 0);
 }
 
 uint64_t TextureStore::BytesHeld() const {

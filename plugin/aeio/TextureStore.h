@@ -5,6 +5,10 @@
 // least recently used textures are released, and the next draw of one decodes it again.
 //
 // Entries are shared: a draw keeps the bitmap it took alive while another thread releases it.
+//
+// The module's store grants what its budget leaves free to the pool that keeps released
+// bitmap buffers for reuse, so that those count in the budget too and are given back first
+// when textures need the room.
 #pragma once
 
 #include <cstddef>
@@ -15,14 +19,17 @@
 #include <unordered_map>
 
 #include "aeio/BaseBitmap.h"
+#include "container/BufferPool.h"
 
 class TextureStore {
   public:
     // The module's one store. Its budget comes from KARVOS_TEXTURE_MEMORY_MB (mebibytes) when
-    // that holds a whole number, else from an eighth of the machine's physical memory.
+    // that holds a whole number, else from a sixteenth of the machine's physical memory.
     static TextureStore& Module();
 
-    explicit TextureStore(uint64_t budgetBytes) : budget_(budgetBytes) {}
+    // pool, when given, is granted the room the budget leaves free.
+    explicit TextureStore(uint64_t budgetBytes, BufferPool* pool = nullptr)
+        : budget_(budgetBytes), pool_(pool) {}
     TextureStore(const TextureStore&) = delete;
     TextureStore& operator=(const TextureStore&) = delete;
 
@@ -55,16 +62,20 @@ class TextureStore {
     // Unlinks the least recently used entries but keep until within the budget; the caller
     // drops them after unlocking.
     void Trim(const void* keep, Order* released);
+    // Grants the pool what the budget leaves free; the buffers it gives back, to be released
+    // after unlocking. The lock is held.
+    BufferPool::Surplus GrantRoom();
 
     mutable std::mutex mutex_;
     uint64_t budget_;
+    BufferPool* pool_;
     uint64_t held_ = 0;
     Order order_;
     std::unordered_map<const void*, Order::iterator> index_;
 };
 
 // The budget the environment or the machine gives: KARVOS_TEXTURE_MEMORY_MB when set to a whole
-// number of mebibytes, else an eighth of the physical memory (512 MiB when that is unknown).
+// number of mebibytes, else a sixteenth of the physical memory (256 MiB when that is unknown).
 uint64_t DefaultTextureBudget();
 // The same from the variable's text (null when unset) and the machine's memory (0: unknown).
 uint64_t TextureBudgetFrom(const char* setting, uint64_t physicalBytes);

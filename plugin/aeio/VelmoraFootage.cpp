@@ -3,6 +3,7 @@
 // options block that describes it; drawing takes the pixels from the store, decoding the
 // in-spec's file again when the store no longer holds them (after a reopened project, or when
 // the memory budget released them); disposing forgets the texture and frees the block.
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstring>
@@ -395,6 +396,13 @@ A_Err ReadFileHeader(AEIO_BasicData*, tagVelmoraHeader* block, BaseBitmap* bitma
     // The image stores every row on its own, so large textures' lines may be decoded on the
     // module's threads.
     reader.moduleLineWorkers = true;
+    // The file is read whole, its planes decoded where they lie, when the texture budget has
+    // room for its bytes beside the textures held; else it streams.
+    const TextureStore& store = TextureStore::Module();
+    const uint64_t budget = store.BudgetBytes();
+    const uint64_t held = store.BytesHeld();
+    reader.wholeFileBytes =
+        budget > held ? static_cast<int64_t>(std::min<uint64_t>(budget - held, INT64_MAX)) : 0;
     if (!reader.LoadImage(representation.c_str(), &image)) {
         return kCannotRead;
     }

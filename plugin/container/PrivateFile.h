@@ -5,7 +5,13 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <string>
+
+// Runs piece(i) for every i in [0, count), on several threads where it can, and returns once
+// all have returned.
+using PieceRunner = std::function<void(int64_t count, const std::function<void(int64_t)>& piece)>;
 
 class PrivateFile {
   public:
@@ -31,6 +37,18 @@ class PrivateFile {
 
     // Pushes buffered output to the file; a failure sets the flag. False as the transfers are.
     bool Flush();
+
+    // Reads the file's first length bytes into bytes (which the caller keeps, and keeps alive
+    // while the file is open) and serves every later read from them, at the position it had.
+    // Large files are read in pieces, on runner's threads when given, each piece through a
+    // stream of its own. False when not all of them could be read: the file is then read on
+    // from its stream, at its position, as before.
+    bool ReadWhole(unsigned char* bytes, int64_t length, const PieceRunner& runner);
+    // Whether reads are served from the bytes ReadWhole read.
+    bool HeldWhole() const { return whole_ != nullptr; }
+    // Passes over count bytes of a file held whole, *at pointing at them; false, as a short
+    // ReadBytes, when fewer are left, or when the file is not held whole (nothing changes then).
+    bool ViewBytes(const unsigned char** at, int64_t count);
 
     // 0 while closed or failed; otherwise the size in bytes (the position is kept).
     int64_t GetLength();
@@ -65,4 +83,9 @@ class PrivateFile {
     // then keeps its own): it outlives the stream, which is closed first.
     std::unique_ptr<char[]> buffer_;
     int64_t error_;
+    std::string path_;  // while open: for the streams of a read in pieces
+    // While the file is held whole: its bytes (not owned), their count and the position.
+    const unsigned char* whole_;
+    int64_t wholeLength_;
+    int64_t wholePosition_;
 };

@@ -2,7 +2,15 @@
 
 #include <cstring>
 
+#include "container/BufferPool.h"
 #include "container/MemAlloc.h"
+
+namespace {
+
+// Smaller buffers come from the heap's free lists, already touched: not worth keeping.
+constexpr int64_t kKeptFrom = int64_t{256} << 10;
+
+}  // namespace
 
 int64_t FixedPayload(unsigned char tag) {
     switch (tag) {
@@ -38,11 +46,51 @@ int64_t FixedPayload(unsigned char tag) {
 }
 
 PrivateHyperFile::PrivateHyperFile()
-    : error_(kHyperOk), mode_(kHyperRead), length_(0), privateData_(nullptr) {}
+    : whole_(nullptr),
+      wholeBytes_(0),
+      error_(kHyperOk),
+      mode_(kHyperRead),
+      length_(0),
+      privateData_(nullptr) {}
 
-PrivateHyperFile::~PrivateHyperFile() { file_.Close(); }
+PrivateHyperFile::~PrivateHyperFile() { Close(); }
+
+void PrivateHyperFile::ReleaseWhole() {
+    if (whole_ == nullptr) {
+        return;
+    }
+    if (wholeBytes_ < kKeptFrom ||
+        !BufferPool::Module().Keep(whole_, static_cast<size_t>(wholeBytes_), &MemFree)) {
+        MemFree(whole_);
+    }
+    whole_ = nullptr;
+    wholeBytes_ = 0;
+}
+
+bool PrivateHyperFile::HoldWhole(const PieceRunner& runner) {
+    if (mode_ != kHyperRead || error_ != kHyperOk || whole_ != nullptr || length_ <= 0 ||
+        static_cast<uint64_t>(length_) > SIZE_MAX) {
+        return false;
+    }
+    const size_t bytes = static_cast<size_t>(length_);
+    void* buffer = length_ >= kKeptFrom ? BufferPool::Module().Take(bytes, &MemFree) : nullptr;
+    if (buffer == nullptr) {
+        buffer = MemAlloc(length_);
+    }
+    if (buffer == nullptr) {
+        return false;
+    }
+    whole_ = static_cast<unsigned char*>(buffer);
+    wholeBytes_ = length_;
+    if (!file_.ReadWhole(whole_, length_, runner)) {
+        ReleaseWhole();
+        return false;
+    }
+    return true;
+}
 
 bool PrivateHyperFile::Open(int64_t ident, const char* path, int64_t mode, int64_t, int write) {
+    Close();
     length_ = 0;
     mode_ = mode;
     if (!file_.Open(path, write)) {
@@ -69,7 +117,12 @@ bool PrivateHyperFile::Open(int64_t ident, const char* path, int64_t mode, int64
     return true;
 }
 
-bool PrivateHyperFile::Close() { return file_.Close(); }
+bool PrivateHyperFile::Close() {
+    // The stream first: the buffer of a file held whole is its source until then.
+    const bool closed = file_.Close();
+    ReleaseWhole();
+    return closed;
+}
 
 bool PrivateHyperFile::Short() {
     // The byte file's flag is 1 after a transfer that fell short. A file that is not open
@@ -235,6 +288,23 @@ bool PrivateHyperFile::ReadMemoryBytes(void* data, int64_t count) {
     if (count > 0 && !file_.ReadBytes(data, count)) {
         return Short();
     }
+    return true;
+}
+
+bool PrivateHyperFile::ReadMemoryInPlace(const unsigned char** data, int64_t* count) {
+    if (error_ != kHyperOk || !file_.HeldWhole()) {
+        return false;
+    }
+    *data = nullptr;
+    *count = 0;
+    int64_t n = 0;
+    if (!ReadMemoryCount(&n)) {
+        return false;
+    }
+    if (n > 0 && !file_.ViewBytes(data, n)) {
+        return Short();
+    }
+    *count = n;
     return true;
 }
 

@@ -60,6 +60,15 @@ class PrivateHyperFile {
     bool Open(int64_t ident, const char* path, int64_t mode, int64_t reserved, int write);
     bool Close();
 
+    // Reads the whole file, open for reading, into one buffer (one kept in the module's buffer
+    // pool when there is one of its size) and serves every later read from it, so that memory
+    // values can be read in place (ReadMemoryInPlace). runner, when given, reads large files in
+    // pieces on several threads. False, the file streamed on as before, when the buffer cannot
+    // be had or the file cannot be read whole; the error code is not changed. The buffer goes
+    // back to the pool (within its room) when the file closes.
+    bool HoldWhole(const PieceRunner& runner);
+    bool HeldWhole() const { return file_.HeldWhole(); }
+
     int64_t GetLength() const { return length_; }
     int64_t GetPosition() { return file_.GetPosition(); }
     int64_t GetError() const { return error_; }
@@ -103,6 +112,10 @@ class PrivateHyperFile {
     // the count (checked as ReadMemory checks them), then the count bytes of the payload.
     bool ReadMemoryCount(int64_t* count);
     bool ReadMemoryBytes(void* data, int64_t count);
+    // ReadMemory without a copy, for a file held whole: *data points at the payload in the
+    // file's bytes, valid while the file is open (null for count 0). Fails as ReadMemory does;
+    // on a streamed file false with the error code untouched and nothing read.
+    bool ReadMemoryInPlace(const unsigned char** data, int64_t* count);
 
     // Reads one tag byte; it does not test the error code first.
     bool ReadValueHeader(unsigned char* tag);
@@ -132,7 +145,12 @@ class PrivateHyperFile {
     bool ReadCount(int64_t* count);
     int64_t BytesLeft();
 
+    // Gives the buffer of a file held whole back to the pool, or to the heap.
+    void ReleaseWhole();
+
     PrivateFile file_;
+    unsigned char* whole_;  // from MemAlloc, while the file is held whole
+    int64_t wholeBytes_;
     int64_t error_;
     int64_t mode_;
     int64_t length_;

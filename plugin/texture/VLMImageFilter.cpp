@@ -9,7 +9,8 @@ VLMImageFilter::VLMImageFilter()
       height(0),
       colorMode(0),
       lineWorkers(nullptr),
-      moduleLineWorkers(false) {}
+      moduleLineWorkers(false),
+      wholeFileBytes(0) {}
 
 WorkerPool* VLMImageFilter::LineWorkersFor(int64_t bytes, std::shared_ptr<WorkerPool>* held) const {
     if (lineWorkers != nullptr || !moduleLineWorkers) {
@@ -28,10 +29,28 @@ int VLMImageFilter::LoadImage(const char* path, VLMImage* destination) {
     if (!container.Open(kVLMFileIdent, path, kHyperRead, 0, 0)) {
         return 0;
     }
+    HoldWholeFile();
     // At the root level reading ends with false at the end of the file; only the error code
     // tells a whole file from a damaged one.
     ReadChunk(&container);
     return container.GetError() == kHyperOk;
+}
+
+void VLMImageFilter::HoldWholeFile() {
+    const int64_t length = container.GetLength();
+    if (length > wholeFileBytes) {
+        return;
+    }
+    // Several streams read pieces of the file at once faster than one reads it all.
+    std::shared_ptr<WorkerPool> held;
+    WorkerPool* pool = LineWorkersFor(length, &held);
+    PieceRunner runner;
+    if (pool != nullptr && pool->Threads() > 1) {
+        runner = [pool](int64_t count, const std::function<void(int64_t)>& piece) {
+            pool->Run(count, piece);
+        };
+    }
+    container.HoldWhole(runner);
 }
 
 int VLMImageFilter::SaveImage(const char* path, VLMImage* source) {

@@ -54,6 +54,13 @@ class VLMImageFilter : public Chunk {
     // construction), under the same condition on the image. The pool is then made only when a
     // chunk holds enough pixels to share out.
     bool moduleLineWorkers;
+    // The largest file read whole into memory before it is decoded, its planes then decoded
+    // where they lie in its bytes (0 after construction: every file is streamed). Larger files
+    // stream, as do files whose buffer cannot be had.
+    int64_t wholeFileBytes;
+
+    // Reads the open file whole when it is no larger than wholeFileBytes.
+    void HoldWholeFile();
 
     // Where a chunk of bytes bytes of lines is decoded: lineWorkers, the module's pool (kept
     // alive by *held), or null for the calling thread.

@@ -132,13 +132,6 @@ bool AssembleLine(Expand&& expand, unsigned char* line, unsigned char* planes, i
     return true;
 }
 
-// Where one plane of a batch lies in the batch's bytes.
-struct PlaneRef {
-    int64_t offset;
-    int64_t count;
-    unsigned char encoding;
-};
-
 // Planes read before their lines are decoded: so many times a piece's least bytes of
 // compressed data at most (8 MB with the module's threshold), unless one line needs more.
 constexpr int64_t kBatchPieces = 32;
@@ -149,11 +142,21 @@ constexpr int64_t kScratchBytes = int64_t{64} << 20;
 
 }  // namespace
 
+// Where one plane of a batch lies: in the file's own bytes when the file is held whole, else
+// at offset in the batch's bytes, which it was copied into.
+struct VLMPixelLines::PlaneRef {
+    const unsigned char* inPlace;
+    int64_t offset;
+    int64_t count;
+    unsigned char encoding;
+};
+
 struct VLMPixelLines::Batch {
-    explicit Batch(int64_t targetBytes) : target(targetBytes) {}
+    Batch(int64_t targetBytes, int64_t targetLines) : target(targetBytes), lines(targetLines) {}
 
     std::vector<PlaneRef> planes;  // c per line, in file order
-    int64_t target;
+    int64_t target;                // bytes of compressed planes a batch reads at most...
+    int64_t lines;                 // ...and lines, unless one line needs more
     unsigned char* bytes = nullptr;
     int64_t used = 0;
     int64_t capacity = 0;
@@ -186,6 +189,10 @@ struct VLMPixelLines::Batch {
         bytes = grown;
         capacity = wanted;
         return true;
+    }
+
+    const unsigned char* Data(const PlaneRef& plane) const {
+        return plane.inPlace != nullptr ? plane.inPlace : bytes + plane.offset;
     }
 };
 
@@ -266,14 +273,22 @@ bool VLMPixelLines::BeginWrite(PrivateHyperFile* file, int64_t w, int64_t c) {
 bool VLMPixelLines::ExpandPlane(PrivateHyperFile* file, int64_t k, bool* fresh) {
     unsigned char encoding = 0;
     file->ReadUChar(&encoding);
-    void* block = nullptr;
+    // A single channel expands straight into the line, several into their own planes.
+    unsigned char* target = c_ == 1 ? line_ : plane_ + k * w_;
     int64_t count = 0;
+    if (file->HeldWhole()) {
+        const unsigned char* data = nullptr;
+        if (!file->ReadMemoryInPlace(&data, &count)) {
+            return false;
+        }
+        *fresh = ExpandInto(encoding, data, count, target, w_);
+        return true;
+    }
+    void* block = nullptr;
     if (!file->ReadMemory(&block, &count)) {
         MemFree(block);
         return false;
     }
-    // A single channel expands straight into the line, several into their own planes.
-    unsigned char* target = c_ == 1 ? line_ : plane_ + k * w_;
     *fresh = ExpandInto(encoding, static_cast<const unsigned char*>(block), count, target, w_);
     MemFree(block);
     return true;
@@ -303,151 +318,162 @@ bool VLMPixelLines::ReadLines(PrivateHyperFile* file, int64_t h, WorkerPool* poo
 }
 
 bool VLMPixelLines::ReadLinesOn(PrivateHyperFile* file, int64_t h, WorkerPool* pool,
-                                const std::function<void(int64_t, unsigned char*)>& deliver) {
-    const int64_t w = w_;
-    const int64_t c = c_;
-    const int64_t lineBytes = w * c;
+                                const Deliver& deliver) {
     const int64_t least = pool->MinBytesPerPiece();
     const int64_t most = std::numeric_limits<int64_t>::max();
     const int64_t batchBytes = least < most / kBatchPieces ? least * kBatchPieces : most;
     const int64_t batchLines =
-        (least < most / kBatchLinePieces ? least * kBatchLinePieces : most) / lineBytes;
+        (least < most / kBatchLinePieces ? least * kBatchLinePieces : most) / (w_ * c_);
     // Two batches: the planes of one are read while the lines of the other are decoded.
-    Batch batches[2] = {Batch(batchBytes), Batch(batchBytes)};
-    std::vector<unsigned char> scratch;
-    std::vector<int64_t> starts;
-
-    // Reads the planes of the lines from first on into batch, up to the batch's limits or the
-    // last line; *end is the line behind the last whole one read. False when a value could not
-    // be read (the container's error says why) or the batch had no memory (-7).
-    auto read = [&](Batch& batch, int64_t first, int64_t* end) {
-        batch.planes.clear();
-        batch.used = 0;
-        for (int64_t i = first; i < h; ++i) {
-            for (int64_t k = 0; k < c; ++k) {
-                unsigned char encoding = 0;
-                file->ReadUChar(&encoding);
-                int64_t count = 0;
-                bool read = file->ReadMemoryCount(&count);
-                if (read && !batch.Reserve(count)) {
-                    file->SetError(kHyperNoMemory);
-                    read = false;
-                }
-                if (!read || !file->ReadMemoryBytes(batch.bytes + batch.used, count)) {
-                    batch.planes.resize(static_cast<size_t>((i - first) * c));
-                    *end = i;
-                    return false;
-                }
-                batch.planes.push_back(PlaneRef{batch.used, count, encoding});
-                batch.used += count;
-            }
-            if (i + 1 - first >= batchLines || batch.used >= batchBytes) {
-                *end = i + 1;
-                return true;
-            }
-        }
-        *end = h;
-        return true;
-    };
-
-    // Decodes and delivers the lines [first, last) of batch, and meanwhile() on the calling
-    // thread. line_ holds the line as the one before first was delivered, and afterwards as
-    // last - 1 was.
-    auto decode = [&](const Batch& batch, int64_t first, int64_t last,
-                      const std::function<void()>& meanwhile) {
-        const int64_t lines = last - first;
-        const PlaneRef* refs = batch.planes.data();
-        const unsigned char* bytes = batch.bytes;
-        // A line whose planes all have a known encoding depends on no line before it.
-        auto independent = [&](int64_t i) {
-            const PlaneRef* line = refs + (i - first) * c;
-            for (int64_t k = 0; k < c; ++k) {
-                if (line[k].encoding != kVLMPlanePackBits && line[k].encoding != kVLMPlaneRaw) {
-                    return false;
-                }
-            }
-            return true;
-        };
-        auto decodeRange = [&](int64_t from, int64_t to, unsigned char* line,
-                               unsigned char* planes) {
-            for (int64_t i = from; i < to; ++i) {
-                const PlaneRef* plane = refs + (i - first) * c;
-                AssembleLine(
-                    [&](int64_t k, unsigned char* target, bool* fresh) {
-                        *fresh = ExpandInto(plane[k].encoding, bytes + plane[k].offset,
-                                            plane[k].count, target, w);
-                        return true;
-                    },
-                    line, planes, w, c);
-                deliver(i, line);
-            }
-        };
-
-        int64_t pieces = pool->PiecesFor(lines * lineBytes);
-        const int64_t room = kScratchBytes / (2 * lineBytes);
-        pieces = pieces < lines ? pieces : lines;
-        pieces = pieces < room ? pieces : room;
-        // Every piece but the first starts at an independent line, the first at or behind its
-        // even share; a piece that finds none before the next share is joined to the one
-        // before it.
-        starts.clear();
-        starts.push_back(first);
-        for (int64_t p = 1; p < pieces; ++p) {
-            int64_t s = first + lines * p / pieces;
-            if (s <= starts.back()) {
-                s = starts.back() + 1;
-            }
-            const int64_t next = first + lines * (p + 1) / pieces;
-            while (s < next && !independent(s)) {
-                ++s;
-            }
-            if (s < next) {
-                starts.push_back(s);
-            }
-        }
-        pieces = static_cast<int64_t>(starts.size());
-        if (pieces > 1) {
-            try {
-                scratch.resize(static_cast<size_t>(2 * lineBytes * pieces));
-            } catch (const std::bad_alloc&) {
-                pieces = 1;
-            }
-        }
-        if (pieces <= 1) {
-            // One piece: on a worker, so that the caller can go on reading meanwhile.
-            pool->Run(
-                1, [&](int64_t) { decodeRange(first, last, line_, plane_); }, meanwhile);
-            return;
-        }
-        starts.push_back(last);
-        // The first piece goes on from the line as it was delivered last; the last piece
-        // leaves its final line where the next batch goes on from.
-        std::memcpy(scratch.data(), line_, static_cast<size_t>(lineBytes));
-        pool->Run(
-            pieces,
-            [&](int64_t p) {
-                unsigned char* line = scratch.data() + 2 * lineBytes * p;
-                decodeRange(starts[static_cast<size_t>(p)], starts[static_cast<size_t>(p) + 1],
-                            line, line + lineBytes);
-                if (p == pieces - 1) {
-                    std::memcpy(line_, line, static_cast<size_t>(lineBytes));
-                }
-            },
-            meanwhile);
-    };
-
+    Batch batches[2] = {Batch(batchBytes, batchLines), Batch(batchBytes, batchLines)};
     int64_t first = 0;
     int64_t end = 0;
-    bool whole = read(batches[0], first, &end);
+    bool whole = ReadBatch(file, h, first, &batches[0], &end);
     for (int which = 0;; which ^= 1) {
         const int64_t last = end;
         if (!whole || last == h) {
-            decode(batches[which], first, last, nullptr);
+            DecodeBatch(batches[which], first, last, pool, deliver, nullptr);
             return whole;
         }
-        decode(batches[which], first, last, [&] { whole = read(batches[which ^ 1], last, &end); });
+        Batch* next = &batches[which ^ 1];
+        DecodeBatch(batches[which], first, last, pool, deliver,
+                    [&] { whole = ReadBatch(file, h, last, next, &end); });
         first = last;
     }
+}
+
+bool VLMPixelLines::ReadBatch(PrivateHyperFile* file, int64_t h, int64_t first, Batch* batch,
+                              int64_t* end) {
+    batch->planes.clear();
+    batch->used = 0;
+    const bool inPlace = file->HeldWhole();
+    for (int64_t i = first; i < h; ++i) {
+        for (int64_t k = 0; k < c_; ++k) {
+            PlaneRef plane{nullptr, batch->used, 0, 0};
+            file->ReadUChar(&plane.encoding);
+            if (!(inPlace ? ReadPlaneInPlace(file, &plane) : CopyPlane(file, batch, &plane))) {
+                // Only whole lines count: the planes of this one are dropped.
+                batch->planes.resize(static_cast<size_t>((i - first) * c_));
+                *end = i;
+                return false;
+            }
+            batch->planes.push_back(plane);
+        }
+        if (i + 1 - first >= batch->lines || batch->used >= batch->target) {
+            *end = i + 1;
+            return true;
+        }
+    }
+    *end = h;
+    return true;
+}
+
+bool VLMPixelLines::ReadPlaneInPlace(PrivateHyperFile* file, PlaneRef* plane) {
+    return file->ReadMemoryInPlace(&plane->inPlace, &plane->count);
+}
+
+bool VLMPixelLines::CopyPlane(PrivateHyperFile* file, Batch* batch, PlaneRef* plane) {
+    if (!file->ReadMemoryCount(&plane->count)) {
+        return false;
+    }
+    if (!batch->Reserve(plane->count)) {
+        file->SetError(kHyperNoMemory);
+        return false;
+    }
+    if (!file->ReadMemoryBytes(batch->bytes + batch->used, plane->count)) {
+        return false;
+    }
+    batch->used += plane->count;
+    return true;
+}
+
+void VLMPixelLines::DecodeLines(const Batch& batch, int64_t first, int64_t from, int64_t to,
+                                unsigned char* line, unsigned char* planes,
+                                const Deliver& deliver) const {
+    const int64_t w = w_;
+    for (int64_t i = from; i < to; ++i) {
+        const PlaneRef* plane = batch.planes.data() + (i - first) * c_;
+        AssembleLine(
+            [&](int64_t k, unsigned char* target, bool* fresh) {
+                *fresh =
+                    ExpandInto(plane[k].encoding, batch.Data(plane[k]), plane[k].count, target, w);
+                return true;
+            },
+            line, planes, w, c_);
+        deliver(i, line);
+    }
+}
+
+bool VLMPixelLines::Independent(const Batch& batch, int64_t first, int64_t i) const {
+    const PlaneRef* line = batch.planes.data() + (i - first) * c_;
+    for (int64_t k = 0; k < c_; ++k) {
+        if (line[k].encoding != kVLMPlanePackBits && line[k].encoding != kVLMPlaneRaw) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void VLMPixelLines::PieceStarts(const Batch& batch, int64_t first, int64_t last, int64_t pieces) {
+    const int64_t lines = last - first;
+    // Every piece but the first starts at an independent line, the first at or behind its even
+    // share; a piece that finds none before the next share is joined to the one before it.
+    starts_.clear();
+    starts_.push_back(first);
+    for (int64_t p = 1; p < pieces; ++p) {
+        int64_t s = first + lines * p / pieces;
+        if (s <= starts_.back()) {
+            s = starts_.back() + 1;
+        }
+        const int64_t next = first + lines * (p + 1) / pieces;
+        while (s < next && !Independent(batch, first, s)) {
+            ++s;
+        }
+        if (s < next) {
+            starts_.push_back(s);
+        }
+    }
+}
+
+void VLMPixelLines::DecodeBatch(const Batch& batch, int64_t first, int64_t last, WorkerPool* pool,
+                                const Deliver& deliver, const std::function<void()>& meanwhile) {
+    const int64_t lineBytes = w_ * c_;
+    const int64_t lines = last - first;
+    int64_t pieces = pool->PiecesFor(lines * lineBytes);
+    const int64_t room = kScratchBytes / (2 * lineBytes);
+    pieces = pieces < lines ? pieces : lines;
+    pieces = pieces < room ? pieces : room;
+    PieceStarts(batch, first, last, pieces);
+    pieces = static_cast<int64_t>(starts_.size());
+    if (pieces > 1) {
+        try {
+            scratch_.resize(static_cast<size_t>(2 * lineBytes * pieces));
+        } catch (const std::bad_alloc&) {
+            pieces = 1;
+        }
+    }
+    if (pieces <= 1) {
+        // One piece: on a worker, so that the caller can go on reading meanwhile.
+        pool->Run(
+            1, [&](int64_t) { DecodeLines(batch, first, first, last, line_, plane_, deliver); },
+            meanwhile);
+        return;
+    }
+    starts_.push_back(last);
+    // The first piece goes on from the line as it was delivered last; the last piece leaves
+    // its final line where the next batch goes on from.
+    std::memcpy(scratch_.data(), line_, static_cast<size_t>(lineBytes));
+    pool->Run(
+        pieces,
+        [&](int64_t p) {
+            unsigned char* line = scratch_.data() + 2 * lineBytes * p;
+            DecodeLines(batch, first, starts_[static_cast<size_t>(p)],
+                        starts_[static_cast<size_t>(p) + 1], line, line + lineBytes, deliver);
+            if (p == pieces - 1) {
+                std::memcpy(line_, line, static_cast<size_t>(lineBytes));
+            }
+        },
+        meanwhile);
 }
 
 bool VLMPixelLines::WriteLine(PrivateHyperFile* file) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "container/PrivateHyperFile.h"
 
@@ -68,11 +69,33 @@ class VLMPixelLines {
     unsigned char* Line() { return line_; }
 
   private:
+    using Deliver = std::function<void(int64_t, unsigned char*)>;
+    struct PlaneRef;
     struct Batch;
 
-    // The lines on the pool, batch by batch.
-    bool ReadLinesOn(PrivateHyperFile* file, int64_t h, WorkerPool* pool,
-                     const std::function<void(int64_t, unsigned char*)>& deliver);
+    // The lines on the pool: the planes of one batch are read while the lines of the one
+    // before are decoded.
+    bool ReadLinesOn(PrivateHyperFile* file, int64_t h, WorkerPool* pool, const Deliver& deliver);
+    // Reads the planes of the lines from first on (of h) into batch, up to the batch's limits
+    // or the last line; *end is the line behind the last whole one read. Planes of a file held
+    // whole stay where they lie, others are copied into the batch. False when a value could
+    // not be read (the container's error says why) or the batch had no memory (-7).
+    bool ReadBatch(PrivateHyperFile* file, int64_t h, int64_t first, Batch* batch, int64_t* end);
+    static bool ReadPlaneInPlace(PrivateHyperFile* file, PlaneRef* plane);
+    static bool CopyPlane(PrivateHyperFile* file, Batch* batch, PlaneRef* plane);
+    // Decodes and delivers the lines [first, last) of batch, on the pool, and meanwhile() on
+    // the calling thread. line_ holds the line as the one before first was delivered, and
+    // afterwards as last - 1 was.
+    void DecodeBatch(const Batch& batch, int64_t first, int64_t last, WorkerPool* pool,
+                     const Deliver& deliver, const std::function<void()>& meanwhile);
+    // Decodes and delivers the lines [from, to) of batch (whose first line is first) in line,
+    // with planes for the channels' planes.
+    void DecodeLines(const Batch& batch, int64_t first, int64_t from, int64_t to,
+                     unsigned char* line, unsigned char* planes, const Deliver& deliver) const;
+    // Whether line i of batch depends on no line before it: all its planes' encodings known.
+    bool Independent(const Batch& batch, int64_t first, int64_t i) const;
+    // The first lines of up to pieces pieces of [first, last) into starts_.
+    void PieceStarts(const Batch& batch, int64_t first, int64_t last, int64_t pieces);
 
     bool Allocate(PrivateHyperFile* file, int64_t w, int64_t c, int64_t planeBytes,
                   int64_t packedBytes);
@@ -88,4 +111,7 @@ class VLMPixelLines {
     unsigned char* packed_;
     int64_t w_;
     int64_t c_;
+    // For decoding on the pool: two line buffers per piece, and where the pieces start.
+    std::vector<unsigned char> scratch_;
+    std::vector<int64_t> starts_;
 };

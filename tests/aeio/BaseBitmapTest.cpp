@@ -53,15 +53,16 @@ TEST(BaseBitmap, InitSizesRowMajorTriplesThatStartBlack) {
     for (int i = 0; i < 18; ++i) {
         EXPECT_EQ(b.pixels[i], 0) << i;
     }
-    ASSERT_EQ(b.SetPixel(2, 1, 0x1111, 0x2222, 0x3333), 0);
-    EXPECT_EQ(b.pixels[15], 0x1111);
-    EXPECT_EQ(b.pixels[16], 0x2222);
-    EXPECT_EQ(b.pixels[17], 0x3333);
+    // The samples are the values' high bytes: v * 256 reads back as it was, a low byte is lost.
+    ASSERT_EQ(b.SetPixel(2, 1, 0x1100, 0x22FF, 0x3301), 0);
+    EXPECT_EQ(b.pixels[15], 0x11);
+    EXPECT_EQ(b.pixels[16], 0x22);
+    EXPECT_EQ(b.pixels[17], 0x33);
     unsigned short r = 0, g = 0, bl = 0;
     ASSERT_EQ(b.GetPixel(2, 1, &r, &g, &bl), 0);
-    EXPECT_EQ(r, 0x1111);
-    EXPECT_EQ(g, 0x2222);
-    EXPECT_EQ(bl, 0x3333);
+    EXPECT_EQ(r, 0x1100);
+    EXPECT_EQ(g, 0x2200);
+    EXPECT_EQ(bl, 0x3300);
 }
 
 TEST(BaseBitmap, AccessOutsideTheBitmapChangesNothing) {

@@ -1,6 +1,6 @@
-// Drawing builds four world pixels at a time from 64-bit words of the bitmap. These tests hold
-// it against the plain per-pixel rule (alpha the low byte of the alpha value or 0xFF, colour
-// the high byte of each value) on bitmaps whose 16-bit values are random in all their bits,
+// Drawing builds several world pixels at a time from the bitmap's samples. These tests hold it
+// against the plain per-pixel rule (alpha the alpha sample or 0xFF, colour the colour samples)
+// on bitmaps whose samples are random in all their bits,
 // for widths that leave every remainder of four, with and without alpha, into worlds smaller,
 // larger and upside down: every world pixel, and the padding beyond each row, must come out
 // as the plain rule leaves it.
@@ -47,16 +47,15 @@ TEST(DrawRows, EveryWorldPixelMatchesThePerPixelRule) {
             ModuleHost m;
             AEIO_InSpecH in = nullptr;
             ASSERT_EQ(0, m.Open(path, &in));
-            // Random values in every bit, also those a loaded texture leaves 0, so that a
-            // mask that lets a wrong byte through shows.
+            // Random samples in every bit, so that a draw that takes a wrong byte shows.
             const std::shared_ptr<BaseBitmap> held = TextureStore::Module().Find(in);
             ASSERT_NE(nullptr, held);
             BaseBitmap& bitmap = *held;
             for (int64_t i = 0; i < 3 * width * height; ++i) {
-                bitmap.pixels[i] = static_cast<unsigned short>(random());
+                bitmap.pixels[i] = static_cast<unsigned char>(random());
             }
             for (int64_t i = 0; alphaChannels != 0 && i < width * height; ++i) {
-                bitmap.alpha[i] = static_cast<unsigned short>(random());
+                bitmap.alpha[i] = static_cast<unsigned char>(random());
             }
             for (const WorldShape& shape : shapes) {
                 SCOPED_TRACE(std::string(shape.what) + ", width " + std::to_string(width) +
@@ -78,12 +77,10 @@ TEST(DrawRows, EveryWorldPixelMatchesThePerPixelRule) {
                         PF_Pixel want = kMarker;
                         if (x < width && y < height) {
                             const int64_t i = x + y * width;
-                            want.alpha = alphaChannels != 0
-                                             ? static_cast<unsigned char>(bitmap.alpha[i] & 0xFF)
-                                             : 0xFF;
-                            want.red = static_cast<unsigned char>(bitmap.pixels[3 * i] >> 8);
-                            want.green = static_cast<unsigned char>(bitmap.pixels[3 * i + 1] >> 8);
-                            want.blue = static_cast<unsigned char>(bitmap.pixels[3 * i + 2] >> 8);
+                            want.alpha = alphaChannels != 0 ? bitmap.alpha[i] : 0xFF;
+                            want.red = bitmap.pixels[3 * i];
+                            want.green = bitmap.pixels[3 * i + 1];
+                            want.blue = bitmap.pixels[3 * i + 2];
                         }
                         const PF_Pixel& got = world.Pixel(x, y);
                         ASSERT_TRUE(got.alpha == want.alpha && got.red == want.red &&

@@ -162,11 +162,13 @@ struct LoadResult {
     int64_t error;
 };
 
-inline LoadResult Load(const ByteVector& bytes, VLMImage* image) {
+// Loads bytes as a file; files of at most wholeFileBytes are read whole first.
+inline LoadResult Load(const ByteVector& bytes, VLMImage* image, int64_t wholeFileBytes = 0) {
     TempDir dir;
     const std::string path = (dir.path() / "t.vlm").string();
     WriteFile(path, bytes);
     VLMImageFilter filter;
+    filter.wholeFileBytes = wholeFileBytes;
     const int loaded = filter.LoadImage(path.c_str(), image);
     return {loaded, filter.container.GetError()};
 }
