@@ -8,7 +8,7 @@
 namespace {
 
 constexpr uint64_t kMebibyte = uint64_t{1} << 20;
-constexpr uint64_t kUnknownMachineBudget = 256 * kMebibyte;
+constexpr uint64_t kUnknownMachineBudget = 512 * kMebibyte;
 
 // A whole decimal number of mebibytes that fits 64 bits as bytes; false for anything else.
 bool ParseMebibytes(const char* text, uint64_t* bytes) {
@@ -38,7 +38,7 @@ uint64_t TextureBudgetFrom(const char* setting, uint64_t physicalBytes) {
         return bytes;
     }
     // Beside the host's own cache of drawn frames, which takes a share of its own.
-    return physicalBytes != 0 ? physicalBytes / 16 : kUnknownMachineBudget;
+    return physicalBytes != 0 ? physicalBytes / 8 : kUnknownMachineBudget;
 }
 
 uint64_t DefaultTextureBudget() {

@@ -24,7 +24,7 @@
 class TextureStore {
   public:
     // The module's one store. Its budget comes from KARVOS_TEXTURE_MEMORY_MB (mebibytes) when
-    // that holds a whole number, else from a sixteenth of the machine's physical memory.
+    // that holds a whole number, else from an eighth of the machine's physical memory.
     static TextureStore& Module();
 
     // pool, when given, is granted the room the budget leaves free.
@@ -75,7 +75,7 @@ class TextureStore {
 };
 
 // The budget the environment or the machine gives: KARVOS_TEXTURE_MEMORY_MB when set to a whole
-// number of mebibytes, else a sixteenth of the physical memory (256 MiB when that is unknown).
+// number of mebibytes, else an eighth of the physical memory (512 MiB when that is unknown).
 uint64_t DefaultTextureBudget();
 // The same from the variable's text (null when unset) and the machine's memory (0: unknown).
 uint64_t TextureBudgetFrom(const char* setting, uint64_t physicalBytes);

@@ -431,12 +431,12 @@ TEST(TextureLifecycle, TheBudgetComesFromTheEnvironmentOrTheMachine) {
     const Case cases[] = {
         {"256", 16 * 1024 * MiB, 256 * MiB},
         {"0", 16 * 1024 * MiB, 0},
-        {nullptr, 16 * 1024 * MiB, 1024 * MiB},
-        {"", 8 * 1024 * MiB, 512 * MiB},
-        {"12abc", 8 * 1024 * MiB, 512 * MiB},
-        {"-5", 8 * 1024 * MiB, 512 * MiB},
-        {"99999999999999999999", 8 * 1024 * MiB, 512 * MiB},  // beyond 64 bits of bytes
-        {nullptr, 0, 256 * MiB},                              // the machine does not say
+        {nullptr, 16 * 1024 * MiB, 2 * 1024 * MiB},
+        {"", 8 * 1024 * MiB, 1024 * MiB},
+        {"12abc", 8 * 1024 * MiB, 1024 * MiB},
+        {"-5", 8 * 1024 * MiB, 1024 * MiB},
+        {"99999999999999999999", 8 * 1024 * MiB, 1024 * MiB},  // beyond 64 bits of bytes
+        {nullptr, 0, 512 * MiB},                               // the machine does not say
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TextureBudgetFrom(c.setting, c.physical), c.budget)
