@@ -5,6 +5,7 @@
 
 #include "simhost/HostState.h"
 #include "simhost/SuiteTables.h"
+#include "simhost/catalogue/ModelledOperations.h"
 
 namespace simhost {
 
@@ -23,7 +24,9 @@ std::optional<A_Err> ResolveItemIntoComp(Call& call, AEGP_ItemH item_to_addH, AE
     return std::nullopt;
 }
 
-A_Err IsAddLayerValid(AEGP_ItemH item_to_addH, AEGP_CompH into_compH, A_Boolean* validPB) {
+}  // namespace
+
+A_Err op::AEGP_IsAddLayerValid(AEGP_ItemH item_to_addH, AEGP_CompH into_compH, A_Boolean* validPB) {
     return RunOp(Op::AEGP_IsAddLayerValid, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(item_to_addH) + " into " + HandleText(into_compH); });
         std::size_t item;
@@ -45,7 +48,8 @@ A_Err IsAddLayerValid(AEGP_ItemH item_to_addH, AEGP_CompH into_compH, A_Boolean*
     });
 }
 
-A_Err AddLayer(AEGP_ItemH item_to_addH, AEGP_CompH into_compH, AEGP_LayerH* added_layerPH0) {
+A_Err op::AEGP_AddLayer(AEGP_ItemH item_to_addH, AEGP_CompH into_compH,
+                        AEGP_LayerH* added_layerPH0) {
     return RunOp(Op::AEGP_AddLayer, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(item_to_addH) + " into " + HandleText(into_compH); });
         std::size_t item;
@@ -73,7 +77,7 @@ A_Err AddLayer(AEGP_ItemH item_to_addH, AEGP_CompH into_compH, AEGP_LayerH* adde
     });
 }
 
-A_Err GetLayerTransferMode(AEGP_LayerH layerH, AEGP_LayerTransferMode* transfer_modeP) {
+A_Err op::AEGP_GetLayerTransferMode(AEGP_LayerH layerH, AEGP_LayerTransferMode* transfer_modeP) {
     return RunOp(Op::AEGP_GetLayerTransferMode, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(layerH); });
         std::size_t id;
@@ -88,7 +92,8 @@ A_Err GetLayerTransferMode(AEGP_LayerH layerH, AEGP_LayerTransferMode* transfer_
     });
 }
 
-A_Err SetLayerTransferMode(AEGP_LayerH layerH, const AEGP_LayerTransferMode* transfer_modeP) {
+A_Err op::AEGP_SetLayerTransferMode(AEGP_LayerH layerH,
+                                    const AEGP_LayerTransferMode* transfer_modeP) {
     return RunOp(Op::AEGP_SetLayerTransferMode, [&](Call& call) -> A_Err {
         call.Args([&] {
             return HandleText(layerH) + ", mode " +
@@ -106,7 +111,7 @@ A_Err SetLayerTransferMode(AEGP_LayerH layerH, const AEGP_LayerTransferMode* tra
     });
 }
 
-A_Err SetLayerOffset(AEGP_LayerH layerH, const A_Time* offsetPT) {
+A_Err op::AEGP_SetLayerOffset(AEGP_LayerH layerH, const A_Time* offsetPT) {
     return RunOp(Op::AEGP_SetLayerOffset, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(layerH) + ", " + TimeText(offsetPT); });
         std::size_t id;
@@ -121,8 +126,8 @@ A_Err SetLayerOffset(AEGP_LayerH layerH, const A_Time* offsetPT) {
     });
 }
 
-A_Err SetLayerInPointAndDuration(AEGP_LayerH layerH, AEGP_LTimeMode time_mode,
-                                 const A_Time* in_pointPT, const A_Time* durationPT) {
+A_Err op::AEGP_SetLayerInPointAndDuration(AEGP_LayerH layerH, AEGP_LTimeMode time_mode,
+                                          const A_Time* in_pointPT, const A_Time* durationPT) {
     return RunOp(Op::AEGP_SetLayerInPointAndDuration, [&](Call& call) -> A_Err {
         call.Args([&] {
             return HandleText(layerH) + ", mode " + std::to_string(time_mode) + ", in " +
@@ -147,7 +152,7 @@ A_Err SetLayerInPointAndDuration(AEGP_LayerH layerH, AEGP_LTimeMode time_mode,
     });
 }
 
-A_Err SetLayerFlag(AEGP_LayerH layerH, AEGP_LayerFlags single_flag, A_Boolean valueB) {
+A_Err op::AEGP_SetLayerFlag(AEGP_LayerH layerH, AEGP_LayerFlags single_flag, A_Boolean valueB) {
     return RunOp(Op::AEGP_SetLayerFlag, [&](Call& call) -> A_Err {
         call.Args([&] {
             return HandleText(layerH) + ", flag " + std::to_string(single_flag) + " = " +
@@ -171,6 +176,8 @@ A_Err SetLayerFlag(AEGP_LayerH layerH, AEGP_LayerFlags single_flag, A_Boolean va
     });
 }
 
+namespace {
+
 A_Err LightLayer(Call& call, AEGP_LayerH layerH, std::size_t* id) {
     if (const char* why = call.state.ResolveLayer(layerH, id)) {
         return call.Refuse("layerH", why);
@@ -181,7 +188,9 @@ A_Err LightLayer(Call& call, AEGP_LayerH layerH, std::size_t* id) {
     return A_Err_NONE;
 }
 
-A_Err GetLightType(AEGP_LayerH layerH, AEGP_LightType* light_type) {
+}  // namespace
+
+A_Err op::AEGP_GetLightType(AEGP_LayerH layerH, AEGP_LightType* light_type) {
     return RunOp(Op::AEGP_GetLightType, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(layerH); });
         std::size_t id;
@@ -196,7 +205,7 @@ A_Err GetLightType(AEGP_LayerH layerH, AEGP_LightType* light_type) {
     });
 }
 
-A_Err SetLightType(AEGP_LayerH layerH, AEGP_LightType light_type) {
+A_Err op::AEGP_SetLightType(AEGP_LayerH layerH, AEGP_LightType light_type) {
     return RunOp(Op::AEGP_SetLightType, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(layerH) + ", " + std::to_string(light_type); });
         std::size_t id;
@@ -211,26 +220,5 @@ A_Err SetLightType(AEGP_LayerH layerH, AEGP_LightType light_type) {
         return A_Err_NONE;
     });
 }
-
-}  // namespace
-
-const AEGP_LayerSuite5 kLayerSuite5 = [] {
-    AEGP_LayerSuite5 suite{};
-    suite.AEGP_IsAddLayerValid = IsAddLayerValid;
-    suite.AEGP_AddLayer = AddLayer;
-    suite.AEGP_GetLayerTransferMode = GetLayerTransferMode;
-    suite.AEGP_SetLayerTransferMode = SetLayerTransferMode;
-    suite.AEGP_SetLayerOffset = SetLayerOffset;
-    suite.AEGP_SetLayerInPointAndDuration = SetLayerInPointAndDuration;
-    suite.AEGP_SetLayerFlag = SetLayerFlag;
-    return suite;
-}();
-
-const AEGP_LightSuite2 kLightSuite2 = [] {
-    AEGP_LightSuite2 suite{};
-    suite.AEGP_GetLightType = GetLightType;
-    suite.AEGP_SetLightType = SetLightType;
-    return suite;
-}();
 
 }  // namespace simhost

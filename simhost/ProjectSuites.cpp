@@ -4,12 +4,11 @@
 #include "simhost/HostState.h"
 #include "simhost/SuiteTables.h"
 #include "simhost/TextCodec.h"
+#include "simhost/catalogue/ModelledOperations.h"
 
 namespace simhost {
 
-namespace {
-
-A_Err GetProjectByIndex(A_long proj_indexL, AEGP_ProjectH* projPH) {
+A_Err op::AEGP_GetProjectByIndex(A_long proj_indexL, AEGP_ProjectH* projPH) {
     return RunOp(Op::AEGP_GetProjectByIndex, [&](Call& call) -> A_Err {
         call.Args([&] { return std::to_string(proj_indexL); });
         if (projPH == nullptr) {
@@ -24,7 +23,7 @@ A_Err GetProjectByIndex(A_long proj_indexL, AEGP_ProjectH* projPH) {
     });
 }
 
-A_Err GetProjectRootFolder(AEGP_ProjectH projH, AEGP_ItemH* root_folderPH) {
+A_Err op::AEGP_GetProjectRootFolder(AEGP_ProjectH projH, AEGP_ItemH* root_folderPH) {
     return RunOp(Op::AEGP_GetProjectRootFolder, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(projH); });
         if (const char* why = call.state.ResolveProject(projH)) {
@@ -39,8 +38,8 @@ A_Err GetProjectRootFolder(AEGP_ProjectH projH, AEGP_ItemH* root_folderPH) {
     });
 }
 
-A_Err CreateNewFolder(const A_UTF16Char* nameZ, AEGP_ItemH parent_folderH0,
-                      AEGP_ItemH* new_folderPH) {
+A_Err op::AEGP_CreateNewFolder(const A_UTF16Char* nameZ, AEGP_ItemH parent_folderH0,
+                               AEGP_ItemH* new_folderPH) {
     return RunOp(Op::AEGP_CreateNewFolder, [&](Call& call) -> A_Err {
         call.Args([&] { return QuotedUtf16(nameZ) + " in " + HandleText(parent_folderH0); });
         if (nameZ == nullptr) {
@@ -62,20 +61,5 @@ A_Err CreateNewFolder(const A_UTF16Char* nameZ, AEGP_ItemH parent_folderH0,
         return A_Err_NONE;
     });
 }
-
-}  // namespace
-
-const AEGP_ProjSuite5 kProjSuite5 = [] {
-    AEGP_ProjSuite5 suite{};
-    suite.AEGP_GetProjectByIndex = GetProjectByIndex;
-    suite.AEGP_GetProjectRootFolder = GetProjectRootFolder;
-    return suite;
-}();
-
-const AEGP_ItemSuite8 kItemSuite8 = [] {
-    AEGP_ItemSuite8 suite{};
-    suite.AEGP_CreateNewFolder = CreateNewFolder;
-    return suite;
-}();
 
 }  // namespace simhost
