@@ -1,5 +1,5 @@
-# How the macOS module is linked in a zig-macos.cmake build: by ld64.lld as a Mach-O bundle,
-# with the C++ runtime zig builds for the target linked in. Read after CMake's own rules for
+# How the macOS module and the tools are linked in a zig-macos.cmake build: by ld64.lld as a
+# Mach-O bundle or executable, with the C++ runtime zig builds for the target linked in. Read after CMake's own rules for
 # Darwin, whose link rule calls the compiler.
 
 # The archives zig builds for the target: linking a small library with libc++ shows where they
@@ -65,4 +65,7 @@ foreach(lang C CXX)
     set(CMAKE_${lang}_LINKER_WRAPPER_FLAG_SEP)
     set(CMAKE_${lang}_CREATE_SHARED_MODULE
         "\"${KARVOS_LD64}\" -arch ${CMAKE_OSX_ARCHITECTURES} -bundle -platform_version macos ${CMAKE_OSX_DEPLOYMENT_TARGET} ${CMAKE_OSX_DEPLOYMENT_TARGET} -dead_strip -F \"${KARVOS_MACOS_FRAMEWORKS}\" <LINK_FLAGS> -o <TARGET> <OBJECTS> <LINK_LIBRARIES>${karvos_runtime_args} \"${KARVOS_MACOS_LIBSYSTEM}\"")
+    # The tools (simhost, vlmtool): executables with the same runtime, starting at main.
+    set(CMAKE_${lang}_LINK_EXECUTABLE
+        "\"${KARVOS_LD64}\" -arch ${CMAKE_OSX_ARCHITECTURES} -execute -platform_version macos ${CMAKE_OSX_DEPLOYMENT_TARGET} ${CMAKE_OSX_DEPLOYMENT_TARGET} -dead_strip -F \"${KARVOS_MACOS_FRAMEWORKS}\" <LINK_FLAGS> -o <TARGET> <OBJECTS> <LINK_LIBRARIES>${karvos_runtime_args} \"${KARVOS_MACOS_LIBSYSTEM}\"")
 endforeach()

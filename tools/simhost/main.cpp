@@ -3,6 +3,7 @@
 #include <iostream>
 #include <new>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "AtomicFile.h"
@@ -17,13 +18,25 @@
 
 namespace {
 
-// The module built beside the binary: <dir of simhost>/../lib/karvos_import with the suffix of
-// this system's plug-in modules (.aex on Windows, .so elsewhere).
+// The plug-in simhost loads when --plugin names none: the one beside simhost, as a release
+// archive holds them (karvos_import.aex on Windows, the bundle's executable on macOS,
+// karvos_import.so elsewhere), else the one a build tree holds in lib/ beside bin/.
 std::string DefaultModule(const char* argv0) {
-    const std::filesystem::path exe = simhost::PathFromUtf8(tool_process::ExecutablePath(argv0));
+    const std::filesystem::path dir =
+        simhost::PathFromUtf8(tool_process::ExecutablePath(argv0)).parent_path();
     const std::string name = std::string("karvos_import") + simhost::ModuleLibrary::kFileSuffix;
-    return simhost::Utf8FromPath(
-        (exe.parent_path() / ".." / "lib" / name).lexically_normal().make_preferred());
+#if defined(__APPLE__)
+    const std::filesystem::path beside =
+        dir / "KARVOS 9X Import.plugin" / "Contents" / "MacOS" / "KARVOS 9X Import";
+#else
+    const std::filesystem::path beside = dir / name;
+#endif
+    const std::filesystem::path built = dir / ".." / "lib" / name;
+    std::error_code ec;
+    const std::filesystem::path& chosen =
+        std::filesystem::is_regular_file(beside, ec) || !std::filesystem::exists(built, ec) ? beside
+                                                                                            : built;
+    return simhost::Utf8FromPath(chosen.lexically_normal().make_preferred());
 }
 
 }  // namespace
