@@ -7,9 +7,7 @@ if(NOT CMAKE_BUILD_TYPE STREQUAL "Release")
 endif()
 add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}/=
                     -ffile-prefix-map=${CMAKE_BINARY_DIR}/=)
-if(APPLE)
-    # ld64: no debug notes (LLVM's ld64 has no -x for the local symbols).
-    add_link_options(LINKER:-S)
-else()
+# The macOS build's linker rules (zig-macos-rules.cmake) drop the debug notes themselves.
+if(NOT APPLE)
     add_link_options(-s)
 endif()

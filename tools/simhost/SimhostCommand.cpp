@@ -9,6 +9,7 @@
 #include "HtmlReport.h"
 #include "MissingFootage.h"
 #include "PngWriter.h"
+#include "Preflight.h"
 #include "ToolText.h"
 #include "TreePrinter.h"
 #include "simhost/SimHost.h"
@@ -41,13 +42,46 @@ void AddMissingFiles(nlohmann::json& items, const MissingFiles& missing) {
 }
 
 // Writes the JSON when it was asked for; false (said on err) when it cannot be written.
+// Every sequence of the JSON's item tree gains its frames as found on disk.
+void AddSequenceFrames(nlohmann::json& items, const preflight::Findings& findings) {
+    for (nlohmann::json& item : items) {
+        if (item.contains("items")) {
+            AddSequenceFrames(item["items"], findings);
+        }
+        const auto found = findings.sequences.find(item.value("id", std::size_t{0}));
+        if (found == findings.sequences.end()) {
+            continue;
+        }
+        const preflight::SequenceFrames& frames = found->second;
+        nlohmann::json gaps = nlohmann::json::array();
+        for (const preflight::SequenceFrames::Gap& gap : frames.gaps) {
+            gaps.push_back({{"first", gap.first}, {"last", gap.last}});
+        }
+        item["frames_on_disk"] = {
+            {"pattern", frames.pattern},
+            {"count", frames.frames.size()},
+            {"first",
+             frames.frames.empty() ? nlohmann::json() : nlohmann::json(frames.frames.front())},
+            {"last",
+             frames.frames.empty() ? nlohmann::json() : nlohmann::json(frames.frames.back())},
+            {"gaps", gaps},
+            {"empty", frames.empty},
+            {"unreadable", frames.unreadable}};
+    }
+}
+
 bool WriteJson(const CliOptions& options, const simhost::Host& host, const MissingFiles& missing,
-               std::ostream& err) {
+               const preflight::Findings& findings, std::ostream& err) {
     if (!options.json) {
         return true;
     }
     nlohmann::json json = host.ToJson();
     AddMissingFiles(json["project"]["items"], missing);
+    AddSequenceFrames(json["project"]["items"], findings);
+    json["warnings"] = nlohmann::json::array();
+    for (const preflight::Warning& w : findings.warnings) {
+        json["warnings"].push_back({{"kind", w.kind}, {"item", w.item}, {"text", w.text}});
+    }
     const std::string text = json.dump(2) + "\n";
     std::string why;
     if (*options.json == "-") {
@@ -70,7 +104,8 @@ bool WriteJson(const CliOptions& options, const simhost::Host& host, const Missi
 // nothing was imported to report on.
 bool WriteReport(const CliOptions& options, const simhost::Host& host,
                  const std::optional<simhost::ImportReport>& imported, const std::string& module,
-                 const MissingFiles& missing, std::ostream& out, std::ostream& err) {
+                 const MissingFiles& missing, const preflight::Findings& findings,
+                 std::optional<std::int64_t> document_from, std::ostream& out, std::ostream& err) {
     if (!options.report) {
         return true;
     }
@@ -78,7 +113,9 @@ bool WriteReport(const CliOptions& options, const simhost::Host& host,
         err << "simhost: no report written: nothing was imported\n";
         return false;
     }
-    const ReportSource source{options.file, simhost::AbsoluteUtf8(options.file), module, missing};
+    ReportSource source{options.file, simhost::AbsoluteUtf8(options.file), module, missing, {}, {}};
+    source.warnings = findings.warnings;
+    source.document_from = document_from;
     std::string why;
     if (!WriteHtmlReport(host, *imported, source, *options.report, &why)) {
         err << "simhost: cannot write the report to " << Printable(*options.report) << ": "
@@ -226,6 +263,10 @@ class ImportRun {
             imported_ = report;
         }
         missing_ = FindMissingFiles(host_, report, simhost::AbsoluteUtf8(options_.file));
+        if (report.via != simhost::ImportReport::Via::kNone) {
+            document_from_ = preflight::DocumentFrom(simhost::AbsoluteUtf8(options_.file));
+            findings_ = preflight::Check(host_, report, document_from_);
+        }
         return report;
     }
 
@@ -310,16 +351,38 @@ class ImportRun {
     int ShowResult(const simhost::ImportReport& report, int code) {
         // A texture adds footage, not project items: its output shows the footage alone.
         if (report.via != simhost::ImportReport::Via::kAeio || !host_.GetItem(0).children.empty()) {
-            PrintProject(out_, host_, missing_);
+            SequenceNotes sequences;
+            for (const auto& [id, frames] : findings_.sequences) {
+                sequences.emplace(id, frames.Summary());
+            }
+            PrintProject(out_, host_, missing_, sequences);
         }
+        PrintWarnings();
         if (options_.strict && SayMissing(err_, host_, missing_) != 0 && code == kExitOk) {
             err_ << "simhost: footage is missing (--strict)\n";
+            code = kExitImportFailed;
+        }
+        if (options_.strict && !findings_.warnings.empty() && code == kExitOk) {
+            err_ << "simhost: the preflight found " << findings_.warnings.size()
+                 << (findings_.warnings.size() == 1 ? " problem" : " problems") << " (--strict)\n";
             code = kExitImportFailed;
         }
         if (report.in_spec) {
             PrintFootage(out_, host_.InSpecs()[*report.in_spec]);
         }
         return code;
+    }
+
+    // What the preflight found, after the project: one line a warning, its kind first.
+    void PrintWarnings() {
+        if (findings_.warnings.empty()) {
+            return;
+        }
+        out_ << "Warnings\n";
+        for (const preflight::Warning& w : findings_.warnings) {
+            out_ << "  " << w.kind << ": " << Printable(w.item) << ": " << Printable(w.text)
+                 << "\n";
+        }
     }
 
     int WriteThumbnail(const simhost::ImportReport& report, int code) {
@@ -377,10 +440,11 @@ class ImportRun {
             PrintCalls(out_, host_);
         }
         PrintHostProblems(err_, host_);
-        if (!WriteJson(options_, host_, missing_, err_) && code == kExitOk) {
+        if (!WriteJson(options_, host_, missing_, findings_, err_) && code == kExitOk) {
             code = kExitUsage;
         }
-        if (!WriteReport(options_, host_, imported_, module_, missing_, progress_, err_) &&
+        if (!WriteReport(options_, host_, imported_, module_, missing_, findings_, document_from_,
+                         progress_, err_) &&
             code == kExitOk) {
             code = kExitUsage;
         }
@@ -397,6 +461,9 @@ class ImportRun {
     // Set once an importer has run: from then on there is a project to report.
     std::optional<simhost::ImportReport> imported_;
     MissingFiles missing_;
+    // What the preflight found once something was imported, and the document's first frame.
+    preflight::Findings findings_;
+    std::optional<std::int64_t> document_from_;
 };
 
 }  // namespace
