@@ -180,9 +180,12 @@ void CheckLayerEnds(const simhost::Host& host, const Item& comp, const TimeWords
                                       std::abs(start_of(*other) - end) < half_frame);
         }
         if (continued) continue;
+        // The frames shown: the last one starts a frame before the end.
+        const double frame = 2 * half_frame;
         out->push_back({"layer-ends-early", layer->name,
-                        "shown until " + words.At(end) + ", composition " + Quoted(comp.name) +
-                            " lasts until " + words.At(length)});
+                        "its last frame shown starts at " + words.At(end - frame) +
+                            ", composition " + Quoted(comp.name) + " runs to " +
+                            words.At(length - frame)});
     }
 }
 

@@ -1,9 +1,11 @@
 #include "SimhostCommand.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
+#include <system_error>
 
 #include "AtomicFile.h"
 #include "HtmlReport.h"
@@ -126,7 +128,45 @@ bool WriteReport(const CliOptions& options, const simhost::Host& host,
     return true;
 }
 
-std::string CodeText(A_Err code) { return std::to_string(code); }
+// A result code with what it means to the host and to this plug-in.
+std::string CodeText(A_Err code) {
+    const char* meaning = nullptr;
+    switch (code) {
+        case A_Err_NONE:
+            meaning = "no error";
+            break;
+        case A_Err_GENERIC:
+            meaning = "a general failure";
+            break;
+        case A_Err_STRUCT:
+            meaning = "a record of the wrong size or kind";
+            break;
+        case A_Err_PARAMETER:
+            meaning =
+                "the plug-in cannot read the file: it cannot be opened, is empty, or is "
+                "not a document it reads";
+            break;
+        case A_Err_ALLOC:
+            meaning = "out of memory";
+            break;
+        case A_Err_WRONG_THREAD:
+            meaning = "called on the wrong thread";
+            break;
+        case A_Err_CONST_PROJECT_MODIFICATION:
+            meaning = "the project cannot be changed now";
+            break;
+        case A_Err_MISSING_SUITE:
+            meaning = "a suite the host does not have";
+            break;
+        case PF_Err_BAD_CALLBACK_PARAM:
+            meaning = "a host suite the plug-in needs is missing";
+            break;
+        default:
+            meaning = "an error the host passed on";
+            break;
+    }
+    return std::to_string(code) + " (" + meaning + ")";
+}
 
 // The placeholders for missing files, on err with where each was looked for.
 std::size_t SayMissing(std::ostream& err, const simhost::Host& host, const MissingFiles& missing) {
@@ -167,6 +207,12 @@ class ImportRun {
             return kExitUsage;
         }
         if (!StartModule()) {
+            return Finish(kExitUsage);
+        }
+        // A name that is not there is said so, not left to the importer's verdict.
+        std::error_code ec;
+        if (!std::filesystem::exists(simhost::PathFromUtf8(options_.file), ec)) {
+            err_ << "simhost: cannot import " << Printable(options_.file) << ": no such file\n";
             return Finish(kExitUsage);
         }
         const simhost::ImportReport report = Import();
@@ -274,7 +320,8 @@ class ImportRun {
         progress_ << "Importing " << Printable(options_.file) << " with the import flavor \""
                   << report.importer << "\"\n";
         if (report.verify_result.value_or(A_Err_NONE) != A_Err_NONE) {
-            progress_ << "  verify callback returned the error " << *report.verify_result << "\n";
+            progress_ << "  verify callback returned the error " << CodeText(*report.verify_result)
+                      << "\n";
             err_ << "simhost: the verify callback returned the error "
                  << CodeText(*report.verify_result) << "\n";
             return kExitImportFailed;
@@ -284,7 +331,7 @@ class ImportRun {
             err_ << "simhost: the file is not importable\n";
             return kExitImportFailed;
         }
-        progress_ << "  import callback returned " << *report.result << "\n";
+        progress_ << "  import callback returned " << CodeText(*report.result) << "\n";
         if (*report.result != A_Err_NONE) {
             err_ << "simhost: the import failed with the error " << CodeText(*report.result)
                  << "\n";

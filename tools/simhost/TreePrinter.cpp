@@ -270,6 +270,12 @@ void PrintMessages(std::ostream& out, const Host& host) {
     for (const simhost::Message& m : host.Messages()) {
         out << "  " << Printable(m.text) << "\n";
     }
+    // The message a user sees names a line; why reading stopped there the plug-in writes to the
+    // application's debug log, shown beside it.
+    for (const simhost::DebugLogEntry& entry : host.DebugLog()) {
+        out << "  (debug log, " << Printable(entry.event_type) << ": " << Printable(entry.info)
+            << ")\n";
+    }
 }
 
 void PrintHostReports(std::ostream& out, const Host& host) {
