@@ -231,24 +231,20 @@ std::vector<double> TimeTicks(double end, double fps) {
             return ticks;
         }
     }
-    // Round numbers of frames, the nominal rate's multiples among them; the smallest step
-    // that gives at most a dozen ticks.
+    // Round numbers of frames: multiples of the nominal rate (24 for 23.976, about a second)
+    // where they give at least four ticks, else 1, 2, 5, 10, 20, 50 ... frames; the smallest
+    // step that gives at most a dozen.
     const double frames = end * fps;
-    std::vector<long long> steps;
-    for (long long base = 1; base <= 100000000; base *= 10) {
-        for (long long m : {1, 2, 5}) {
-            steps.push_back(base * m);
-            if (whole > 0) steps.push_back(whole * base * m);
+    auto smallest_fitting = [frames](long long unit) {
+        for (long long base = 1; base <= 100000000; base *= 10) {
+            for (long long m : {1, 2, 5}) {
+                if (frames / static_cast<double>(unit * base * m) <= 12) return unit * base * m;
+            }
         }
-    }
-    std::sort(steps.begin(), steps.end());
-    long long step = steps.back();
-    for (long long candidate : steps) {
-        if (frames / static_cast<double>(candidate) <= 12) {
-            step = candidate;
-            break;
-        }
-    }
+        return unit * 1000000000LL;
+    };
+    long long step = whole > 0 ? smallest_fitting(whole) : 0;
+    if (step == 0 || frames / static_cast<double>(step) < 4) step = smallest_fitting(1);
     for (long long k = 0; k * step <= frames + 1e-6; ++k) {
         ticks.push_back(static_cast<double>(k * step) / fps);
     }
