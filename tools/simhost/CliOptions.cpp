@@ -166,11 +166,13 @@ const Option kOptions[] = {
      "without regard to case.\n",
      [](CliOptions& o, const std::string& v) { o.file = v; }},
     {"--plugin", "PATH", ValueKind::kName, Times::kOnce, true,
-     "the module to load (default: ../lib/karvos_import.aex on\n"
-     "Windows, ../lib/karvos_import.so elsewhere, beside the simhost\n"
-     "binary). On Windows it is loaded as the application loads one:\n"
-     "a DLL whose PiPL resource makes it a general plug-in ('AEgx')\n"
-     "and names its x64 entry point ('8664'), the one then called\n",
+     "the module to load (default: the one beside the simhost binary,\n"
+     "karvos_import.aex on Windows, the bundle \"KARVOS 9X\n"
+     "Import.plugin\" on macOS, karvos_import.so elsewhere; failing\n"
+     "that ../lib/ of a build tree). On Windows it is loaded as the\n"
+     "application loads one: a DLL whose PiPL resource makes it a\n"
+     "general plug-in ('AEgx') and names its x64 entry point ('8664'),\n"
+     "the one then called\n",
      [](CliOptions& o, const std::string& v) { o.plugin = v; }},
     {"--host-version", "MAJOR.MINOR", ValueKind::kText, Times::kOnce, true,
      "the host version handed to the entry point (default 13.0)\n", SetHostVersion},
@@ -239,9 +241,9 @@ const Option kOptions[] = {
      "\"Main Pref Section\"\n",
      [](CliOptions& o, const std::string&) { o.no_pref = true; }},
     {"--strict", nullptr, ValueKind::kNone, Times::kLast, true,
-     "footage that is missing fails the run (exit code 1): any\n"
-     "placeholder the import made, named on standard error with the\n"
-     "paths tried\n",
+     "footage that is missing, or any warning of the preflight, fails\n"
+     "the run (exit code 1): any placeholder the import made is named\n"
+     "on standard error with the paths tried\n",
      [](CliOptions& o, const std::string&) { o.strict = true; }},
     {"--quiet", nullptr, ValueKind::kNone, Times::kLast, true,
      "only the result: the project, the messages, the footage of a\n"
@@ -289,9 +291,10 @@ const char kHelpClosing[] =
     "Options may be repeated where the usage shows \"...\". Exit codes: 0 the import succeeded;\n"
     "1 the import callback returned an error or the file was not importable (for a texture: the\n"
     "in-spec callback or a draw failed, the verify callback said no, or a handler left a value\n"
-    "the host reads unset), or with --strict footage is missing; 2 a usage error, an unknown\n"
-    "file kind, a module that cannot be loaded or is refused (on Windows: no PiPL, a damaged\n"
-    "one, a kind other than 'AEgx', no x64 entry point), an entry point that returned an\n"
+    "the host reads unset), or with --strict footage is missing or the preflight warned; 2 a\n"
+    "usage error, an input that is not there, an unknown file kind, a module that cannot be\n"
+    "loaded or is refused (on Windows: no PiPL, a damaged one, a kind other than 'AEgx', no\n"
+    "x64 entry point), an entry point that returned an\n"
     "error, an output that could not be written whole (the file of that name is then left as\n"
     "it was; standard output included) or memory that ran out outside the module.\n";
 
