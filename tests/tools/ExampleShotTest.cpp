@@ -1,13 +1,16 @@
 // The example shot as an artist sees it once imported: written in the format's axes (y up), its
-// camera frames the picture from the middle of it and the sea lies flat below the horizon.
+// camera frames the picture from the middle of it and the sea lies flat below the horizon; and
+// simhost run as a release archive holds it, beside the plug-in.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "RunProgram.h"
+#include "files/TestTempDir.h"
 
 namespace {
 
@@ -74,6 +77,21 @@ TEST(ExampleShot, TheCameraFramesThePictureAndTheSeaLiesBelowTheHorizon) {
     }
     EXPECT_TRUE(sea);
     EXPECT_TRUE(j["warnings"].empty()) << j["warnings"].dump(1);
+}
+
+// As a release archive holds them: simhost and the plug-in side by side, no --plugin needed.
+TEST(ExampleShot, SimhostFindsThePluginBesideItself) {
+    const fixture::TempDir dir;
+    namespace fs = std::filesystem;
+    const fs::path simhost = dir.path() / fs::u8path(SIMHOST_PROGRAM).filename();
+    const fs::path module = dir.path() / fs::u8path(KARVOS_MODULE_PATH).filename();
+    fs::copy_file(fs::u8path(SIMHOST_PROGRAM), simhost);
+    fs::copy_file(fs::u8path(KARVOS_MODULE_PATH), module);
+    fs::permissions(simhost, fs::perms::owner_all, fs::perm_options::add);
+    const test_process::ProgramRun run = test_process::RunProgram(
+        simhost.u8string(), {"import", KARVOS_SOURCE_DIR "/examples/shot.aec"});
+    EXPECT_EQ(run.exit_code, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("loading " + module.u8string() + "\n"), std::string::npos) << run.out;
 }
 
 }  // namespace
