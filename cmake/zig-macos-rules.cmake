@@ -1,5 +1,5 @@
-# How the macOS module is linked in a zig-macos.cmake build: by ld64.lld as a Mach-O bundle,
-# with the C++ runtime zig builds for the target linked in. Read after CMake's own rules for
+# How the macOS module and the tools are linked in a zig-macos.cmake build: by ld64.lld as a
+# Mach-O bundle or executable, with the C++ runtime zig builds for the target linked in. Read after CMake's own rules for
 # Darwin, whose link rule calls the compiler.
 
 # The archives zig builds for the target: linking a small library with libc++ shows where they
@@ -57,6 +57,7 @@ foreach(archive IN LISTS KARVOS_MACOS_RUNTIME)
     string(APPEND karvos_runtime_args " \"${archive}\"")
 endforeach()
 
+# -S: no debug notes (stabs), which would name the folders zig built its runtime in.
 foreach(lang C CXX)
     # zig passes no -v to a linker (CMake's compiler checks ask for the compiler's alone).
     set(CMAKE_${lang}_VERBOSE_FLAG "-v")
@@ -64,5 +65,8 @@ foreach(lang C CXX)
     set(CMAKE_${lang}_LINKER_WRAPPER_FLAG " ")
     set(CMAKE_${lang}_LINKER_WRAPPER_FLAG_SEP)
     set(CMAKE_${lang}_CREATE_SHARED_MODULE
-        "\"${KARVOS_LD64}\" -arch ${CMAKE_OSX_ARCHITECTURES} -bundle -platform_version macos ${CMAKE_OSX_DEPLOYMENT_TARGET} ${CMAKE_OSX_DEPLOYMENT_TARGET} -dead_strip -F \"${KARVOS_MACOS_FRAMEWORKS}\" <LINK_FLAGS> -o <TARGET> <OBJECTS> <LINK_LIBRARIES>${karvos_runtime_args} \"${KARVOS_MACOS_LIBSYSTEM}\"")
+        "\"${KARVOS_LD64}\" -arch ${CMAKE_OSX_ARCHITECTURES} -bundle -platform_version macos ${CMAKE_OSX_DEPLOYMENT_TARGET} ${CMAKE_OSX_DEPLOYMENT_TARGET} -dead_strip -S -F \"${KARVOS_MACOS_FRAMEWORKS}\" <LINK_FLAGS> -o <TARGET> <OBJECTS> <LINK_LIBRARIES>${karvos_runtime_args} \"${KARVOS_MACOS_LIBSYSTEM}\"")
+    # The tools (simhost, vlmtool): executables with the same runtime, starting at main.
+    set(CMAKE_${lang}_LINK_EXECUTABLE
+        "\"${KARVOS_LD64}\" -arch ${CMAKE_OSX_ARCHITECTURES} -execute -platform_version macos ${CMAKE_OSX_DEPLOYMENT_TARGET} ${CMAKE_OSX_DEPLOYMENT_TARGET} -dead_strip -S -F \"${KARVOS_MACOS_FRAMEWORKS}\" <LINK_FLAGS> -o <TARGET> <OBJECTS> <LINK_LIBRARIES>${karvos_runtime_args} \"${KARVOS_MACOS_LIBSYSTEM}\"")
 endforeach()

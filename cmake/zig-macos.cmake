@@ -45,7 +45,7 @@ set(CMAKE_CXX_FLAGS_INIT "-F${KARVOS_MACOS_FRAMEWORKS}")
 
 find_program(KARVOS_LD64 NAMES ld64.lld-${KARVOS_LLVM_VERSION} ld64.lld REQUIRED)
 
-# The compilers' checks compile without linking: this build links only the module, through
+# The compilers' checks compile without linking: this build links the module and the tools through
 # the rule below.
 set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 set(CMAKE_USER_MAKE_RULES_OVERRIDE ${CMAKE_CURRENT_LIST_DIR}/zig-macos-rules.cmake)

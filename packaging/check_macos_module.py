@@ -3,6 +3,8 @@
 Mach-O executable:
 
   check_macos_module.py BUNDLE.plugin
+  check_macos_module.py --executable TOOL...
+
 
 - Contents/Info.plist names the executable (CFBundleExecutable) in Contents/MacOS/;
 - the executable is a universal (fat) file with exactly an x86_64 and an arm64 slice;
@@ -16,6 +18,10 @@ Mach-O executable:
   no unsigned code); an x86_64 signature, where there is one, is checked alike;
 - the resource file's plug-in property list names the entry point for both processors.
 
+With --executable each file is checked as a universal command-line program instead: the same
+slices, minimum, libraries, bindings and signatures, each slice an executable (MH_EXECUTE) that
+starts at its main (LC_MAIN) and is position independent (PIE); no exports are asked for.
+
 Prints what it found; exit 0 when all holds, 1 otherwise.
 """
 import argparse
@@ -27,8 +33,11 @@ import sys
 
 CPU_TYPES = {0x01000007: "x86_64", 0x0100000C: "arm64"}
 MH_MAGIC_64 = 0xFEEDFACF
+MH_EXECUTE = 2
 MH_BUNDLE = 8
 REQUIRED_FLAGS = {0x1: "NOUNDEFS", 0x4: "DYLDLINK", 0x80: "TWOLEVEL"}
+MH_PIE = 0x200000
+LC_MAIN = 0x80000028
 
 LC_SYMTAB = 0x2
 LC_SEGMENT_64 = 0x19
@@ -334,10 +343,18 @@ def check_signature(image, label, problems):
             ", %d special slots" % special_slots if special_slots else ""))
 
 
-def check_slice(image, label, minimum, plist_minimum, problems):
-    if image.filetype != MH_BUNDLE:
+def check_slice(image, label, minimum, plist_minimum, problems, executable=False):
+    required = dict(REQUIRED_FLAGS)
+    if executable:
+        required[MH_PIE] = "PIE"
+        if image.filetype != MH_EXECUTE:
+            problems.append("%s: file type %d, not an executable (MH_EXECUTE)"
+                            % (label, image.filetype))
+        if not image.command(LC_MAIN):
+            problems.append("%s: no LC_MAIN: the loader finds no main to start" % label)
+    elif image.filetype != MH_BUNDLE:
         problems.append("%s: file type %d, not a bundle (MH_BUNDLE)" % (label, image.filetype))
-    missing = [name for bit, name in REQUIRED_FLAGS.items() if not image.flags & bit]
+    missing = [name for bit, name in required.items() if not image.flags & bit]
     if missing:
         problems.append("%s: flags %#x lack %s" % (label, image.flags, ", ".join(missing)))
 
@@ -357,9 +374,10 @@ def check_slice(image, label, minimum, plist_minimum, problems):
             problems.append("%s: minos %s is after Info.plist's LSMinimumSystemVersion %s"
                             % (label, version_text(minos), version_text(plist_minimum)))
 
-    exports = image.exports()
-    print("%s: exports %s" % (label, ", ".join(exports) or "nothing"))
-    if exports != [EXPORT]:
+    exports = [] if executable else image.exports()
+    if not executable:
+        print("%s: exports %s" % (label, ", ".join(exports) or "nothing"))
+    if not executable and exports != [EXPORT]:
         problems.append("%s: exports %d names (%s), not %s alone"
                         % (label, len(exports), ", ".join(exports[:5]), EXPORT))
 
@@ -442,12 +460,48 @@ def check_property_list(bundle, problems):
     print("%s: PiPL with the entry points mi64, ma64" % files[0])
 
 
+def check_slices(data, minimum, plist_minimum, problems, executable):
+    slices = fat_slices(data)
+    print("slices: " + ", ".join(sorted(slices)))
+    if sorted(slices) != ["arm64", "x86_64"]:
+        problems.append("slices %s, not exactly x86_64 and arm64" % ", ".join(sorted(slices)))
+    for name in sorted(slices):
+        image = Slice(slices[name])
+        if CPU_TYPES.get(image.cputype) != name:
+            problems.append("%s: the slice's own header says cpu type %#x" % (name, image.cputype))
+        check_slice(image, name, minimum, plist_minimum, problems, executable)
+
+
+def check_executables(paths, minimum):
+    problems = []
+    for path in paths:
+        found = []
+        print("== %s" % path)
+        try:
+            with open(path, "rb") as handle:
+                check_slices(handle.read(), minimum, None, found, executable=True)
+        except (OSError, ValueError, struct.error, IndexError) as error:
+            found.append("unreadable executable: %s" % error)
+        problems += ["%s: %s" % (os.path.basename(path), problem) for problem in found]
+    return problems
+
+
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    parser.add_argument("bundle")
+    parser.add_argument("paths", nargs="+", metavar="BUNDLE|TOOL")
+    parser.add_argument("--executable", action="store_true",
+                        help="check command-line executables instead of a plug-in bundle")
     parser.add_argument("--minos", default="11.0",
                         help="the oldest macOS the slices may name (default 11.0)")
     args = parser.parse_args(argv)
+    if args.executable:
+        problems = check_executables(args.paths, version_number(args.minos))
+        for problem in problems:
+            print("FAIL: " + problem)
+        return 1 if problems else 0
+    if len(args.paths) != 1:
+        parser.error("one bundle at a time")
+    args.bundle = args.paths[0]
     problems = []
     try:
         with open(os.path.join(args.bundle, "Contents", "Info.plist"), "rb") as handle:
@@ -462,16 +516,8 @@ def main(argv):
         plist_minimum = plist.get("LSMinimumSystemVersion")
         plist_minimum = version_number(plist_minimum) if plist_minimum else None
         with open(executable, "rb") as handle:
-            slices = fat_slices(handle.read())
-        print("slices: " + ", ".join(sorted(slices)))
-        if sorted(slices) != ["arm64", "x86_64"]:
-            problems.append("slices %s, not exactly x86_64 and arm64" % ", ".join(sorted(slices)))
-        for name in sorted(slices):
-            image = Slice(slices[name])
-            if CPU_TYPES.get(image.cputype) != name:
-                problems.append("%s: the slice's own header says cpu type %#x"
-                                % (name, image.cputype))
-            check_slice(image, name, version_number(args.minos), plist_minimum, problems)
+            check_slices(handle.read(), version_number(args.minos), plist_minimum, problems,
+                         executable=False)
         check_property_list(args.bundle, problems)
     except (OSError, ValueError, struct.error, IndexError, plistlib.InvalidFileException) as error:
         problems.append("unreadable bundle: %s" % error)

@@ -18,6 +18,8 @@ it, from the one description of the plug-in (plugin.json).
   make_plugin_resources.py DESCRIPTION version-header OUT.h
       a C header defining KARVOS_PLUGIN_NAME and KARVOS_PLUGIN_VERSION (MAJOR.MINOR, as the
       bundle's short version string), for the tools' --version
+  make_plugin_resources.py DESCRIPTION version-text
+      prints MAJOR.MINOR alone (the release archives' names carry it)
 
 --set replaces a field of the description (a test makes plug-ins with another kind, or with
 no entry point: --set entry_point=). Exit 1 with a message on a bad description.
@@ -231,7 +233,7 @@ def main(argv):
         else:
             args.append(argv[i])
             i += 1
-    if len(args) < 3 or args[0] in ("-h", "--help"):
+    if len(args) < 2 or args[0] in ("-h", "--help"):
         sys.stdout.write(__doc__)
         return 0 if args and args[0] in ("-h", "--help") else 2
     description = load(args[0], settings)
@@ -250,6 +252,8 @@ def main(argv):
         write(args[2], info_plist(description, args[3], args[4] if len(args) == 5 else ""), False)
     elif what == "pkginfo" and len(args) == 3:
         write(args[2], pkginfo(description), True)
+    elif what == "version-text" and len(args) == 2:
+        sys.stdout.write(version_text(description) + "\n")
     elif what == "version-header" and len(args) == 3:
         write(args[2], version_header(description), False)
     else:

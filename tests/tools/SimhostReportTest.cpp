@@ -791,4 +791,37 @@ TEST(SimhostReportWriting, ATexturesReportShowsItsFrameAlphaAndChunkTree) {
     EXPECT_EQ(tree.front()->Text(), info.out);
 }
 
+// The timeline's axis in whole frames numbered as the document numbers them (from FROM), on
+// round numbers of frames where the frame rate has a fraction; the readout gets the first
+// frame's number. 23.976 fps, frames 1001 to 1240.
+TEST(SimhostReportWriting, TheTimeAxisCountsWholeFramesFromTheDocumentsFirstFrame) {
+    const fixture::TempDir dir;
+    dir.Write("plate.png", "not read");
+    const std::string aec = dir.Write(
+        "ntsc.aec",
+        "KARVOS 9X COMPOSITION\nRESOLUTION 32 16\nFROM 1001\nTO 1240\nRANGE 240\nFPS 23.976\n"
+        "COMPOSITION NRM \"shot\" {\n  FILE NRM PREMUL \"/r/plate.png\"\n}\nMARKER \"m\" 48\n");
+    const std::string report = dir.Path("ntsc.html");
+    const ProgramRun run =
+        Simhost({"import", aec, "--plugin", KARVOS_MODULE_PATH, "--report", report});
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    const Node page = html_tree::ParseStrict(Slurp(report));
+    const std::vector<const Node*> charts = ByClass(page, "timeline-chart");
+    ASSERT_EQ(charts.size(), 1u);
+    EXPECT_EQ(charts[0]->Attr("data-first-frame"), "1001");
+    std::vector<std::string> frames;
+    for (const Node* tick : ByClass(*charts[0], "tick")) {
+        for (const Node* label : ByClass(*tick, "frames")) frames.push_back(label->Text());
+    }
+    // Every 24 frames (the nominal rate), each a whole frame from 1001, to the composition's
+    // end (RANGE 240 over the whole frames per second, 23: 250 frames).
+    const std::vector<std::string> expected = {"1001", "1025", "1049", "1073", "1097", "1121",
+                                               "1145", "1169", "1193", "1217", "1241"};
+    EXPECT_EQ(frames, expected);
+    // The marker's title names its frame as a whole number too: 48 frames in.
+    const std::vector<const Node*> markers = ByClass(*charts[0], "comp-marker");
+    ASSERT_EQ(markers.size(), 1u);
+    EXPECT_NE(markers[0]->Text().find("frame 1049"), std::string::npos) << markers[0]->Text();
+}
+
 }  // namespace

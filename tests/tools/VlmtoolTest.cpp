@@ -187,7 +187,10 @@ TEST_F(VlmtoolTest, InfoShowsTheChunkTree) {
         "        'VlLy' v0 @409\n"
         "        'VlVx' v1 @519\n"
         "'ABCD' v-3 @599\n"
-        "68719476736 v0 @626\n",
+        "68719476736 v0 @626\n"
+        // Both pixels: grey 7 and 8 over the first channel's alpha 1 and 2.
+        "not premultiplied: colour exceeds alpha in 2 of 2 pixels (the host reads the colour as "
+        "premultiplied over black; vlmtool encode --premultiply makes it so)\n",
         info.out);
 
     // Two channels: decode keeps the first.
@@ -445,6 +448,12 @@ TEST_F(VlmtoolTest, InfoAsJsonHoldsWhatTheTextShows) {
                  std::to_string(chunk["version"].get<int64_t>()) + " @" +
                  std::to_string(chunk["offset"].get<int64_t>()) + "\n";
     }
+    // The texture's colour exceeds its alpha: the text says so after the tree.
+    EXPECT_EQ(false, j["premultiplied"]);
+    EXPECT_EQ(2, j["pixels_over_alpha"]);
+    lines +=
+        "not premultiplied: colour exceeds alpha in 2 of 2 pixels (the host reads the colour "
+        "as premultiplied over black; vlmtool encode --premultiply makes it so)\n";
     EXPECT_EQ(text.out, lines);
     EXPECT_EQ(110100, j["chunks"][4]["id"]);
 

@@ -90,7 +90,22 @@ void CollectComps(const simhost::Host& host, const Item& item, std::vector<const
     }
 }
 
-void WriteComp(std::ostream& out, const simhost::Host& host, const Item& comp) {
+// What the preflight found: one entry a warning, its kind, its item and what is wrong.
+void WriteWarnings(std::ostream& out, const std::vector<preflight::Warning>& warnings) {
+    if (warnings.empty()) {
+        return;
+    }
+    out << "<section id=\"warnings\">\n<h2>Warnings</h2>\n<ul class=\"warnings\">\n";
+    for (const preflight::Warning& w : warnings) {
+        out << "<li class=\"warning\" data-kind=\"" << EscapeHtml(w.kind)
+            << "\"><span class=\"kind\">" << EscapeHtml(w.kind) << "</span> <span class=\"item\">"
+            << EscapeHtml(w.item) << "</span>: " << EscapeHtml(w.text) << "</li>\n";
+    }
+    out << "</ul>\n</section>\n";
+}
+
+void WriteComp(std::ostream& out, const simhost::Host& host, const Item& comp,
+               std::int64_t first_frame) {
     const simhost::CompSettings& c = comp.comp;
     const std::vector<SceneObject> objects = SceneObjectsOf(host, comp);
     out << "<section class=\"comp\" id=\"" << CompSectionId(comp) << "\" data-comp-name=\""
@@ -101,7 +116,7 @@ void WriteComp(std::ostream& out, const simhost::Host& host, const Item& comp) {
         << " frames) \xC2\xB7 " << Count(host.LayersOf(comp.id).size(), "layer") << " \xC2\xB7 "
         << Count(c.markers.keyframes.size(), "marker") << "</p>\n";
     out << "<h3>Timeline</h3>\n";
-    WriteTimeline(out, host, comp, objects);
+    WriteTimeline(out, host, comp, objects, first_frame);
     if (!objects.empty()) {
         out << "<h3>Scene</h3>\n";
         WriteSceneViews(out, objects, c);
@@ -148,12 +163,13 @@ std::string RenderHtmlReport(const simhost::Host& host, const ImportReport& repo
         out << "</section>\n";
     }
     out << "</div>\n";
+    WriteWarnings(out, source.warnings);
     WriteMissingFootage(out, host, source.missing);
 
     std::vector<const Item*> comps;
     CollectComps(host, host.GetItem(0), &comps);
     for (const Item* comp : comps) {
-        WriteComp(out, host, *comp);
+        WriteComp(out, host, *comp, source.document_from.value_or(0));
     }
     if (report.via == ImportReport::Via::kAeio) {
         WriteTextureSection(out, host, report, source.handed);

@@ -163,7 +163,21 @@ const char kReportScript[] = R"js(
     var t0 = num(chart, 'data-t0'), t1 = num(chart, 'data-t1');
     var x0 = num(chart, 'data-x0'), x1 = num(chart, 'data-x1');
     var fps = num(chart, 'data-fps');
+    var first = num(chart, 'data-first-frame');
+    if (!isFinite(first)) first = 0;
     var width = chart.viewBox.baseVal.width;
+    function two(n) { return (n < 10 ? '0' : '') + n; }
+    // The whole frame shown at t in the document's numbering, its time and its timecode
+    // (hours:minutes:seconds:frames at the nominal rate, 24 for 23.976).
+    function when(t) {
+      if (!(isFinite(fps) && fps > 0)) return 't = ' + t.toFixed(3) + ' s';
+      var n = Math.floor(t * fps + 1e-6);
+      var rate = Math.round(fps);
+      var s = Math.floor(n / rate);
+      return 'frame ' + (n + first) + ' \u00b7 ' + t.toFixed(3) + ' s \u00b7 ' +
+          two(Math.floor(s / 3600)) + ':' + two(Math.floor(s / 60) % 60) + ':' + two(s % 60) +
+          ':' + two(n % rate);
+    }
     var cursor = chart.querySelector('.cursor');
     var readout = section.querySelector('.readout');
     var bars = chart.querySelectorAll('.bar');
@@ -200,8 +214,7 @@ const char kReportScript[] = R"js(
         tracks[i].now.setAttribute('cy', p.y);
         tracks[i].now.setAttribute('visibility', 'visible');
       }
-      var frame = isFinite(fps) && fps > 0 ? ' \u00b7 frame ' + (t * fps).toFixed(1) : '';
-      readout.textContent = 't = ' + t.toFixed(3) + ' s' + frame + (cameras ?
+      readout.textContent = when(t) + (cameras ?
           ' \u00b7 camera showing: ' + (active.length ? active.join(', ') : 'none') : '');
     }
     chart.addEventListener('pointermove', function (event) {

@@ -126,15 +126,21 @@ std::vector<Marker> MarkersOf(const simhost::CompSettings& comp) {
 
 class TimeAxis {
   public:
-    TimeAxis(double end, double fps) : end_(end), fps_(fps) {}
+    TimeAxis(double end, double fps, std::int64_t first_frame)
+        : end_(end), fps_(fps), first_frame_(first_frame) {}
     double X(double t) const { return kPlotLeft + t / end_ * (kPlotRight - kPlotLeft); }
     double End() const { return end_; }
-    std::string FrameText(double t) const { return fps_ > 0 ? SvgNumber(t * fps_) : "?"; }
+    // The whole frame shown at t, numbered as the document numbers its frames.
+    std::string FrameText(double t) const {
+        if (!(fps_ > 0)) return "?";
+        return std::to_string(static_cast<long long>(std::floor(t * fps_ + 1e-6)) + first_frame_);
+    }
     double Frame(double t) const { return t * fps_; }
 
   private:
     double end_;
     double fps_;
+    std::int64_t first_frame_;
 };
 
 // Comments placed on the first of the lines above the axis where they do not run into the one
@@ -209,22 +215,40 @@ void WriteRow(std::ostream& out, const Row& row, std::size_t index, double top,
     out << "</g>\n";
 }
 
-// Ticks that fall on whole frames and on round parts of a second where the frame rate allows
-// (every 6 frames at 24 fps is every quarter second), at most about a dozen of them; round
-// seconds otherwise.
+// Ticks on whole frames, at most about a dozen of them: on round parts of a second where the
+// frame rate allows (every 6 frames at 24 fps is every quarter second), else every round
+// number of frames (23.976 fps: every 24, 48, 120 ... frames). Times in seconds.
 std::vector<double> TimeTicks(double end, double fps) {
+    if (!(fps > 0)) return NiceTicks(0, end, 10);
+    std::vector<double> ticks;
     const long long whole = std::llround(fps);
-    if (fps > 0 && std::abs(fps - whole) < 1e-9) {
+    if (std::abs(fps - whole) < 1e-9) {
         const double seconds_steps[] = {0.25, 0.5, 1, 2, 5, 10, 15, 30, 60, 120, 300, 600, 1800};
         for (double step : seconds_steps) {
             const double frames = step * fps;
             if (std::abs(frames - std::round(frames)) > 1e-9 || end / step > 12) continue;
-            std::vector<double> ticks;
             for (long long k = 0; k * step <= end + 1e-9; ++k) ticks.push_back(k * step);
             return ticks;
         }
     }
-    return NiceTicks(0, end, 10);
+    // Round numbers of frames: multiples of the nominal rate (24 for 23.976, about a second)
+    // where they give at least four ticks, else 1, 2, 5, 10, 20, 50 ... frames; the smallest
+    // step that gives at most a dozen.
+    const double frames = end * fps;
+    auto smallest_fitting = [frames](long long unit) {
+        for (long long base = 1; base <= 100000000; base *= 10) {
+            for (long long m : {1, 2, 5}) {
+                if (frames / static_cast<double>(unit * base * m) <= 12) return unit * base * m;
+            }
+        }
+        return unit * 1000000000LL;
+    };
+    long long step = whole > 0 ? smallest_fitting(whole) : 0;
+    if (step == 0 || frames / static_cast<double>(step) < 4) step = smallest_fitting(1);
+    for (long long k = 0; k * step <= frames + 1e-6; ++k) {
+        ticks.push_back(static_cast<double>(k * step) / fps);
+    }
+    return ticks;
 }
 
 // A legend entry: a small picture drawn with the chart's own classes, and what it means.
@@ -293,7 +317,7 @@ void WriteTimelineLegend(std::ostream& out, const std::vector<Row>& rows, bool m
 }  // namespace
 
 void WriteTimeline(std::ostream& out, const simhost::Host& host, const simhost::Item& comp,
-                   const std::vector<SceneObject>& objects) {
+                   const std::vector<SceneObject>& objects, std::int64_t first_frame) {
     const std::vector<Row> rows = RowsOf(host, comp, objects);
     const std::vector<Marker> markers = MarkersOf(comp.comp);
     if (rows.empty() && markers.empty()) {
@@ -307,7 +331,7 @@ void WriteTimeline(std::ostream& out, const simhost::Host& host, const simhost::
     }
     for (const Marker& m : markers) end = std::max(end, m.time);
     if (!(end > 0) || !std::isfinite(end)) end = 1;
-    const TimeAxis axis(end, FrameRate(comp.comp));
+    const TimeAxis axis(end, FrameRate(comp.comp), first_frame);
 
     const std::vector<int> levels = MarkerLevels(markers, axis);
     const int used_levels =
@@ -324,7 +348,9 @@ void WriteTimeline(std::ostream& out, const simhost::Host& host, const simhost::
         << SvgNumber(kWidth) << " " << SvgNumber(height) << "\"" << NumAttr("width", kWidth)
         << NumAttr("height", height) << DataAttr("data-t0", 0) << DataAttr("data-t1", end)
         << NumAttr("data-x0", kPlotLeft) << NumAttr("data-x1", kPlotRight)
-        << DataAttr("data-fps", FrameRate(comp.comp)) << " role=\"img\" aria-label=\"Timeline\">\n";
+        << DataAttr("data-fps", FrameRate(comp.comp))
+        << Attr("data-first-frame", std::to_string(first_frame))
+        << " role=\"img\" aria-label=\"Timeline\">\n";
 
     // Rows first, so that ticks, markers and the cursor lie over them.
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -341,9 +367,9 @@ void WriteTimeline(std::ostream& out, const simhost::Host& host, const simhost::
         out << "<g class=\"tick\"" << DataAttr("data-time", t) << "><line" << NumAttr("x1", x)
             << NumAttr("y1", axis_y - 3) << NumAttr("x2", x) << NumAttr("y2", rows_bottom)
             << "/><text" << NumAttr("x", x) << NumAttr("y", axis_y - 18)
-            << " text-anchor=\"middle\">" << SvgNumber(t) << " s</text><text class=\"frames\""
-            << NumAttr("x", x) << NumAttr("y", axis_y - 5) << " text-anchor=\"middle\">"
-            << axis.FrameText(t) << "</text></g>";
+            << " text-anchor=\"middle\">" << SvgNumber(std::round(t * 100) / 100)
+            << " s</text><text class=\"frames\"" << NumAttr("x", x) << NumAttr("y", axis_y - 5)
+            << " text-anchor=\"middle\">" << axis.FrameText(t) << "</text></g>";
     }
     if (end > comp_end && comp_end > 0) {
         const double x = axis.X(comp_end);

@@ -7,6 +7,7 @@
 // time it spans (data-t0, data-t1) and where (data-x0, data-x1), for the page's cursor.
 #pragma once
 
+#include <cstdint>
 #include <ostream>
 #include <vector>
 
@@ -15,7 +16,9 @@
 
 namespace simhost_cli {
 
+// Frames are whole numbers counted from first_frame at the composition's start (the document's
+// FROM: the frames of a shot numbered 1001 onwards are labelled so).
 void WriteTimeline(std::ostream& out, const simhost::Host& host, const simhost::Item& comp,
-                   const std::vector<SceneObject>& objects);
+                   const std::vector<SceneObject>& objects, std::int64_t first_frame = 0);
 
 }  // namespace simhost_cli

@@ -103,14 +103,14 @@ void PrintLayer(std::ostream& out, const Layer& layer, std::size_t index, int de
 }
 
 void PrintItem(std::ostream& out, const Host& host, const Item& item, int depth,
-               const MissingFiles& missing) {
+               const MissingFiles& missing, const SequenceNotes& sequences) {
     out << Indent(depth) << simhost::ItemKindName(item.kind) << " " << Quoted(item.name) << " ["
         << item.id << "]";
     switch (item.kind) {
         case ItemKind::kFolder:
             out << "\n";
             for (std::size_t child : item.children) {
-                PrintItem(out, host, host.GetItem(child), depth + 1, missing);
+                PrintItem(out, host, host.GetItem(child), depth + 1, missing, sequences);
             }
             return;
         case ItemKind::kComp: {
@@ -135,7 +135,8 @@ void PrintItem(std::ostream& out, const Host& host, const Item& item, int depth,
             const simhost::Footage& f = *host.FootageOf(item.id);
             out << "  " << Printable(f.path);
             if (f.sequence) {
-                out << "  (sequence)";
+                const auto note = sequences.find(item.id);
+                out << "  (sequence" << (note != sequences.end() ? ": " + note->second : "") << ")";
             }
             if (f.layer_key) {
                 out << "  (layer " << f.layer_key->layer_indexL << ")";
@@ -194,14 +195,15 @@ void PrintRegistrations(std::ostream& out, const Host& host) {
     }
 }
 
-void PrintProject(std::ostream& out, const Host& host, const MissingFiles& missing) {
+void PrintProject(std::ostream& out, const Host& host, const MissingFiles& missing,
+                  const SequenceNotes& sequences) {
     out << "Project\n";
     const Item& root = host.GetItem(0);
     if (root.children.empty()) {
         out << "  (empty)\n";
     }
     for (std::size_t child : root.children) {
-        PrintItem(out, host, host.GetItem(child), 1, missing);
+        PrintItem(out, host, host.GetItem(child), 1, missing, sequences);
     }
 }
 
@@ -267,6 +269,12 @@ void PrintMessages(std::ostream& out, const Host& host) {
     }
     for (const simhost::Message& m : host.Messages()) {
         out << "  " << Printable(m.text) << "\n";
+    }
+    // The message a user sees names a line; why reading stopped there the plug-in writes to the
+    // application's debug log, shown beside it.
+    for (const simhost::DebugLogEntry& entry : host.DebugLog()) {
+        out << "  (debug log, " << Printable(entry.event_type) << ": " << Printable(entry.info)
+            << ")\n";
     }
 }
 

@@ -1,7 +1,9 @@
 // The host's project as an indented tree the user can read, followed by the messages.
 #pragma once
 
+#include <map>
 #include <ostream>
+#include <string>
 
 #include "MissingFootage.h"
 #include "simhost/SimHost.h"
@@ -9,9 +11,15 @@
 namespace simhost_cli {
 
 void PrintRegistrations(std::ostream& out, const simhost::Host& host);
-// Placeholders found in missing say where their files were looked for.
+// What lies on disk of each image sequence ("96 frames of shot_fg_####.png on disk, 0001 to
+// 0096"), by the footage item's id.
+using SequenceNotes = std::map<std::size_t, std::string>;
+
+// Placeholders found in missing say where their files were looked for; sequences found in
+// sequences what frames they have on disk.
 void PrintProject(std::ostream& out, const simhost::Host& host,
-                  const MissingFiles& missing = MissingFiles());
+                  const MissingFiles& missing = MissingFiles(),
+                  const SequenceNotes& sequences = SequenceNotes());
 // The in-spec of a texture import.
 void PrintFootage(std::ostream& out, const simhost::InSpec& in_spec);
 // The handlers a texture import called in order, each draw with its result, the aux files.

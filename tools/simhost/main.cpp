@@ -3,6 +3,7 @@
 #include <iostream>
 #include <new>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "AtomicFile.h"
@@ -17,13 +18,25 @@
 
 namespace {
 
-// The module built beside the binary: <dir of simhost>/../lib/karvos_import with the suffix of
-// this system's plug-in modules (.aex on Windows, .so elsewhere).
+// The plug-in simhost loads when --plugin names none: the one beside simhost, as a release
+// archive holds them (karvos_import.aex on Windows, the bundle's executable on macOS,
+// karvos_import.so elsewhere), else the one a build tree holds in lib/ beside bin/.
 std::string DefaultModule(const char* argv0) {
-    const std::filesystem::path exe = simhost::PathFromUtf8(tool_process::ExecutablePath(argv0));
+    const std::filesystem::path dir =
+        simhost::PathFromUtf8(tool_process::ExecutablePath(argv0)).parent_path();
     const std::string name = std::string("karvos_import") + simhost::ModuleLibrary::kFileSuffix;
-    return simhost::Utf8FromPath(
-        (exe.parent_path() / ".." / "lib" / name).lexically_normal().make_preferred());
+#if defined(__APPLE__)
+    const std::filesystem::path beside =
+        dir / "KARVOS 9X Import.plugin" / "Contents" / "MacOS" / "KARVOS 9X Import";
+#else
+    const std::filesystem::path beside = dir / name;
+#endif
+    const std::filesystem::path built = dir / ".." / "lib" / name;
+    std::error_code ec;
+    const std::filesystem::path& chosen =
+        std::filesystem::is_regular_file(beside, ec) || !std::filesystem::exists(built, ec) ? beside
+                                                                                            : built;
+    return simhost::Utf8FromPath(chosen.lexically_normal().make_preferred());
 }
 
 }  // namespace
@@ -37,7 +50,7 @@ int main(int argc, char** argv) {
         options = simhost_cli::ParseCommandLine(args);
     } catch (const simhost_cli::UsageError& e) {
         // The arguments are the user's, shown as they are but for their control characters.
-        std::cerr << "simhost: " << Printable(e.what()) << "\n" << simhost_cli::kUsage << "\n";
+        std::cerr << "simhost: " << Printable(e.what()) << "\n" << simhost_cli::Usage() << "\n";
         return 2;
     }
     if (options.version) {
@@ -45,7 +58,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.help) {
-        std::cout << simhost_cli::kUsage << "\n\n" << simhost_cli::kHelp;
+        std::cout << simhost_cli::Usage() << "\n\n" << simhost_cli::Help();
         std::string why;
         if (!FlushStandardOutput(&why)) {
             std::cerr << "simhost: " << why << "\n";

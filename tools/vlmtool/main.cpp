@@ -9,8 +9,10 @@
 #include <exception>
 #include <new>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AlphaScale.h"
@@ -136,16 +138,50 @@ nlohmann::json InfoJson(const std::string& path, const TextureInfo& info) {
     return json;
 }
 
+// How many pixels of a texture with alpha hold a colour sample above their alpha: the host
+// reads a texture's colour as premultiplied over black, so such a texture was encoded from
+// straight colour. None when the texture has no alpha or cannot be decoded.
+std::optional<std::pair<std::size_t, std::size_t>> PixelsOverAlpha(const std::string& path) {
+    ToolImage image;
+    VLMImageFilter filter;
+    if (filter.LoadImage(path.c_str(), &image) == 0 || !image.HasAlpha() || image.TooLarge()) {
+        return std::nullopt;
+    }
+    const std::size_t pixels = image.Alpha().size();
+    const std::size_t samples = pixels == 0 ? 0 : image.Colour().size() / pixels;
+    std::size_t over = 0;
+    for (std::size_t i = 0; i < pixels; ++i) {
+        bool above = false;
+        for (std::size_t c = 0; c < samples; ++c) {
+            above = above || image.Colour()[i * samples + c] > image.Alpha()[i];
+        }
+        over += above;
+    }
+    return std::make_pair(over, pixels);
+}
+
 int Info(const std::string& path, bool json) {
     const TextureInfo info = InspectTexture(path);
     if (!info.opened && info.error == 0) {
         return Fail(path, "cannot open the file");
     }
-    // Names are shown as given; bytes that are not UTF-8 are replaced in the JSON.
-    const std::string text =
-        json ? InfoJson(path, info).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) +
-                   "\n"
-             : ChunkTreeText(info);
+    const auto over = info.error == 0 ? PixelsOverAlpha(path) : std::nullopt;
+    std::string text;
+    if (json) {
+        nlohmann::json object = InfoJson(path, info);
+        object["premultiplied"] = over ? nlohmann::json(over->first == 0) : nlohmann::json();
+        object["pixels_over_alpha"] = over ? nlohmann::json(over->first) : nlohmann::json();
+        // Names are shown as given; bytes that are not UTF-8 are replaced in the JSON.
+        text = object.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    } else {
+        text = ChunkTreeText(info);
+        if (over && over->first != 0) {
+            text += "not premultiplied: colour exceeds alpha in " + std::to_string(over->first) +
+                    " of " + std::to_string(over->second) +
+                    " pixels (the host reads the colour as premultiplied over black; "
+                    "vlmtool encode --premultiply makes it so)\n";
+        }
+    }
     std::fputs(text.c_str(), stdout);
     if (info.error != 0) {
         std::fprintf(stderr, "vlmtool: %s: %s\n", Printable(path).c_str(),
