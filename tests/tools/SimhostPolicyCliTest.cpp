@@ -159,7 +159,9 @@ TEST(SimhostPolicyCli, DepthAsksForWorldsOfThatDepth) {
         }
         const ProgramRun run = ImportFake("deep.fkt", "6 2", options);
         ASSERT_EQ(run.exit_code, 0) << run.err;
-        for (const nlohmann::json& draw : Json(run)["footage"]["draws"]) {
+        const nlohmann::json j = Json(run);
+        ASSERT_EQ(j["footage"]["draws"].size(), 2u);
+        for (const nlohmann::json& draw : j["footage"]["draws"]) {
             EXPECT_EQ(draw["depth"], std::stoi(depth));
         }
     }
