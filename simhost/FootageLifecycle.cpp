@@ -1,8 +1,9 @@
 // The life of a texture footage item as the host's guide documents it for an AEIO module, from
 // the check that the file is importable to the in-spec's disposal, with the thumbnail, the
 // frame at the requested resolution, saving and reopening the project and Collect Files along
-// the way. Every value the host reads back from a handler is poisoned before the call, so a
-// handler that succeeds without setting it is caught instead of handing the host garbage.
+// the way. Every value the host reads back from a handler is pre-set before the call to the
+// host's neutral value, or with HostPolicy::poison_outputs poisoned, so that a handler that
+// succeeds without setting it is caught instead of handing the host garbage.
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -39,6 +40,18 @@ bool StillPoisoned(const T& value) {
 template <std::size_t N>
 bool Terminated(const A_char (&text)[N]) {
     return std::find(text, text + N, '\0') != text + N;
+}
+
+// The pixel aspect the host's user guide gives for footage of that frame size when its module
+// does not say (D1/DV NTSC and PAL); square pixels for any other size.
+A_Ratio GuessedPixelAspect(A_long width, A_long height) {
+    if (width == 720 && (height == 486 || height == 480)) {
+        return {91, 100};
+    }
+    if (width == 720 && height == 576) {
+        return {109, 100};
+    }
+    return {1, 1};
 }
 
 // ceil(size * num / den).
@@ -89,7 +102,7 @@ void Host::ThumbnailScale(A_long width, A_long height, A_long* num, A_u_long* de
 namespace {
 
 // One texture footage item's life, a step per function, in the order the host's guide gives.
-// Each step returns false when the life ends there.
+// Verify and Open return false when the life ends there.
 class FootageLife {
   public:
     FootageLife(Host& host, HostState& state, std::size_t module, const std::string& path,
@@ -106,7 +119,8 @@ class FootageLife {
           options_(options),
           report_(*report),
           last_thumbnail_(*last_thumbnail),
-          last_frame_(*last_frame) {}
+          last_frame_(*last_frame),
+          policy_(state.config.policy) {}
 
     // Is the file importable?
     bool Verify() {
@@ -114,8 +128,10 @@ class FootageLife {
             report_.importable = true;
             return true;
         }
-        A_Boolean importable;
-        Poison(&importable);
+        A_Boolean importable = policy_.verify_preset;
+        if (policy_.poison_outputs) {
+            Poison(&importable);
+        }
         Called("AEIO_VerifyFileImportable");
         report_.verify_result =
             fb_.AEIO_VerifyFileImportable(basic_, module_.info.sig, PathZ(), &importable);
@@ -123,7 +139,7 @@ class FootageLife {
             report_.importable = false;
             return false;
         }
-        if (StillPoisoned(importable)) {
+        if (LeftUnset(importable)) {
             Unset("AEIO_VerifyFileImportable", "its answer");
             report_.importable = false;
             return false;
@@ -143,6 +159,7 @@ class FootageLife {
             report_.dispose_result = DisposeInSpec(in_spec_h_);
             return false;
         }
+        ReadPixelAspect();
         return true;
     }
 
@@ -152,7 +169,7 @@ class FootageLife {
             return;
         }
         AEIO_Verbiage verbiage;
-        Poison(&verbiage);
+        Preset(&verbiage);
         const std::string name = FileNameOf(path_).substr(0, sizeof verbiage.name - 1);
         std::memcpy(verbiage.name, name.c_str(), name.size() + 1);
         Called("AEIO_GetInSpecInfo");
@@ -162,7 +179,7 @@ class FootageLife {
         }
         AEIO_InSpecH folderH = host_.NewInSpec();
         AEIO_Verbiage folder;
-        Poison(&folder);
+        Preset(&folder);
         Called("AEIO_GetInSpecInfo");
         const A_Err folderErr = fb_.AEIO_GetInSpecInfo(basic_, folderH, &folder);
         if (folderErr != A_Err_NONE) {
@@ -179,17 +196,17 @@ class FootageLife {
             return;
         }
         A_u_long count;
-        Poison(&count);
+        Preset(&count);
         Called("AEIO_CountUserData");
         const A_Err err = fb_.AEIO_CountUserData(basic_, in_spec_h_, 0, 0x7FFFFFFF, &count);
-        if (err == A_Err_NONE && StillPoisoned(count)) {
+        if (err == A_Err_NONE && LeftUnset(count)) {
             Unset("AEIO_CountUserData", "the count");
         } else if (err == A_Err_NONE && count > 0 && fb_.AEIO_GetUserData != nullptr) {
             AEIO_Handle data;
-            Poison(&data);
+            Preset(&data);
             Called("AEIO_GetUserData");
             if (fb_.AEIO_GetUserData(basic_, in_spec_h_, 0, 0, 0x7FFFFFFF, &data) == A_Err_NONE &&
-                StillPoisoned(data)) {
+                LeftUnset(data)) {
                 Unset("AEIO_GetUserData", "the data handle");
             }
         }
@@ -242,10 +259,10 @@ class FootageLife {
             return;
         }
         A_long files;
-        Poison(&files);
+        Preset(&files);
         Called("AEIO_NumAuxFiles");
         const A_Err err = fb_.AEIO_NumAuxFiles(basic_, in_spec_h_, &files);
-        if (err == A_Err_NONE && StillPoisoned(files)) {
+        if (err == A_Err_NONE && LeftUnset(files)) {
             Unset("AEIO_NumAuxFiles", "the number of files");
         } else if (err == A_Err_NONE && fb_.AEIO_GetNthAuxFileSpec != nullptr) {
             for (A_long n = 0; n < files; ++n) {
@@ -267,6 +284,32 @@ class FootageLife {
     }
 
   private:
+    // What the host leaves in a value the handler is to set: its neutral value (all zero: 0,
+    // null, empty text), or the poison.
+    template <class T>
+    void Preset(T* value) const {
+        std::memset(static_cast<void*>(value), policy_.poison_outputs ? kPoison : 0, sizeof(T));
+    }
+    // Whether a handler left a poisoned value as it was (never, without the poison).
+    template <class T>
+    bool LeftUnset(const T& value) const {
+        return policy_.poison_outputs && StillPoisoned(value);
+    }
+
+    // The footage's pixel aspect as the host reads it: the module's (square when it set none)
+    // when it declares AEIO_MFlag_HSF_AWARE, else the host's guess from the frame size.
+    void ReadPixelAspect() {
+        if ((module_.info.flags & AEIO_MFlag_HSF_AWARE) != 0) {
+            return;
+        }
+        InSpec& in_spec = state_.in_specs[in_spec_];
+        in_spec.pixel_aspect = A_Ratio{1, 1};
+        in_spec.pixel_aspect_guessed = policy_.guess_pixel_aspect;
+        if (policy_.guess_pixel_aspect) {
+            in_spec.pixel_aspect = GuessedPixelAspect(Width(), Height());
+        }
+    }
+
     const A_UTF16Char* PathZ() const {
         return reinterpret_cast<const A_UTF16Char*>(path16_.c_str());
     }
@@ -299,12 +342,14 @@ class FootageLife {
         record.scale_num = num;
         record.scale_den = den;
         record.region = region;
+        record.depth = policy_.depth;
         std::unique_ptr<FrameWorld> world;
         if (fb_.AEIO_DrawSparseFrame == nullptr) {
             report_.problem = "the module has no AEIO_DrawSparseFrame";
         } else {
             try {
-                world = std::make_unique<FrameWorld>(record.width, record.height);
+                world = std::make_unique<FrameWorld>(record.width, record.height, 16, false,
+                                                     record.depth);
             } catch (const std::exception&) {
                 report_.problem = "the host cannot make a frame of " +
                                   std::to_string(record.width) + "x" +
@@ -337,7 +382,7 @@ class FootageLife {
             return false;
         }
         AEIO_Handle flatH;
-        Poison(&flatH);
+        Preset(&flatH);
         Called("AEIO_FlattenOptions");
         const A_Err err = fb_.AEIO_FlattenOptions(basic_, in_spec_h_, &flatH);
         std::size_t block = 0;
@@ -346,7 +391,7 @@ class FootageLife {
                                             std::to_string(err));
             return false;
         }
-        if (StillPoisoned(flatH)) {
+        if (LeftUnset(flatH)) {
             Unset("AEIO_FlattenOptions", "the flat options handle");
             return false;
         }
@@ -385,13 +430,13 @@ class FootageLife {
 
     void CollectFile(A_long n) {
         AEGP_MemHandle pathH;
-        Poison(&pathH);
+        Preset(&pathH);
         Called("AEIO_GetNthAuxFileSpec");
         if (fb_.AEIO_GetNthAuxFileSpec(basic_, in_spec_h_, 0, n, &pathH) != A_Err_NONE) {
             return;
         }
         std::size_t block = 0;
-        if (StillPoisoned(pathH)) {
+        if (LeftUnset(pathH)) {
             Unset("AEIO_GetNthAuxFileSpec", "the path handle");
         } else if (pathH == nullptr) {
             return;
@@ -419,6 +464,7 @@ class FootageLife {
     ImportReport& report_;
     std::unique_ptr<FrameWorld>& last_thumbnail_;
     std::unique_ptr<FrameWorld>& last_frame_;
+    const HostPolicy& policy_;
     AEIO_InSpecH in_spec_h_ = nullptr;
     std::size_t in_spec_ = 0;
 };

@@ -163,6 +163,34 @@ A_Err op::AEGP_SetInSpecAlphaLabel(AEIO_InSpecH inH, const AEIO_AlphaLabel* alph
                      });
 }
 
+A_Err op::AEGP_GetInSpecHSF(AEIO_InSpecH inH, A_Ratio* hsfP) {
+    return RunOp(Op::AEGP_GetInSpecHSF, [&](Call& call) -> A_Err {
+        call.Args([&] { return HandleText(inH); });
+        std::size_t index;
+        if (const char* why = call.state.ResolveInSpec(inH, &index)) {
+            return call.Refuse("inH", why);
+        }
+        if (hsfP == nullptr) {
+            return call.Refuse("hsfP", "null out-pointer");
+        }
+        *hsfP = call.state.in_specs[index].pixel_aspect.value_or(A_Ratio{1, 1});
+        return A_Err_NONE;
+    });
+}
+
+// The footage's pixel aspect; the host takes it only from a module that declares
+// AEIO_MFlag_HSF_AWARE (for another it guesses after AEIO_InitInSpecFromFile).
+A_Err op::AEGP_SetInSpecHSF(AEIO_InSpecH inH, const A_Ratio* hsfP) {
+    return SetInSpec(Op::AEGP_SetInSpecHSF, inH, RatioText(hsfP),
+                     [&](Call& call, InSpec& in_spec) -> A_Err {
+                         if (const char* why = CheckRatio(hsfP)) {
+                             return call.Refuse("hsfP", why);
+                         }
+                         in_spec.pixel_aspect = *hsfP;
+                         return A_Err_NONE;
+                     });
+}
+
 A_Err op::AEGP_GetOutSpecFilePath(AEIO_OutSpecH outH, AEGP_MemHandle* file_pathPH,
                                   A_Boolean* file_reservedPB) {
     return RunOp(Op::AEGP_GetOutSpecFilePath, [&](Call& call) -> A_Err {
@@ -194,6 +222,7 @@ void AeioMessageFunc(A_Err err_number, const A_char* messageZ) {
             return call.Refuse("messageZ", "null");
         }
         call.state.messages.push_back({EightBitToUtf8(messageZ), "msg_func", err_number});
+        ReportDialogWhenHeadless(call);
         return A_Err_NONE;
     });
 }

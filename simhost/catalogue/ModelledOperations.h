@@ -24,6 +24,7 @@ A_Err AEGP_RegisterImportFlavorFileTypes(AE_FIM_ImportFlavorRef, A_long, const A
                                          A_long, const AEIO_FileKind*);
 A_Err AEGP_RegisterImportFlavorImportCallbacks(AE_FIM_ImportFlavorRef, AE_FIM_ImportFlags,
                                                const AE_FIM_ImportCallbacks*);
+A_Err AEGP_SetImportedItem(AE_FIM_ImportOptions, AEGP_ItemH);
 A_Err AEGP_NewFootage(AEGP_PluginID, const A_UTF16Char*, const AEGP_FootageLayerKey*,
                       const AEGP_FileSequenceImportOptions*, AEGP_InterpretationStyle, void*,
                       AEGP_FootageH*);
@@ -41,6 +42,8 @@ A_Err AEGP_SetInSpecSize(AEIO_InSpecH, AEIO_FileSize);
 A_Err AEGP_SetInSpecAlphaLabel(AEIO_InSpecH, const AEIO_AlphaLabel*);
 A_Err AEGP_SetInSpecDuration(AEIO_InSpecH, const A_Time*);
 A_Err AEGP_SetInSpecDimensions(AEIO_InSpecH, A_long, A_long);
+A_Err AEGP_GetInSpecHSF(AEIO_InSpecH, A_Ratio*);
+A_Err AEGP_SetInSpecHSF(AEIO_InSpecH, const A_Ratio*);
 A_Err AEGP_GetOutSpecFilePath(AEIO_OutSpecH, AEGP_MemHandle*, A_Boolean*);
 A_Err AEGP_CreateNewFolder(const A_UTF16Char*, AEGP_ItemH, AEGP_ItemH*);
 A_Err AEGP_InsertKeyframe(AEGP_StreamRefH, AEGP_LTimeMode, const A_Time*, AEGP_KeyframeIndex*);
@@ -82,6 +85,7 @@ A_Err AEGP_SetStreamValue(AEGP_PluginID, AEGP_StreamRefH, AEGP_StreamValue*);
 A_Err AEGP_ReportInfo(AEGP_PluginID, const A_char*);
 A_Err AEGP_StartUndoGroup(const A_char*);
 A_Err AEGP_EndUndoGroup();
+A_Err AEGP_GetSuppressInteractiveUI(A_Boolean*);
 A_Err AEGP_WriteToDebugLog(const A_char*, const A_char*, const A_char*);
 PF_Err PF_SetProjectDirty();
 PF_Err PF_SaveProject();

@@ -827,11 +827,11 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_RegisterImportFlavor, 33, true},
     {Op::AEGP_RegisterImportFlavorFileTypes, 33, true},
     {Op::AEGP_RegisterImportFlavorImportCallbacks, 33, true},
-    {Op::AEGP_SetImportedItem, 33, false},
+    {Op::AEGP_SetImportedItem, 33, true},
     {Op::AEGP_RegisterImportFlavor, 34, true},
     {Op::AEGP_RegisterImportFlavorFileTypes, 34, true},
     {Op::AEGP_RegisterImportFlavorImportCallbacks, 34, true},
-    {Op::AEGP_SetImportedItem, 34, false},
+    {Op::AEGP_SetImportedItem, 34, true},
     {Op::AEGP_FileSequenceImportOptionsFromFIMImportOptions, 34, false},
     {Op::AEGP_GetMainFootageFromItem, 35, false},
     {Op::AEGP_GetProxyFootageFromItem, 35, false},
@@ -872,8 +872,8 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_GetInSpecDimensions, 36, false},
     {Op::AEGP_SetInSpecDimensions, 36, true},
     {Op::AEGP_InSpecGetRationalDimensions, 36, false},
-    {Op::AEGP_GetInSpecHSF, 36, false},
-    {Op::AEGP_SetInSpecHSF, 36, false},
+    {Op::AEGP_GetInSpecHSF, 36, true},
+    {Op::AEGP_SetInSpecHSF, 36, true},
     {Op::AEGP_GetInSpecSoundRate, 36, false},
     {Op::AEGP_SetInSpecSoundRate, 36, false},
     {Op::AEGP_GetInSpecSoundEncoding, 36, false},
@@ -903,8 +903,8 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_GetInSpecDimensions, 37, false},
     {Op::AEGP_SetInSpecDimensions, 37, true},
     {Op::AEGP_InSpecGetRationalDimensions, 37, false},
-    {Op::AEGP_GetInSpecHSF, 37, false},
-    {Op::AEGP_SetInSpecHSF, 37, false},
+    {Op::AEGP_GetInSpecHSF, 37, true},
+    {Op::AEGP_SetInSpecHSF, 37, true},
     {Op::AEGP_GetInSpecSoundRate, 37, false},
     {Op::AEGP_SetInSpecSoundRate, 37, false},
     {Op::AEGP_GetInSpecSoundEncoding, 37, false},
@@ -2377,7 +2377,7 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_ConvertFpLongToHSFRatio, 117, false},
     {Op::AEGP_ConvertHSFRatioToFpLong, 117, false},
     {Op::AEGP_CauseIdleRoutinesToBeCalled, 117, false},
-    {Op::AEGP_GetSuppressInteractiveUI, 117, false},
+    {Op::AEGP_GetSuppressInteractiveUI, 117, true},
     {Op::AEGP_WriteToOSConsole, 117, false},
     {Op::AEGP_WriteToDebugLog, 117, true},
     {Op::AEGP_ReportInfo, 118, true},
@@ -2403,7 +2403,7 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_ConvertFpLongToHSFRatio, 118, false},
     {Op::AEGP_ConvertHSFRatioToFpLong, 118, false},
     {Op::AEGP_CauseIdleRoutinesToBeCalled, 118, false},
-    {Op::AEGP_GetSuppressInteractiveUI, 118, false},
+    {Op::AEGP_GetSuppressInteractiveUI, 118, true},
     {Op::AEGP_WriteToOSConsole, 118, false},
     {Op::AEGP_WriteToDebugLog, 118, true},
     {Op::AEGP_IsScriptingAvailable, 118, false},
@@ -2433,7 +2433,7 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_ConvertFpLongToHSFRatio, 119, false},
     {Op::AEGP_ConvertHSFRatioToFpLong, 119, false},
     {Op::AEGP_CauseIdleRoutinesToBeCalled, 119, false},
-    {Op::AEGP_GetSuppressInteractiveUI, 119, false},
+    {Op::AEGP_GetSuppressInteractiveUI, 119, true},
     {Op::AEGP_WriteToOSConsole, 119, false},
     {Op::AEGP_WriteToDebugLog, 119, true},
     {Op::AEGP_IsScriptingAvailable, 119, false},
@@ -2465,7 +2465,7 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_ConvertFpLongToHSFRatio, 120, false},
     {Op::AEGP_ConvertHSFRatioToFpLong, 120, false},
     {Op::AEGP_CauseIdleRoutinesToBeCalled, 120, false},
-    {Op::AEGP_GetSuppressInteractiveUI, 120, false},
+    {Op::AEGP_GetSuppressInteractiveUI, 120, true},
     {Op::AEGP_WriteToOSConsole, 120, false},
     {Op::AEGP_WriteToDebugLog, 120, true},
     {Op::AEGP_IsScriptingAvailable, 120, false},
@@ -3550,7 +3550,7 @@ const AEGP_FIMSuite3 kAEGP_FIMSuite3 = [] {
     suite.AEGP_RegisterImportFlavor = &op::AEGP_RegisterImportFlavor;
     suite.AEGP_RegisterImportFlavorFileTypes = &op::AEGP_RegisterImportFlavorFileTypes;
     suite.AEGP_RegisterImportFlavorImportCallbacks = &op::AEGP_RegisterImportFlavorImportCallbacks;
-    suite.AEGP_SetImportedItem = &NotModelled<808>;
+    suite.AEGP_SetImportedItem = &op::AEGP_SetImportedItem;
     return suite;
 }();
 
@@ -3559,7 +3559,7 @@ const AEGP_FIMSuite4 kAEGP_FIMSuite4 = [] {
     suite.AEGP_RegisterImportFlavor = &op::AEGP_RegisterImportFlavor;
     suite.AEGP_RegisterImportFlavorFileTypes = &op::AEGP_RegisterImportFlavorFileTypes;
     suite.AEGP_RegisterImportFlavorImportCallbacks = &op::AEGP_RegisterImportFlavorImportCallbacks;
-    suite.AEGP_SetImportedItem = &NotModelled<812>;
+    suite.AEGP_SetImportedItem = &op::AEGP_SetImportedItem;
     suite.AEGP_FileSequenceImportOptionsFromFIMImportOptions = &NotModelled<813>;
     return suite;
 }();
@@ -3610,8 +3610,8 @@ const AEGP_IOInSuite4 kAEGP_IOInSuite4 = [] {
     suite.AEGP_GetInSpecDimensions = &NotModelled<850>;
     suite.AEGP_SetInSpecDimensions = &op::AEGP_SetInSpecDimensions;
     suite.AEGP_InSpecGetRationalDimensions = &NotModelled<852>;
-    suite.AEGP_GetInSpecHSF = &NotModelled<853>;
-    suite.AEGP_SetInSpecHSF = &NotModelled<854>;
+    suite.AEGP_GetInSpecHSF = &op::AEGP_GetInSpecHSF;
+    suite.AEGP_SetInSpecHSF = &op::AEGP_SetInSpecHSF;
     suite.AEGP_GetInSpecSoundRate = &NotModelled<855>;
     suite.AEGP_SetInSpecSoundRate = &NotModelled<856>;
     suite.AEGP_GetInSpecSoundEncoding = &NotModelled<857>;
@@ -3646,8 +3646,8 @@ const AEGP_IOInSuite5 kAEGP_IOInSuite5 = [] {
     suite.AEGP_GetInSpecDimensions = &NotModelled<881>;
     suite.AEGP_SetInSpecDimensions = &op::AEGP_SetInSpecDimensions;
     suite.AEGP_InSpecGetRationalDimensions = &NotModelled<883>;
-    suite.AEGP_GetInSpecHSF = &NotModelled<884>;
-    suite.AEGP_SetInSpecHSF = &NotModelled<885>;
+    suite.AEGP_GetInSpecHSF = &op::AEGP_GetInSpecHSF;
+    suite.AEGP_SetInSpecHSF = &op::AEGP_SetInSpecHSF;
     suite.AEGP_GetInSpecSoundRate = &NotModelled<886>;
     suite.AEGP_SetInSpecSoundRate = &NotModelled<887>;
     suite.AEGP_GetInSpecSoundEncoding = &NotModelled<888>;
@@ -5520,7 +5520,7 @@ const AEGP_UtilitySuite3 kAEGP_UtilitySuite3 = [] {
     suite.AEGP_ConvertFpLongToHSFRatio = &NotModelled<2355>;
     suite.AEGP_ConvertHSFRatioToFpLong = &NotModelled<2356>;
     suite.AEGP_CauseIdleRoutinesToBeCalled = &NotModelled<2357>;
-    suite.AEGP_GetSuppressInteractiveUI = &NotModelled<2358>;
+    suite.AEGP_GetSuppressInteractiveUI = &op::AEGP_GetSuppressInteractiveUI;
     suite.AEGP_WriteToOSConsole = &NotModelled<2359>;
     suite.AEGP_WriteToDebugLog = &op::AEGP_WriteToDebugLog;
     return suite;
@@ -5551,7 +5551,7 @@ const AEGP_UtilitySuite4 kAEGP_UtilitySuite4 = [] {
     suite.AEGP_ConvertFpLongToHSFRatio = &NotModelled<2381>;
     suite.AEGP_ConvertHSFRatioToFpLong = &NotModelled<2382>;
     suite.AEGP_CauseIdleRoutinesToBeCalled = &NotModelled<2383>;
-    suite.AEGP_GetSuppressInteractiveUI = &NotModelled<2384>;
+    suite.AEGP_GetSuppressInteractiveUI = &op::AEGP_GetSuppressInteractiveUI;
     suite.AEGP_WriteToOSConsole = &NotModelled<2385>;
     suite.AEGP_WriteToDebugLog = &op::AEGP_WriteToDebugLog;
     suite.AEGP_IsScriptingAvailable = &NotModelled<2387>;
@@ -5586,7 +5586,7 @@ const AEGP_UtilitySuite5 kAEGP_UtilitySuite5 = [] {
     suite.AEGP_ConvertFpLongToHSFRatio = &NotModelled<2411>;
     suite.AEGP_ConvertHSFRatioToFpLong = &NotModelled<2412>;
     suite.AEGP_CauseIdleRoutinesToBeCalled = &NotModelled<2413>;
-    suite.AEGP_GetSuppressInteractiveUI = &NotModelled<2414>;
+    suite.AEGP_GetSuppressInteractiveUI = &op::AEGP_GetSuppressInteractiveUI;
     suite.AEGP_WriteToOSConsole = &NotModelled<2415>;
     suite.AEGP_WriteToDebugLog = &op::AEGP_WriteToDebugLog;
     suite.AEGP_IsScriptingAvailable = &NotModelled<2417>;
@@ -5623,7 +5623,7 @@ const AEGP_UtilitySuite6 kAEGP_UtilitySuite6 = [] {
     suite.AEGP_ConvertFpLongToHSFRatio = &NotModelled<2443>;
     suite.AEGP_ConvertHSFRatioToFpLong = &NotModelled<2444>;
     suite.AEGP_CauseIdleRoutinesToBeCalled = &NotModelled<2445>;
-    suite.AEGP_GetSuppressInteractiveUI = &NotModelled<2446>;
+    suite.AEGP_GetSuppressInteractiveUI = &op::AEGP_GetSuppressInteractiveUI;
     suite.AEGP_WriteToOSConsole = &NotModelled<2447>;
     suite.AEGP_WriteToDebugLog = &op::AEGP_WriteToDebugLog;
     suite.AEGP_IsScriptingAvailable = &NotModelled<2449>;

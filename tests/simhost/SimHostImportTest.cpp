@@ -114,8 +114,11 @@ TEST_F(SimHostImport, AnOperationNotModelledAnswersGenericWithAHostReport) {
     EXPECT_TRUE(logged);
     const nlohmann::json reports = host.ToJson()["host_reports"];
     ASSERT_FALSE(reports.empty());
-    nlohmann::json expected = {
-        {"operation", "AEGP_GetProjectName"}, {"code", 1}, {"text", text}, {"injected", false}};
+    nlohmann::json expected = {{"operation", "AEGP_GetProjectName"},
+                               {"code", 1},
+                               {"text", text},
+                               {"injected", false},
+                               {"kind", "failure"}};
     EXPECT_EQ(reports.back(), expected);
     EXPECT_TRUE(host.AccountingClean());
 }
@@ -178,9 +181,10 @@ TEST_F(SimHostImport, ATextureGetsAnInSpecOnePaddedFrameAndIsDisposed) {
         "height": 3, "size": 60, "duration": [0, 30], "native_fps": 1966080,
         "alpha_label": {"version": 257, "flags": 1, "red": 0, "green": 0, "blue": 0, "alpha": 1},
         "draw_result": 0, "aux_files": [], "host_failures": [],
-        "draws": [{"purpose": "thumbnail", "width": 5, "height": 3, "scale": [1, 1],
+        "pixel_aspect": [1, 1], "pixel_aspect_guessed": true,
+        "draws": [{"purpose": "thumbnail", "width": 5, "height": 3, "depth": 8, "scale": [1, 1],
                    "region": [0, 0, 0, 0], "result": 0},
-                  {"purpose": "frame", "width": 5, "height": 3, "scale": [1, 1],
+                  {"purpose": "frame", "width": 5, "height": 3, "depth": 8, "scale": [1, 1],
                    "region": [0, 0, 0, 0], "result": 0}],
         "lifecycle": ["AEIO_InitInSpecFromFile", "AEIO_DrawSparseFrame", "AEIO_DrawSparseFrame",
                       "AEIO_DisposeInSpec"]})"));

@@ -195,7 +195,8 @@ std::size_t PixelsOverAlpha(const simhost::FrameWorld& frame) {
     std::size_t count = 0;
     for (A_long y = 0; y < frame.Height(); ++y) {
         for (A_long x = 0; x < frame.Width(); ++x) {
-            const PF_Pixel& p = frame.Pixel(x, y);
+            // Any depth, read as 8 bits: a colour above its alpha is so at every depth.
+            const PF_Pixel p = frame.Argb8(x, y);
             count += p.red > p.alpha || p.green > p.alpha || p.blue > p.alpha;
         }
     }

@@ -131,6 +131,30 @@ void AddInvalidLayer(CliOptions& options, const std::string& suffix) {
                                                suffix.substr(1), 1, LLONG_MAX, "call number N")));
 }
 
+// "Folder/Sub": folder names between the slashes, none of them empty.
+void SetInto(CliOptions& options, const std::string& text) {
+    if (text.empty() || text.front() == '/' || text.back() == '/' ||
+        text.find("//") != std::string::npos) {
+        throw UsageError("--into needs FOLDER[/SUB...], a name between each two slashes, not \"" +
+                         text + "\"");
+    }
+    options.policy.into = text;
+}
+
+void SetVerifyPreset(CliOptions& options, const std::string& text) {
+    if (text != "0" && text != "1") {
+        throw UsageError("--verify-preset needs 0 or 1, not \"" + text + "\"");
+    }
+    options.policy.verify_preset = text == "1";
+}
+
+void SetDepth(CliOptions& options, const std::string& text) {
+    if (text != "8" && text != "16" && text != "32") {
+        throw UsageError("--depth needs 8, 16 or 32, not \"" + text + "\"");
+    }
+    options.policy.depth = std::stoi(text);
+}
+
 // ---- the table ----
 
 enum class ValueKind {
@@ -240,10 +264,52 @@ const Option kOptions[] = {
      "start without the preference \"Pref_DEFAULT_UNLABELED_ALPHA\" in\n"
      "\"Main Pref Section\"\n",
      [](CliOptions& o, const std::string&) { o.no_pref = true; }},
+    {"--into", "FOLDER[/SUB...]", ValueKind::kName, Times::kOnce, true,
+     "import into that folder of the project, made before the import\n"
+     "(default: the project's root): the import callback's destination\n",
+     SetInto},
+    {"--verify-preset", "0|1", ValueKind::kText, Times::kOnce, true,
+     "what the importable flag holds before a verify callback runs\n"
+     "(default 1, importable, as the host starts it); 0 shows a module\n"
+     "that never sets it\n",
+     SetVerifyPreset},
+    {"--poison-outputs", nullptr, ValueKind::kNone, Times::kLast, true,
+     "every value the host reads back from an AEIO handler starts as\n"
+     "the bytes 0xCD instead of the host's neutral value (0, null, the\n"
+     "verify preset), and a handler that succeeds and leaves one unset\n"
+     "fails the run\n",
+     [](CliOptions& o, const std::string&) { o.policy.poison_outputs = true; }},
+    {"--depth", "8|16|32", ValueKind::kText, Times::kOnce, true,
+     "for a texture: the bits per channel of the worlds the host draws\n"
+     "into (default 8; 16: 0..32768; 32: float)\n",
+     SetDepth},
+    {"--headless", nullptr, ValueKind::kNone, Times::kLast, true,
+     "run as the render engine and scripting do, with no user interface:\n"
+     "AEGP_GetSuppressInteractiveUI answers true, and a modal report\n"
+     "(AEGP_ReportInfo, an AEIO msg_func) is a host report \"a dialog in\n"
+     "a headless host\"\n",
+     [](CliOptions& o, const std::string&) { o.policy.headless = true; }},
+    {"--no-aspect-guess", nullptr, ValueKind::kNone, Times::kLast, true,
+     "take a texture's pixels as square; by default the host guesses the\n"
+     "pixel aspect of footage whose module does not declare\n"
+     "AEIO_MFlag_HSF_AWARE from its size (720 x 486 and 720 x 480: D1/DV\n"
+     "NTSC, 0.91; 720 x 576: D1/DV PAL, 1.09)\n",
+     [](CliOptions& o, const std::string&) { o.policy.guess_pixel_aspect = false; }},
+    {"--no-limits", nullptr, ValueKind::kNone, Times::kLast, true,
+     "create what the host refuses: by default a composition of a\n"
+     "width or height outside 4..30000, a pixel aspect outside\n"
+     "0.01..100, a frame rate outside 1..999 or a duration not above 0\n"
+     "and at most 10800 s, layer times a 32-bit time cannot hold, and\n"
+     "footage of 0 bytes or whose first bytes contradict its extension\n"
+     "(PNG, JPEG, TIFF, OpenEXR, PSD, DPX, GIF, BMP) are refused with\n"
+     "an error and a host report\n",
+     [](CliOptions& o, const std::string&) { o.policy.enforce_limits = false; }},
     {"--strict", nullptr, ValueKind::kNone, Times::kLast, true,
      "footage that is missing, or any warning of the preflight, fails\n"
      "the run (exit code 1): any placeholder the import made is named\n"
-     "on standard error with the paths tried\n",
+     "on standard error with the paths tried; so does every call the\n"
+     "host refused as it would (a host report of a refusal: its limits,\n"
+     "footage it cannot read)\n",
      [](CliOptions& o, const std::string&) { o.strict = true; }},
     {"--quiet", nullptr, ValueKind::kNone, Times::kLast, true,
      "only the result: the project, the messages, the footage of a\n"
@@ -288,15 +354,15 @@ const char kHelpClosing[] =
     "neither place becomes a placeholder. The tree, the JSON (\"written_path\", \"paths_tried\")\n"
     "and the report show for each placeholder the path the document gave and the paths tried.\n"
     "\n"
-    "Options may be repeated where the usage shows \"...\". Exit codes: 0 the import succeeded;\n"
-    "1 the import callback returned an error or the file was not importable (for a texture: the\n"
+    "Options may be repeated where the usage shows \"...\". Exit codes: 0 the import succeeded; 1\n"
+    "the import callback returned an error or the file was not importable (for a texture: the\n"
     "in-spec callback or a draw failed, the verify callback said no, or a handler left a value\n"
-    "the host reads unset), or with --strict footage is missing or the preflight warned; 2 a\n"
-    "usage error, an input that is not there, an unknown file kind, a module that cannot be\n"
-    "loaded or is refused (on Windows: no PiPL, a damaged one, a kind other than 'AEgx', no\n"
-    "x64 entry point), an entry point that returned an\n"
-    "error, an output that could not be written whole (the file of that name is then left as\n"
-    "it was; standard output included) or memory that ran out outside the module.\n";
+    "the host reads unset), or with --strict footage is missing, the preflight warned or the\n"
+    "host refused a call; 2 a usage error, an input that is not there, an unknown file kind, a\n"
+    "module that cannot be loaded or is refused (on Windows: no PiPL, a damaged one, a kind\n"
+    "other than 'AEgx', no x64 entry point), an entry point that returned an error, an output\n"
+    "that could not be written whole (the file of that name is then left as it was; standard\n"
+    "output included) or memory that ran out outside the module.\n";
 
 // The help's column where an option's text starts.
 constexpr std::size_t kHelpColumn = 26;

@@ -187,6 +187,18 @@ std::size_t SayMissing(std::ostream& err, const simhost::Host& host, const Missi
     return count;
 }
 
+// The host reports of a refusal, on err.
+std::size_t SayRefusals(std::ostream& err, const simhost::Host& host) {
+    std::size_t count = 0;
+    for (const simhost::HostReport& r : host.HostReports()) {
+        if (r.kind == simhost::HostReport::Kind::kRefusal) {
+            ++count;
+            err << "simhost: the host refused " << r.op << ": " << Printable(r.text) << "\n";
+        }
+    }
+    return count;
+}
+
 // One run of the command, step by step: the host made and told its faults, the module loaded
 // and started, the file imported, the outcome judged and shown, the files asked for written.
 class ImportRun {
@@ -243,6 +255,7 @@ class ImportRun {
         host_options.preference = !options.no_pref;
         host_options.call_log = options.calls;
         host_options.report_injected = options.report_host_errors;
+        host_options.policy = options.policy;
         return host_options;
     }
 
@@ -407,6 +420,10 @@ class ImportRun {
         PrintWarnings();
         if (options_.strict && SayMissing(err_, host_, missing_) != 0 && code == kExitOk) {
             err_ << "simhost: footage is missing (--strict)\n";
+            code = kExitImportFailed;
+        }
+        if (options_.strict && SayRefusals(err_, host_) != 0 && code == kExitOk) {
+            err_ << "simhost: the host refused what the import asked it to create (--strict)\n";
             code = kExitImportFailed;
         }
         if (options_.strict && !findings_.warnings.empty() && code == kExitOk) {
