@@ -16,7 +16,10 @@ struct SuiteEntry {
 };
 
 const SuiteEntry kSuites[] = {
+    {{kAEGPCameraSuite, kAEGPCameraSuiteVersion2}, &kCameraSuite2},
+    {{kAEGPCommandSuite, kAEGPCommandSuiteVersion1}, &kCommandSuite1},
     {{kAEGPCompSuite, kAEGPCompSuiteVersion7}, &kCompSuite7},
+    {{kAEGPDynamicStreamSuite, kAEGPDynamicStreamSuiteVersion4}, &kDynamicStreamSuite4},
     {{kAEGPFIMSuite, kAEGPFIMSuiteVersion3}, &kFIMSuite3},
     {{kAEGPFootageSuite, kAEGPFootageSuiteVersion5}, &kFootageSuite5},
     {{kAEGPIOInSuite, kAEGPIOInSuiteVersion4}, &kIOInSuite4},
@@ -24,6 +27,7 @@ const SuiteEntry kSuites[] = {
     {{kAEGPItemSuite, kAEGPItemSuiteVersion8}, &kItemSuite8},
     {{kAEGPKeyframeSuite, kAEGPKeyframeSuiteVersion3}, &kKeyframeSuite3},
     {{kAEGPLayerSuite, kAEGPLayerSuiteVersion5}, &kLayerSuite5},
+    {{kAEGPLayerSuite, kAEGPLayerSuiteVersion8}, &kLayerSuite8},
     {{kAEGPLightSuite, kAEGPLightSuiteVersion2}, &kLightSuite2},
     {{kAEGPMemorySuite, kAEGPMemorySuiteVersion1}, &kMemorySuite1},
     {{kAEGPPersistentDataSuite, kAEGPPersistentDataSuiteVersion3}, &kPersistentDataSuite3},

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "simhost/HostState.h"
+#include "simhost/ReadOperations.h"
 #include "simhost/SuiteTables.h"
 #include "simhost/TextCodec.h"
 
@@ -269,6 +270,10 @@ const AEGP_CompSuite7 kCompSuite7 = [] {
     suite.AEGP_CreateNullInComp = CreateNullInComp;
     suite.AEGP_CreateSolidInComp = CreateSolidInComp;
     suite.AEGP_GetNewCompMarkerStream = GetNewCompMarkerStream;
+    suite.AEGP_GetCompFramerate = readback::GetCompFramerate;
+    suite.AEGP_GetCompFrameDuration = readback::GetCompFrameDuration;
+    suite.AEGP_GetCompWorkAreaStart = readback::GetCompWorkAreaStart;
+    suite.AEGP_GetCompWorkAreaDuration = readback::GetCompWorkAreaDuration;
     return suite;
 }();
 

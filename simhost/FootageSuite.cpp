@@ -3,6 +3,7 @@
 #include <string>
 
 #include "simhost/HostState.h"
+#include "simhost/ReadOperations.h"
 #include "simhost/SuiteTables.h"
 #include "simhost/TextCodec.h"
 #include "simhost/Utf8Path.h"
@@ -202,6 +203,11 @@ A_Err SetFootageInterpretation(AEGP_ItemH itemH, A_Boolean proxyB,
 
 const AEGP_FootageSuite5 kFootageSuite5 = [] {
     AEGP_FootageSuite5 suite{};
+    suite.AEGP_GetMainFootageFromItem = readback::GetMainFootageFromItem;
+    suite.AEGP_GetFootageNumFiles = readback::GetFootageNumFiles;
+    suite.AEGP_GetFootagePath = readback::GetFootagePath;
+    suite.AEGP_GetFootageLayerKey = readback::GetFootageLayerKey;
+    suite.AEGP_GetFootageSequenceImportOptions = readback::GetFootageSequenceImportOptions;
     suite.AEGP_NewFootage = NewFootage;
     suite.AEGP_NewPlaceholderFootage = NewPlaceholderFootage;
     suite.AEGP_AddFootageToProject = AddFootageToProject;

@@ -37,6 +37,7 @@ HostState::HostState(const HostConfig& cfg)
     items.push_back(std::move(root));
     // Room for the first reports, so that the report of running out of memory needs none.
     host_reports.reserve(64);
+    plugin_ids.push_back(config.plugin_id);
     if (config.preference) {
         preferences["Main Pref Section"]["Pref_DEFAULT_UNLABELED_ALPHA"] = {0};
     }
@@ -262,11 +263,16 @@ A_Err Call::Refuse(const std::string& what, const char* why) {
 }
 
 A_Err Call::CheckPluginId(AEGP_PluginID id) {
-    if (id != state.config.plugin_id) {
-        return Refuse("plug-in id " + std::to_string(id) + " is not the one the host gave (" +
-                      std::to_string(state.config.plugin_id) + ")");
+    for (AEGP_PluginID given : state.plugin_ids) {
+        if (id == given) {
+            return A_Err_NONE;
+        }
     }
-    return A_Err_NONE;
+    if (state.plugin_ids.size() == 1) {
+        return Refuse("plug-in id " + std::to_string(id) + " is not the one the host gave (" +
+                      std::to_string(state.plugin_ids.front()) + ")");
+    }
+    return Refuse("plug-in id " + std::to_string(id) + " is not one the host gave");
 }
 
 void HostState::ReportHostError(Op op, A_Err code, const char* text, bool injected) noexcept {
@@ -280,10 +286,25 @@ void HostState::ReportHostError(Op op, A_Err code, const char* text, bool inject
     ++host_reports_lost;
 }
 
+void HostState::ReportHostError(const std::string& what, A_Err code,
+                                const std::string& text) noexcept {
+    try {
+        if (host_reports.size() < kMaxRefusalsKept) {
+            host_reports.push_back({what, code, text, false});
+            return;
+        }
+    } catch (...) {
+    }
+    ++host_reports_lost;
+}
+
 A_Err Call::Finish(A_Err result) {
     if (state.log_calls) {
         state.calls.push_back(
             {std::string(OpName(op)), std::move(args_), result, std::move(note_)});
+        if (state.call_sink) {
+            state.call_sink(state.calls.back());
+        }
     }
     return result;
 }

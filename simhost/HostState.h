@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -95,6 +96,14 @@ class HostState {
     std::vector<std::size_t> open_undo_groups;
     Preferences preferences;
     AE_FIM_ImportFlavorRef next_flavor_ref = 0;
+    // The plug-ins the host started, by the id it gave each (the first is config.plugin_id).
+    std::vector<AEGP_PluginID> plugin_ids;
+    // Commands the host hands out with AEGP_GetUniqueCommand: numbers of its own above every
+    // command of its menus.
+    AEGP_Command next_command = 0x1000;
+    // Commands a plug-in asked the host to run (AEGP_DoCommand): the host runs them once the
+    // hook that asked has returned, as it runs a menu choice after the current event.
+    std::vector<AEGP_Command> pending_commands;
 
     // ---- accounting ----
     std::map<std::pair<std::string, A_long>, int64_t> suites_open;
@@ -107,6 +116,9 @@ class HostState {
     std::vector<CallRecord> calls;
     std::vector<Refusal> refusals;
     std::array<std::uint64_t, kOpCount> call_counts{};
+    // Called with every call as it ends, so that a log outlives a module that crashes the host
+    // in its next call; empty unless the host was given one.
+    std::function<void(const CallRecord&)> call_sink;
 
     // ---- errors the host shows of its own ----
     std::vector<HostReport> host_reports;
@@ -114,6 +126,8 @@ class HostState {
     // Keeps the report; never throws (a report that cannot be kept for want of memory is
     // counted instead).
     void ReportHostError(Op op, A_Err code, const char* text, bool injected = false) noexcept;
+    // The same for what the host calls in a plug-in (its entry point, a hook): named so.
+    void ReportHostError(const std::string& what, A_Err code, const std::string& text) noexcept;
 
     // ---- handles ----
     void* MakeHandle(HandleTag tag, std::size_t index) const;
@@ -170,7 +184,7 @@ class Call {
     // Logs a refusal of this call and returns the refusal code.
     A_Err Refuse(const std::string& what, const char* why);
     A_Err Refuse(const std::string& why) { return Refuse(why, nullptr); }
-    // Refuses an id other than the one the host gave the plug-in.
+    // Refuses an id other than one the host gave a plug-in.
     A_Err CheckPluginId(AEGP_PluginID id);
     void Note(std::string note) { note_ = std::move(note); }
     A_Err Finish(A_Err result);

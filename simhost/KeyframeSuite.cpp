@@ -4,6 +4,7 @@
 #include <string>
 
 #include "simhost/HostState.h"
+#include "simhost/ReadOperations.h"
 #include "simhost/StreamValues.h"
 #include "simhost/SuiteTables.h"
 
@@ -234,6 +235,8 @@ A_Err SetKeyframeValue(AEGP_StreamRefH streamH, AEGP_KeyframeIndex key_index,
 
 const AEGP_KeyframeSuite3 kKeyframeSuite3 = [] {
     AEGP_KeyframeSuite3 suite{};
+    suite.AEGP_GetStreamNumKFs = readback::GetStreamNumKFs;
+    suite.AEGP_GetKeyframeTime = readback::GetKeyframeTime;
     suite.AEGP_StartAddKeyframes = StartAddKeyframes;
     suite.AEGP_AddKeyframes = AddKeyframes;
     suite.AEGP_SetAddKeyframe = SetAddKeyframe;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "simhost/HostState.h"
+#include "simhost/ReadOperations.h"
 #include "simhost/SuiteTables.h"
 
 namespace simhost {
@@ -143,6 +144,7 @@ A_Err SetLayerInPointAndDuration(AEGP_LayerH layerH, AEGP_LTimeMode time_mode,
         }
         call.state.layers[id].in_point = *in_pointPT;
         call.state.layers[id].duration = *durationPT;
+        call.state.layers[id].timing_mode = time_mode;
         return A_Err_NONE;
     });
 }
@@ -216,6 +218,23 @@ A_Err SetLightType(AEGP_LayerH layerH, AEGP_LightType light_type) {
 
 const AEGP_LayerSuite5 kLayerSuite5 = [] {
     AEGP_LayerSuite5 suite{};
+    suite.AEGP_GetCompNumLayers = readback::GetCompNumLayers;
+    suite.AEGP_GetCompLayerByIndex = readback::GetCompLayerByIndex;
+    suite.AEGP_GetLayerIndex = readback::GetLayerIndex;
+    suite.AEGP_GetLayerSourceItem = readback::GetLayerSourceItem;
+    suite.AEGP_GetLayerSourceItemID = readback::GetLayerSourceItemID;
+    suite.AEGP_GetLayerParentComp = readback::GetLayerParentComp;
+    suite.AEGP_GetLayerName = readback::GetLayerName8;
+    suite.AEGP_GetLayerFlags = readback::GetLayerFlags;
+    suite.AEGP_GetLayerInPoint = readback::GetLayerInPoint;
+    suite.AEGP_GetLayerDuration = readback::GetLayerDuration;
+    suite.AEGP_GetLayerOffset = readback::GetLayerOffset;
+    suite.AEGP_GetLayerObjectType = readback::GetLayerObjectType;
+    suite.AEGP_IsLayer3D = readback::IsLayer3D;
+    suite.AEGP_IsLayer2D = readback::IsLayer2D;
+    suite.AEGP_GetLayerID = readback::GetLayerID;
+    suite.AEGP_GetLayerParent = readback::GetLayerParent;
+    suite.AEGP_GetLayerFromLayerID = readback::GetLayerFromLayerID;
     suite.AEGP_IsAddLayerValid = IsAddLayerValid;
     suite.AEGP_AddLayer = AddLayer;
     suite.AEGP_GetLayerTransferMode = GetLayerTransferMode;

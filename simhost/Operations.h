@@ -77,6 +77,69 @@ namespace simhost {
     X(AEGP_SetInSpecNativeFPS, false)                  \
     X(AEGP_SetInSpecAlphaLabel, false)                 \
     X(AEGP_GetOutSpecFilePath, true)                   \
+    X(AEGP_GetNumProjects, false)                      \
+    X(AEGP_GetProjectName, false)                      \
+    X(AEGP_GetProjectPath, true)                       \
+    X(AEGP_GetProjectBitDepth, false)                  \
+    X(AEGP_GetFirstProjItem, true)                     \
+    X(AEGP_GetNextProjItem, true)                      \
+    X(AEGP_GetItemType, false)                         \
+    X(AEGP_GetTypeName, false)                         \
+    X(AEGP_GetItemName, true)                          \
+    X(AEGP_GetItemID, false)                           \
+    X(AEGP_GetItemFlags, false)                        \
+    X(AEGP_GetItemParentFolder, true)                  \
+    X(AEGP_GetItemDuration, false)                     \
+    X(AEGP_GetItemDimensions, false)                   \
+    X(AEGP_GetItemPixelAspectRatio, false)             \
+    X(AEGP_GetCompFramerate, false)                    \
+    X(AEGP_GetCompFrameDuration, false)                \
+    X(AEGP_GetCompWorkAreaStart, false)                \
+    X(AEGP_GetCompWorkAreaDuration, false)             \
+    X(AEGP_GetCompNumLayers, false)                    \
+    X(AEGP_GetCompLayerByIndex, true)                  \
+    X(AEGP_GetLayerIndex, false)                       \
+    X(AEGP_GetLayerSourceItem, true)                   \
+    X(AEGP_GetLayerSourceItemID, false)                \
+    X(AEGP_GetLayerParentComp, true)                   \
+    X(AEGP_GetLayerName, true)                         \
+    X(AEGP_GetLayerFlags, false)                       \
+    X(AEGP_GetLayerInPoint, false)                     \
+    X(AEGP_GetLayerDuration, false)                    \
+    X(AEGP_GetLayerOffset, false)                      \
+    X(AEGP_GetLayerObjectType, false)                  \
+    X(AEGP_IsLayer3D, false)                           \
+    X(AEGP_IsLayer2D, false)                           \
+    X(AEGP_GetLayerID, false)                          \
+    X(AEGP_GetLayerParent, true)                       \
+    X(AEGP_GetLayerFromLayerID, true)                  \
+    X(AEGP_GetCameraType, false)                       \
+    X(AEGP_GetMainFootageFromItem, true)               \
+    X(AEGP_GetFootageNumFiles, false)                  \
+    X(AEGP_GetFootagePath, true)                       \
+    X(AEGP_GetFootageLayerKey, false)                  \
+    X(AEGP_GetFootageSequenceImportOptions, false)     \
+    X(AEGP_IsStreamLegal, false)                       \
+    X(AEGP_CanVaryOverTime, false)                     \
+    X(AEGP_GetStreamName, false)                       \
+    X(AEGP_IsStreamTimevarying, false)                 \
+    X(AEGP_GetStreamType, false)                       \
+    X(AEGP_GetNewStreamValue, false)                   \
+    X(AEGP_GetStreamNumKFs, false)                     \
+    X(AEGP_GetKeyframeTime, false)                     \
+    X(AEGP_GetStreamIsModified, false)                 \
+    X(AEGP_GetDriverPluginInitFuncVersion, false)      \
+    X(AEGP_GetDriverImplementationVersion, false)      \
+    X(AEGP_GetUniqueCommand, false)                    \
+    X(AEGP_InsertMenuCommand, false)                   \
+    X(AEGP_RemoveMenuCommand, false)                   \
+    X(AEGP_SetMenuCommandName, false)                  \
+    X(AEGP_EnableCommand, false)                       \
+    X(AEGP_DisableCommand, false)                      \
+    X(AEGP_CheckMarkMenuCommand, false)                \
+    X(AEGP_DoCommand, false)                           \
+    X(AEGP_RegisterCommandHook, false)                 \
+    X(AEGP_RegisterUpdateMenuHook, false)              \
     X(PF_SetProjectDirty, false)                       \
     X(PF_SaveProject, false)                           \
     X(msg_func, false)

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "simhost/HostState.h"
+#include "simhost/ReadOperations.h"
 #include "simhost/SuiteTables.h"
 #include "simhost/TextCodec.h"
 
@@ -67,13 +68,28 @@ A_Err CreateNewFolder(const A_UTF16Char* nameZ, AEGP_ItemH parent_folderH0,
 
 const AEGP_ProjSuite5 kProjSuite5 = [] {
     AEGP_ProjSuite5 suite{};
+    suite.AEGP_GetNumProjects = readback::GetNumProjects;
     suite.AEGP_GetProjectByIndex = GetProjectByIndex;
+    suite.AEGP_GetProjectName = readback::GetProjectName;
+    suite.AEGP_GetProjectPath = readback::GetProjectPath;
     suite.AEGP_GetProjectRootFolder = GetProjectRootFolder;
+    suite.AEGP_GetProjectBitDepth = readback::GetProjectBitDepth;
     return suite;
 }();
 
 const AEGP_ItemSuite8 kItemSuite8 = [] {
     AEGP_ItemSuite8 suite{};
+    suite.AEGP_GetFirstProjItem = readback::GetFirstProjItem;
+    suite.AEGP_GetNextProjItem = readback::GetNextProjItem;
+    suite.AEGP_GetItemType = readback::GetItemType;
+    suite.AEGP_GetTypeName = readback::GetTypeName;
+    suite.AEGP_GetItemName = readback::GetItemName;
+    suite.AEGP_GetItemID = readback::GetItemID;
+    suite.AEGP_GetItemFlags = readback::GetItemFlags;
+    suite.AEGP_GetItemParentFolder = readback::GetItemParentFolder;
+    suite.AEGP_GetItemDuration = readback::GetItemDuration;
+    suite.AEGP_GetItemDimensions = readback::GetItemDimensions;
+    suite.AEGP_GetItemPixelAspectRatio = readback::GetItemPixelAspectRatio;
     suite.AEGP_CreateNewFolder = CreateNewFolder;
     return suite;
 }();

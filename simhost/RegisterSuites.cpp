@@ -3,6 +3,7 @@
 #include <string>
 
 #include "simhost/HostState.h"
+#include "simhost/ReadOperations.h"
 #include "simhost/SuiteTables.h"
 #include "simhost/TextCodec.h"
 
@@ -36,7 +37,7 @@ A_Err RegisterDeathHook(AEGP_PluginID aegp_plugin_id, AEGP_DeathHook death_hook_
         if (death_hook_func == nullptr) {
             return call.Refuse("death_hook_func", "null");
         }
-        call.state.registrations.death_hooks.push_back({death_hook_func, refconP});
+        call.state.registrations.death_hooks.push_back({death_hook_func, refconP, aegp_plugin_id});
         return A_Err_NONE;
     });
 }
@@ -58,6 +59,7 @@ A_Err RegisterIO(AEGP_PluginID aegp_plugin_id, AEGP_IORefcon aegp_refconP,
             return call.Refuse("aeio_fcn_blockP", "null");
         }
         IoModule module;
+        module.plugin = aegp_plugin_id;
         module.refcon = aegp_refconP;
         module.info = *io_infoP;
         module.block = *aeio_fcn_blockP;
@@ -171,6 +173,8 @@ A_Err RegisterImportFlavorImportCallbacks(AE_FIM_ImportFlavorRef ref,
 
 const AEGP_RegisterSuite5 kRegisterSuite5 = [] {
     AEGP_RegisterSuite5 suite{};
+    suite.AEGP_RegisterCommandHook = readback::RegisterCommandHook;
+    suite.AEGP_RegisterUpdateMenuHook = readback::RegisterUpdateMenuHook;
     suite.AEGP_RegisterDeathHook = RegisterDeathHook;
     suite.AEGP_RegisterIO = RegisterIO;
     return suite;

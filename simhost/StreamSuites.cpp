@@ -4,6 +4,7 @@
 #include <string>
 
 #include "simhost/HostState.h"
+#include "simhost/ReadOperations.h"
 #include "simhost/StreamValues.h"
 #include "simhost/SuiteTables.h"
 
@@ -131,6 +132,12 @@ A_Err DisposeStreamValue(AEGP_StreamValue* valueP) {
 
 const AEGP_StreamSuite2 kStreamSuite2 = [] {
     AEGP_StreamSuite2 suite{};
+    suite.AEGP_IsStreamLegal = readback::IsStreamLegal;
+    suite.AEGP_CanVaryOverTime = readback::CanVaryOverTime;
+    suite.AEGP_GetStreamName = readback::GetStreamName8;
+    suite.AEGP_IsStreamTimevarying = readback::IsStreamTimevarying;
+    suite.AEGP_GetStreamType = readback::GetStreamType;
+    suite.AEGP_GetNewStreamValue = readback::GetNewStreamValue;
     suite.AEGP_GetNewLayerStream = GetNewLayerStream;
     suite.AEGP_SetStreamValue = SetStreamValue;
     suite.AEGP_DisposeStream = DisposeStream;
@@ -140,6 +147,11 @@ const AEGP_StreamSuite2 kStreamSuite2 = [] {
 
 const AEGP_StreamSuite3 kStreamSuite3 = [] {
     AEGP_StreamSuite3 suite{};
+    suite.AEGP_IsStreamLegal = readback::IsStreamLegal;
+    suite.AEGP_CanVaryOverTime = readback::CanVaryOverTime;
+    suite.AEGP_GetStreamName = readback::GetStreamName8;
+    suite.AEGP_IsStreamTimevarying = readback::IsStreamTimevarying;
+    suite.AEGP_GetStreamType = readback::GetStreamType;
     suite.AEGP_GetNewLayerStream = GetNewLayerStream;
     suite.AEGP_DisposeStream = DisposeStream;
     return suite;

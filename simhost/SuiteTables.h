@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "simhost/HostApi.h"
+#include "simhost/ReadbackSuites.h"
 
 namespace simhost {
 
@@ -19,6 +20,10 @@ extern const AEGP_ProjSuite5 kProjSuite5;
 extern const AEGP_ItemSuite8 kItemSuite8;
 extern const AEGP_CompSuite7 kCompSuite7;
 extern const AEGP_LayerSuite5 kLayerSuite5;
+extern const AEGP_LayerSuite8 kLayerSuite8;
+extern const AEGP_CameraSuite2 kCameraSuite2;
+extern const AEGP_DynamicStreamSuite4 kDynamicStreamSuite4;
+extern const AEGP_CommandSuite1 kCommandSuite1;
 extern const AEGP_LightSuite2 kLightSuite2;
 extern const AEGP_FootageSuite5 kFootageSuite5;
 extern const AEGP_StreamSuite2 kStreamSuite2;

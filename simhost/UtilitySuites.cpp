@@ -8,6 +8,7 @@
 #include <string>
 
 #include "simhost/HostState.h"
+#include "simhost/ReadOperations.h"
 #include "simhost/SuiteTables.h"
 #include "simhost/TextCodec.h"
 
@@ -216,6 +217,8 @@ A_Err SaveProject() {
 const AEGP_UtilitySuite3 kUtilitySuite3 = [] {
     AEGP_UtilitySuite3 suite{};
     suite.AEGP_ReportInfo = ReportInfo;
+    suite.AEGP_GetDriverPluginInitFuncVersion = readback::GetDriverPluginInitFuncVersion;
+    suite.AEGP_GetDriverImplementationVersion = readback::GetDriverImplementationVersion;
     suite.AEGP_WriteToDebugLog = WriteToDebugLog;
     suite.AEGP_StartUndoGroup = StartUndoGroup;
     suite.AEGP_EndUndoGroup = EndUndoGroup;

@@ -3,6 +3,7 @@
 // plug-in calling through a wrong slot stops at once instead of running another operation.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <set>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "simhost/HostApi.h"
 #include "simhost/Operations.h"
+#include "simhost/ReadbackSuites.h"
 #include "simhost/SimHost.h"
 
 namespace {
@@ -42,6 +44,33 @@ const OfferedFact kSuites[] = {
 const SlotFact kSlots[] = {
 #include "sdk/HostAbiFacts.inc"
 };
+
+// Slots of the suites the readers of the project need that sdk/ does not declare yet
+// (simhost/ReadbackSuites.h), each by its offset in our declaration of the suite.
+struct ReadbackSlot {
+    const char* name;
+    int version;
+    std::size_t offset;
+    const char* slot;
+};
+#define READBACK_SLOT(Struct, name, version, slot) \
+    { name, version, offsetof(Struct, slot), #slot }
+const ReadbackSlot kReadbackSlots[] = {
+    READBACK_SLOT(AEGP_CommandSuite1, kAEGPCommandSuite, 1, AEGP_GetUniqueCommand),
+    READBACK_SLOT(AEGP_CommandSuite1, kAEGPCommandSuite, 1, AEGP_InsertMenuCommand),
+    READBACK_SLOT(AEGP_CommandSuite1, kAEGPCommandSuite, 1, AEGP_RemoveMenuCommand),
+    READBACK_SLOT(AEGP_CommandSuite1, kAEGPCommandSuite, 1, AEGP_SetMenuCommandName),
+    READBACK_SLOT(AEGP_CommandSuite1, kAEGPCommandSuite, 1, AEGP_EnableCommand),
+    READBACK_SLOT(AEGP_CommandSuite1, kAEGPCommandSuite, 1, AEGP_DisableCommand),
+    READBACK_SLOT(AEGP_CommandSuite1, kAEGPCommandSuite, 1, AEGP_CheckMarkMenuCommand),
+    READBACK_SLOT(AEGP_CommandSuite1, kAEGPCommandSuite, 1, AEGP_DoCommand),
+    READBACK_SLOT(AEGP_CameraSuite2, kAEGPCameraSuite, 2, AEGP_GetCameraType),
+    READBACK_SLOT(AEGP_DynamicStreamSuite4, kAEGPDynamicStreamSuite, 5, AEGP_GetStreamIsModified),
+    READBACK_SLOT(AEGP_LayerSuite8, kAEGPLayerSuite, 14, AEGP_GetLayerName),
+    READBACK_SLOT(AEGP_LayerSuite8, kAEGPLayerSuite, 14, AEGP_GetCompLayerByIndex),
+    READBACK_SLOT(AEGP_LayerSuite8, kAEGPLayerSuite, 14, AEGP_GetLayerFlags),
+};
+#undef READBACK_SLOT
 
 // Slots the simulated host fills without logging them as operations: the ANSI suite's
 // functions, and the basic suite's IsEqual.
@@ -93,6 +122,18 @@ TEST(SimHostSuiteSlots, EachOperationSitsInItsOwnSlotAndEveryOtherSlotIsNull) {
         }
     }
     EXPECT_EQ(offered, std::size(kSuites));
+    for (const ReadbackSlot& slot : kReadbackSlots) {
+        const void* table = nullptr;
+        ASSERT_EQ(basic->AcquireSuite(slot.name, slot.version, &table), 0) << slot.name;
+        ASSERT_NE(table, nullptr) << slot.name;
+        void* pointer = nullptr;
+        std::memcpy(&pointer, static_cast<const char*>(table) + slot.offset, sizeof pointer);
+        EXPECT_NE(pointer, nullptr) << slot.name << " " << slot.version << "::" << slot.slot;
+        if (pointer != nullptr) {
+            filled.insert(slot.slot);
+        }
+        EXPECT_EQ(basic->ReleaseSuite(slot.name, slot.version), 0);
+    }
 
     // Every operation the simulated host has is reachable through a slot of its name (the
     // message function is the AEIO basic-data record's, not a suite's).
