@@ -59,7 +59,8 @@ struct CliOptions {
 // Throws UsageError.
 CliOptions ParseCommandLine(const std::vector<std::string>& args);
 
-extern const char kUsage[];
-extern const char kHelp[];
+// The usage line and the --help text, both made from the table of options.
+const std::string& Usage();
+const std::string& Help();
 
 }  // namespace simhost_cli
