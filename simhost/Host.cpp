@@ -72,9 +72,16 @@ std::vector<A_UTF16Char> Utf16Path(const std::string& path) {
 // escapes the plug-in stops at the host, which answers it as an error of its own and shows
 // a report, and goes on.
 template <class Call>
-A_Err CallPlugin(HostState& state, const std::string& what, Call&& call) {
+A_Err CallPlugin(HostState& state, const std::string& what, Call&& call, bool* threw = nullptr) {
+    if (threw != nullptr) {
+        *threw = true;  // until the call returns
+    }
     try {
-        return call();
+        const A_Err result = call();
+        if (threw != nullptr) {
+            *threw = false;
+        }
+        return result;
     } catch (const std::exception& e) {
         state.ReportHostError(what, A_Err_GENERIC,
                               std::string("an exception escaped the plug-in: ") + e.what());
@@ -221,11 +228,13 @@ A_Err Host::RunEntry(AEGP_PluginInitFuncPrototype* entry) {
 A_Err Host::StartPlugin(Plugin& plugin) {
     plugin.started = true;
     last_started_ = plugin.id;
-    entry_result_ =
-        CallPlugin(*state_, plugin.module ? plugin.module->EntryName() : "EntryPointFunc", [&] {
+    entry_result_ = CallPlugin(
+        *state_, plugin.module ? plugin.module->EntryName() : "EntryPointFunc",
+        [&] {
             return plugin.entry(&basic_, options_.major_version, options_.minor_version, plugin.id,
                                 &plugin.refcon);
-        });
+        },
+        &last_entry_threw_);
     return *entry_result_;
 }
 

@@ -158,6 +158,8 @@ class Host {
     A_Err RunEntry(AEGP_PluginInitFuncPrototype* entry);
     // The result of the entry point run last.
     std::optional<A_Err> EntryResult() const { return entry_result_; }
+    // Whether an exception escaped the entry point run last.
+    bool LastEntryThrew() const { return last_entry_threw_; }
     // The id the plug-in whose entry point ran last was given.
     AEGP_PluginID LastPluginId() const;
 
@@ -269,6 +271,7 @@ class Host {
     SPBasicSuite basic_;
     std::optional<A_Err> entry_result_;
     AEGP_PluginID last_started_ = 0;
+    bool last_entry_threw_ = false;
     std::optional<ImportReport> last_import_;
     std::unique_ptr<FrameWorld> last_frame_;
     std::unique_ptr<FrameWorld> last_thumbnail_;
