@@ -5,12 +5,11 @@
 #include <string>
 
 #include "simhost/HostState.h"
-#include "simhost/ReadOperations.h"
-#include "simhost/SuiteTables.h"
+#include "simhost/ReadSupport.h"
 #include "simhost/TextCodec.h"
+#include "simhost/catalogue/ModelledOperations.h"
 
 namespace simhost {
-namespace readback {
 
 namespace {
 
@@ -38,7 +37,7 @@ A_Err InsertedCommand(Call& call, AEGP_Command command, MenuCommand** out) {
 
 }  // namespace
 
-A_Err GetUniqueCommand(AEGP_Command* unique_commandP) {
+A_Err op::AEGP_GetUniqueCommand(AEGP_Command* unique_commandP) {
     return RunOp(Op::AEGP_GetUniqueCommand, [&](Call& call) -> A_Err {
         if (unique_commandP == nullptr) {
             return call.Refuse("unique_commandP", "null out-pointer");
@@ -52,8 +51,8 @@ A_Err GetUniqueCommand(AEGP_Command* unique_commandP) {
     });
 }
 
-A_Err InsertMenuCommand(AEGP_Command command, const A_char* nameZ, AEGP_MenuID menu_id,
-                        A_long after_itemL) {
+A_Err op::AEGP_InsertMenuCommand(AEGP_Command command, const A_char* nameZ, AEGP_MenuID menu_id,
+                                 A_long after_itemL) {
     return RunOp(Op::AEGP_InsertMenuCommand, [&](Call& call) -> A_Err {
         call.Args([&] {
             return std::to_string(command) + ", " + Quoted8(nameZ) + ", menu " +
@@ -80,7 +79,7 @@ A_Err InsertMenuCommand(AEGP_Command command, const A_char* nameZ, AEGP_MenuID m
     });
 }
 
-A_Err RemoveMenuCommand(AEGP_Command command) {
+A_Err op::AEGP_RemoveMenuCommand(AEGP_Command command) {
     return RunOp(Op::AEGP_RemoveMenuCommand, [&](Call& call) -> A_Err {
         call.Args([&] { return std::to_string(command); });
         MenuCommand* c;
@@ -92,7 +91,7 @@ A_Err RemoveMenuCommand(AEGP_Command command) {
     });
 }
 
-A_Err SetMenuCommandName(AEGP_Command command, const A_char* nameZ) {
+A_Err op::AEGP_SetMenuCommandName(AEGP_Command command, const A_char* nameZ) {
     return RunOp(Op::AEGP_SetMenuCommandName, [&](Call& call) -> A_Err {
         call.Args([&] { return std::to_string(command) + ", " + Quoted8(nameZ); });
         if (nameZ == nullptr) {
@@ -107,7 +106,7 @@ A_Err SetMenuCommandName(AEGP_Command command, const A_char* nameZ) {
     });
 }
 
-A_Err EnableCommand(AEGP_Command command) {
+A_Err op::AEGP_EnableCommand(AEGP_Command command) {
     return RunOp(Op::AEGP_EnableCommand, [&](Call& call) -> A_Err {
         call.Args([&] { return std::to_string(command); });
         MenuCommand* c;
@@ -119,7 +118,7 @@ A_Err EnableCommand(AEGP_Command command) {
     });
 }
 
-A_Err DisableCommand(AEGP_Command command) {
+A_Err op::AEGP_DisableCommand(AEGP_Command command) {
     return RunOp(Op::AEGP_DisableCommand, [&](Call& call) -> A_Err {
         call.Args([&] { return std::to_string(command); });
         MenuCommand* c;
@@ -131,7 +130,7 @@ A_Err DisableCommand(AEGP_Command command) {
     });
 }
 
-A_Err CheckMarkMenuCommand(AEGP_Command command, A_Boolean checkB) {
+A_Err op::AEGP_CheckMarkMenuCommand(AEGP_Command command, A_Boolean checkB) {
     return RunOp(Op::AEGP_CheckMarkMenuCommand, [&](Call& call) -> A_Err {
         call.Args([&] { return std::to_string(command) + (checkB ? ", on" : ", off"); });
         MenuCommand* c;
@@ -143,7 +142,7 @@ A_Err CheckMarkMenuCommand(AEGP_Command command, A_Boolean checkB) {
     });
 }
 
-A_Err DoCommand(AEGP_Command command) {
+A_Err op::AEGP_DoCommand(AEGP_Command command) {
     return RunOp(Op::AEGP_DoCommand, [&](Call& call) -> A_Err {
         call.Args([&] { return std::to_string(command); });
         if (FindCommand(call.state, command) == nullptr) {
@@ -155,9 +154,9 @@ A_Err DoCommand(AEGP_Command command) {
     });
 }
 
-A_Err RegisterCommandHook(AEGP_PluginID aegp_plugin_id, AEGP_HookPriority hook_priority,
-                          AEGP_Command command, AEGP_CommandHook command_hook_func,
-                          AEGP_CommandRefcon refconP) {
+A_Err op::AEGP_RegisterCommandHook(AEGP_PluginID aegp_plugin_id, AEGP_HookPriority hook_priority,
+                                   AEGP_Command command, AEGP_CommandHook command_hook_func,
+                                   AEGP_CommandRefcon refconP) {
     return RunOp(Op::AEGP_RegisterCommandHook, [&](Call& call) -> A_Err {
         call.Args([&] { return std::to_string(command); });
         if (A_Err err = call.CheckPluginId(aegp_plugin_id)) {
@@ -175,9 +174,9 @@ A_Err RegisterCommandHook(AEGP_PluginID aegp_plugin_id, AEGP_HookPriority hook_p
     });
 }
 
-A_Err RegisterUpdateMenuHook(AEGP_PluginID aegp_plugin_id,
-                             AEGP_UpdateMenuHook update_menu_hook_func,
-                             AEGP_UpdateMenuRefcon refconP) {
+A_Err op::AEGP_RegisterUpdateMenuHook(AEGP_PluginID aegp_plugin_id,
+                                      AEGP_UpdateMenuHook update_menu_hook_func,
+                                      AEGP_UpdateMenuRefcon refconP) {
     return RunOp(Op::AEGP_RegisterUpdateMenuHook, [&](Call& call) -> A_Err {
         if (A_Err err = call.CheckPluginId(aegp_plugin_id)) {
             return err;
@@ -190,20 +189,5 @@ A_Err RegisterUpdateMenuHook(AEGP_PluginID aegp_plugin_id,
         return A_Err_NONE;
     });
 }
-
-}  // namespace readback
-
-const AEGP_CommandSuite1 kCommandSuite1 = [] {
-    AEGP_CommandSuite1 suite{};
-    suite.AEGP_GetUniqueCommand = readback::GetUniqueCommand;
-    suite.AEGP_InsertMenuCommand = readback::InsertMenuCommand;
-    suite.AEGP_RemoveMenuCommand = readback::RemoveMenuCommand;
-    suite.AEGP_SetMenuCommandName = readback::SetMenuCommandName;
-    suite.AEGP_EnableCommand = readback::EnableCommand;
-    suite.AEGP_DisableCommand = readback::DisableCommand;
-    suite.AEGP_CheckMarkMenuCommand = readback::CheckMarkMenuCommand;
-    suite.AEGP_DoCommand = readback::DoCommand;
-    return suite;
-}();
 
 }  // namespace simhost

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "simhost/HostState.h"
-#include "simhost/ReadOperations.h"
 #include "simhost/SuiteTables.h"
 #include "simhost/TextCodec.h"
+#include "simhost/catalogue/ModelledOperations.h"
 
 namespace simhost {
 
@@ -14,9 +14,12 @@ namespace {
 
 std::string PointText(A_FloatPoint p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
 
-A_Err CreateComp(AEGP_ItemH parent_folderH0, const A_UTF16Char* nameZ, A_long widthL,
-                 A_long heightL, const A_Ratio* pixel_aspect_ratioPRt, const A_Time* durationPT,
-                 const A_Ratio* frameratePRt, AEGP_CompH* new_compPH) {
+}  // namespace
+
+A_Err op::AEGP_CreateComp(AEGP_ItemH parent_folderH0, const A_UTF16Char* nameZ, A_long widthL,
+                          A_long heightL, const A_Ratio* pixel_aspect_ratioPRt,
+                          const A_Time* durationPT, const A_Ratio* frameratePRt,
+                          AEGP_CompH* new_compPH) {
     return RunOp(Op::AEGP_CreateComp, [&](Call& call) -> A_Err {
         call.Args([&] {
             return QuotedUtf16(nameZ) + " in " + HandleText(parent_folderH0) + ", " +
@@ -62,7 +65,7 @@ A_Err CreateComp(AEGP_ItemH parent_folderH0, const A_UTF16Char* nameZ, A_long wi
     });
 }
 
-A_Err GetItemFromComp(AEGP_CompH compH, AEGP_ItemH* itemPH) {
+A_Err op::AEGP_GetItemFromComp(AEGP_CompH compH, AEGP_ItemH* itemPH) {
     return RunOp(Op::AEGP_GetItemFromComp, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(compH); });
         std::size_t id;
@@ -78,7 +81,7 @@ A_Err GetItemFromComp(AEGP_CompH compH, AEGP_ItemH* itemPH) {
     });
 }
 
-A_Err GetCompFromItem(AEGP_ItemH itemH, AEGP_CompH* compPH) {
+A_Err op::AEGP_GetCompFromItem(AEGP_ItemH itemH, AEGP_CompH* compPH) {
     return RunOp(Op::AEGP_GetCompFromItem, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(itemH); });
         std::size_t id;
@@ -96,6 +99,8 @@ A_Err GetCompFromItem(AEGP_ItemH itemH, AEGP_CompH* compPH) {
         return A_Err_NONE;
     });
 }
+
+namespace {
 
 // The checks every layer-creating call shares; 0 when the call may go on.
 A_Err CheckNewLayer(Call& call, const A_UTF16Char* nameZ, AEGP_CompH compH, void* outPH,
@@ -135,17 +140,21 @@ A_Err CreateCameraOrLight(Op op, LayerKind kind, const A_UTF16Char* nameZ,
 }
 
 // The host takes the centre point before the composition.
-A_Err CreateCameraInComp(const A_UTF16Char* nameZ, A_FloatPoint center_point, AEGP_CompH compH,
-                         AEGP_LayerH* new_cameraPH) {
+}  // namespace
+
+A_Err op::AEGP_CreateCameraInComp(const A_UTF16Char* nameZ, A_FloatPoint center_point,
+                                  AEGP_CompH compH, AEGP_LayerH* new_cameraPH) {
     return CreateCameraOrLight(Op::AEGP_CreateCameraInComp, LayerKind::kCamera, nameZ, center_point,
                                compH, new_cameraPH);
 }
 
-A_Err CreateLightInComp(const A_UTF16Char* nameZ, A_FloatPoint center_point, AEGP_CompH compH,
-                        AEGP_LayerH* new_lightPH) {
+A_Err op::AEGP_CreateLightInComp(const A_UTF16Char* nameZ, A_FloatPoint center_point,
+                                 AEGP_CompH compH, AEGP_LayerH* new_lightPH) {
     return CreateCameraOrLight(Op::AEGP_CreateLightInComp, LayerKind::kLight, nameZ, center_point,
                                compH, new_lightPH);
 }
+
+namespace {
 
 // A colour channel as the model keeps it: 0 to 1 scaled to a byte, rounded; -1 for a value
 // outside 0 to 1 (or not a number).
@@ -156,8 +165,10 @@ int ChannelByte(A_FpLong channel) {
     return static_cast<int>(std::lround(channel * 255.0));
 }
 
-A_Err CreateNullInComp(const A_UTF16Char* nameZ, AEGP_CompH compH, const A_Time* durationPT0,
-                       AEGP_LayerH* new_null_solidPH) {
+}  // namespace
+
+A_Err op::AEGP_CreateNullInComp(const A_UTF16Char* nameZ, AEGP_CompH compH,
+                                const A_Time* durationPT0, AEGP_LayerH* new_null_solidPH) {
     return RunOp(Op::AEGP_CreateNullInComp, [&](Call& call) -> A_Err {
         call.Args([&] {
             return QuotedUtf16(nameZ) + " in " + HandleText(compH) + ", duration " +
@@ -185,9 +196,9 @@ A_Err CreateNullInComp(const A_UTF16Char* nameZ, AEGP_CompH compH, const A_Time*
     });
 }
 
-A_Err CreateSolidInComp(const A_UTF16Char* nameZ, A_long widthL, A_long heightL,
-                        const AEGP_ColorVal* color, AEGP_CompH compH, const A_Time* durationPT0,
-                        AEGP_LayerH* new_solidPH) {
+A_Err op::AEGP_CreateSolidInComp(const A_UTF16Char* nameZ, A_long widthL, A_long heightL,
+                                 const AEGP_ColorVal* color, AEGP_CompH compH,
+                                 const A_Time* durationPT0, AEGP_LayerH* new_solidPH) {
     return RunOp(Op::AEGP_CreateSolidInComp, [&](Call& call) -> A_Err {
         call.Args([&] {
             return QuotedUtf16(nameZ) + " in " + HandleText(compH) + ", " + std::to_string(widthL) +
@@ -233,8 +244,8 @@ A_Err CreateSolidInComp(const A_UTF16Char* nameZ, A_long widthL, A_long heightL,
     });
 }
 
-A_Err GetNewCompMarkerStream(AEGP_PluginID aegp_plugin_id, AEGP_CompH parent_compH,
-                             AEGP_StreamRefH* streamPH) {
+A_Err op::AEGP_GetNewCompMarkerStream(AEGP_PluginID aegp_plugin_id, AEGP_CompH parent_compH,
+                                      AEGP_StreamRefH* streamPH) {
     return RunOp(Op::AEGP_GetNewCompMarkerStream, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(parent_compH); });
         if (A_Err err = call.CheckPluginId(aegp_plugin_id)) {
@@ -257,24 +268,5 @@ A_Err GetNewCompMarkerStream(AEGP_PluginID aegp_plugin_id, AEGP_CompH parent_com
         return A_Err_NONE;
     });
 }
-
-}  // namespace
-
-const AEGP_CompSuite7 kCompSuite7 = [] {
-    AEGP_CompSuite7 suite{};
-    suite.AEGP_CreateComp = CreateComp;
-    suite.AEGP_GetItemFromComp = GetItemFromComp;
-    suite.AEGP_GetCompFromItem = GetCompFromItem;
-    suite.AEGP_CreateCameraInComp = CreateCameraInComp;
-    suite.AEGP_CreateLightInComp = CreateLightInComp;
-    suite.AEGP_CreateNullInComp = CreateNullInComp;
-    suite.AEGP_CreateSolidInComp = CreateSolidInComp;
-    suite.AEGP_GetNewCompMarkerStream = GetNewCompMarkerStream;
-    suite.AEGP_GetCompFramerate = readback::GetCompFramerate;
-    suite.AEGP_GetCompFrameDuration = readback::GetCompFrameDuration;
-    suite.AEGP_GetCompWorkAreaStart = readback::GetCompWorkAreaStart;
-    suite.AEGP_GetCompWorkAreaDuration = readback::GetCompWorkAreaDuration;
-    return suite;
-}();
 
 }  // namespace simhost

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "simhost/HostState.h"
-#include "simhost/ReadOperations.h"
 #include "simhost/SuiteTables.h"
 #include "simhost/TextCodec.h"
 #include "simhost/Utf8Path.h"
+#include "simhost/catalogue/ModelledOperations.h"
 
 namespace simhost {
 
@@ -23,11 +23,13 @@ AEGP_FootageInterp StartingInterpretation() {
     return interp;
 }
 
-A_Err NewFootage(AEGP_PluginID aegp_plugin_id, const A_UTF16Char* pathZ,
-                 const AEGP_FootageLayerKey* layer_infoP0,
-                 const AEGP_FileSequenceImportOptions* sequence_optionsP0,
-                 AEGP_InterpretationStyle interp_style, void* /*reserved*/,
-                 AEGP_FootageH* footagePH) {
+}  // namespace
+
+A_Err op::AEGP_NewFootage(AEGP_PluginID aegp_plugin_id, const A_UTF16Char* pathZ,
+                          const AEGP_FootageLayerKey* layer_infoP0,
+                          const AEGP_FileSequenceImportOptions* sequence_optionsP0,
+                          AEGP_InterpretationStyle interp_style, void* /*reserved*/,
+                          AEGP_FootageH* footagePH) {
     return RunOp(Op::AEGP_NewFootage, [&](Call& call) -> A_Err {
         call.Args([&] {
             return QuotedUtf16(pathZ) + (layer_infoP0 ? ", layer key" : "") +
@@ -68,8 +70,9 @@ A_Err NewFootage(AEGP_PluginID aegp_plugin_id, const A_UTF16Char* pathZ,
     });
 }
 
-A_Err NewPlaceholderFootage(AEGP_PluginID plugin_id, const A_char* nameZ, A_long width,
-                            A_long height, const A_Time* durationPT, AEGP_FootageH* footagePH) {
+A_Err op::AEGP_NewPlaceholderFootage(AEGP_PluginID plugin_id, const A_char* nameZ, A_long width,
+                                     A_long height, const A_Time* durationPT,
+                                     AEGP_FootageH* footagePH) {
     return RunOp(Op::AEGP_NewPlaceholderFootage, [&](Call& call) -> A_Err {
         call.Args([&] {
             return Quoted8(nameZ) + ", " + std::to_string(width) + "x" + std::to_string(height) +
@@ -108,7 +111,8 @@ A_Err NewPlaceholderFootage(AEGP_PluginID plugin_id, const A_char* nameZ, A_long
     });
 }
 
-A_Err AddFootageToProject(AEGP_FootageH footageH, AEGP_ItemH folderH, AEGP_ItemH* added_itemPH0) {
+A_Err op::AEGP_AddFootageToProject(AEGP_FootageH footageH, AEGP_ItemH folderH,
+                                   AEGP_ItemH* added_itemPH0) {
     return RunOp(Op::AEGP_AddFootageToProject, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(footageH) + " to " + HandleText(folderH); });
         std::size_t index;
@@ -143,6 +147,8 @@ A_Err AddFootageToProject(AEGP_FootageH footageH, AEGP_ItemH folderH, AEGP_ItemH
     });
 }
 
+namespace {
+
 A_Err FootageItem(Call& call, AEGP_ItemH itemH, A_Boolean proxyB, std::size_t* index) {
     std::size_t id;
     if (const char* why = call.state.ResolveItem(itemH, &id)) {
@@ -159,7 +165,10 @@ A_Err FootageItem(Call& call, AEGP_ItemH itemH, A_Boolean proxyB, std::size_t* i
     return A_Err_NONE;
 }
 
-A_Err GetFootageInterpretation(AEGP_ItemH itemH, A_Boolean proxyB, AEGP_FootageInterp* interpP) {
+}  // namespace
+
+A_Err op::AEGP_GetFootageInterpretation(AEGP_ItemH itemH, A_Boolean proxyB,
+                                        AEGP_FootageInterp* interpP) {
     return RunOp(Op::AEGP_GetFootageInterpretation, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(itemH) + (proxyB ? ", proxy" : ""); });
         std::size_t index;
@@ -174,8 +183,8 @@ A_Err GetFootageInterpretation(AEGP_ItemH itemH, A_Boolean proxyB, AEGP_FootageI
     });
 }
 
-A_Err SetFootageInterpretation(AEGP_ItemH itemH, A_Boolean proxyB,
-                               const AEGP_FootageInterp* interpP) {
+A_Err op::AEGP_SetFootageInterpretation(AEGP_ItemH itemH, A_Boolean proxyB,
+                                        const AEGP_FootageInterp* interpP) {
     return RunOp(Op::AEGP_SetFootageInterpretation, [&](Call& call) -> A_Err {
         call.Args([&] {
             if (interpP == nullptr) {
@@ -198,22 +207,5 @@ A_Err SetFootageInterpretation(AEGP_ItemH itemH, A_Boolean proxyB,
         return A_Err_NONE;
     });
 }
-
-}  // namespace
-
-const AEGP_FootageSuite5 kFootageSuite5 = [] {
-    AEGP_FootageSuite5 suite{};
-    suite.AEGP_GetMainFootageFromItem = readback::GetMainFootageFromItem;
-    suite.AEGP_GetFootageNumFiles = readback::GetFootageNumFiles;
-    suite.AEGP_GetFootagePath = readback::GetFootagePath;
-    suite.AEGP_GetFootageLayerKey = readback::GetFootageLayerKey;
-    suite.AEGP_GetFootageSequenceImportOptions = readback::GetFootageSequenceImportOptions;
-    suite.AEGP_NewFootage = NewFootage;
-    suite.AEGP_NewPlaceholderFootage = NewPlaceholderFootage;
-    suite.AEGP_AddFootageToProject = AddFootageToProject;
-    suite.AEGP_GetFootageInterpretation = GetFootageInterpretation;
-    suite.AEGP_SetFootageInterpretation = SetFootageInterpretation;
-    return suite;
-}();
 
 }  // namespace simhost

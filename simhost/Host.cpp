@@ -5,6 +5,7 @@
 #include "simhost/HostState.h"
 #include "simhost/JsonExport.h"
 #include "simhost/ModuleLibrary.h"
+#include "simhost/ReadbackConstants.h"
 #include "simhost/SimHost.h"
 #include "simhost/SuiteTables.h"
 #include "simhost/TextCodec.h"

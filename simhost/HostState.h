@@ -39,6 +39,12 @@ struct HeldMarker {
     AEGP_MarkerVal* pointer = &record;
 };
 
+// A block of the basic suite's allocator.
+struct BasicBlock {
+    std::unique_ptr<unsigned char[]> data;
+    std::size_t size = 0;
+};
+
 struct HostConfig {
     A_long major_version = 13;
     A_long minor_version = 0;
@@ -109,6 +115,7 @@ class HostState {
     std::map<std::pair<std::string, A_long>, int64_t> suites_open;
     std::unordered_map<AEGP_MarkerValH, std::unique_ptr<HeldMarker>> marker_values;
     std::unordered_map<std::size_t, std::size_t> plain_values;  // stream ref -> values out
+    std::unordered_map<const void*, BasicBlock> basic_blocks;   // the basic suite's, by address
     Accounting ComputeAccounting() const;
 
     // ---- call log and refusals ----

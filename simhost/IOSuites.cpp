@@ -6,6 +6,7 @@
 #include "simhost/HostState.h"
 #include "simhost/SuiteTables.h"
 #include "simhost/TextCodec.h"
+#include "simhost/catalogue/ModelledOperations.h"
 
 namespace simhost {
 
@@ -34,7 +35,9 @@ A_Err SetInSpec(Op op, AEIO_InSpecH inH, const std::string& what, Set&& set) {
     });
 }
 
-A_Err GetInSpecOptionsHandle(AEIO_InSpecH inH, void** optionsPPV) {
+}  // namespace
+
+A_Err op::AEGP_GetInSpecOptionsHandle(AEIO_InSpecH inH, void** optionsPPV) {
     return RunOp(Op::AEGP_GetInSpecOptionsHandle, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(inH); });
         std::size_t index;
@@ -49,7 +52,7 @@ A_Err GetInSpecOptionsHandle(AEIO_InSpecH inH, void** optionsPPV) {
     });
 }
 
-A_Err SetInSpecOptionsHandle(AEIO_InSpecH inH, void* optionsPV, void** old_optionsPPV) {
+A_Err op::AEGP_SetInSpecOptionsHandle(AEIO_InSpecH inH, void* optionsPV, void** old_optionsPPV) {
     return RunOp(Op::AEGP_SetInSpecOptionsHandle, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(inH) + ", " + HandleText(optionsPV); });
         std::size_t index;
@@ -73,8 +76,12 @@ A_Err SetInSpecOptionsHandle(AEIO_InSpecH inH, void* optionsPV, void** old_optio
     });
 }
 
+namespace {
+
 // A new handle holding the in-spec's zero-terminated UTF-16 path; the caller frees it.
-A_Err GetInSpecFilePath(AEIO_InSpecH inH, AEGP_MemHandle* file_pathPH) {
+}  // namespace
+
+A_Err op::AEGP_GetInSpecFilePath(AEIO_InSpecH inH, AEGP_MemHandle* file_pathPH) {
     return RunOp(Op::AEGP_GetInSpecFilePath, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(inH); });
         std::size_t index;
@@ -94,7 +101,7 @@ A_Err GetInSpecFilePath(AEIO_InSpecH inH, AEGP_MemHandle* file_pathPH) {
     });
 }
 
-A_Err SetInSpecDepth(AEIO_InSpecH inH, A_short depthS) {
+A_Err op::AEGP_SetInSpecDepth(AEIO_InSpecH inH, A_short depthS) {
     return SetInSpec(Op::AEGP_SetInSpecDepth, inH, std::to_string(depthS),
                      [&](Call&, InSpec& in_spec) -> A_Err {
                          in_spec.depth = depthS;
@@ -102,7 +109,7 @@ A_Err SetInSpecDepth(AEIO_InSpecH inH, A_short depthS) {
                      });
 }
 
-A_Err SetInSpecDuration(AEIO_InSpecH inH, const A_Time* durationP) {
+A_Err op::AEGP_SetInSpecDuration(AEIO_InSpecH inH, const A_Time* durationP) {
     return SetInSpec(Op::AEGP_SetInSpecDuration, inH, TimeText(durationP),
                      [&](Call& call, InSpec& in_spec) -> A_Err {
                          if (const char* why = CheckTime(durationP)) {
@@ -113,7 +120,7 @@ A_Err SetInSpecDuration(AEIO_InSpecH inH, const A_Time* durationP) {
                      });
 }
 
-A_Err SetInSpecDimensions(AEIO_InSpecH inH, A_long widthL, A_long heightL) {
+A_Err op::AEGP_SetInSpecDimensions(AEIO_InSpecH inH, A_long widthL, A_long heightL) {
     return SetInSpec(Op::AEGP_SetInSpecDimensions, inH,
                      std::to_string(widthL) + "x" + std::to_string(heightL),
                      [&](Call& call, InSpec& in_spec) -> A_Err {
@@ -126,7 +133,7 @@ A_Err SetInSpecDimensions(AEIO_InSpecH inH, A_long widthL, A_long heightL) {
                      });
 }
 
-A_Err SetInSpecSize(AEIO_InSpecH inH, AEIO_FileSize sizeL) {
+A_Err op::AEGP_SetInSpecSize(AEIO_InSpecH inH, AEIO_FileSize sizeL) {
     return SetInSpec(Op::AEGP_SetInSpecSize, inH, std::to_string(sizeL),
                      [&](Call&, InSpec& in_spec) -> A_Err {
                          in_spec.size = sizeL;
@@ -134,7 +141,7 @@ A_Err SetInSpecSize(AEIO_InSpecH inH, AEIO_FileSize sizeL) {
                      });
 }
 
-A_Err SetInSpecNativeFPS(AEIO_InSpecH inH, A_Fixed native_fpsF) {
+A_Err op::AEGP_SetInSpecNativeFPS(AEIO_InSpecH inH, A_Fixed native_fpsF) {
     return SetInSpec(Op::AEGP_SetInSpecNativeFPS, inH, std::to_string(native_fpsF),
                      [&](Call&, InSpec& in_spec) -> A_Err {
                          in_spec.native_fps = native_fpsF;
@@ -142,7 +149,7 @@ A_Err SetInSpecNativeFPS(AEIO_InSpecH inH, A_Fixed native_fpsF) {
                      });
 }
 
-A_Err SetInSpecAlphaLabel(AEIO_InSpecH inH, const AEIO_AlphaLabel* alphaP) {
+A_Err op::AEGP_SetInSpecAlphaLabel(AEIO_InSpecH inH, const AEIO_AlphaLabel* alphaP) {
     return SetInSpec(Op::AEGP_SetInSpecAlphaLabel, inH,
                      alphaP ? "version " + std::to_string(alphaP->version) + ", flags " +
                                   std::to_string(alphaP->flags)
@@ -156,8 +163,8 @@ A_Err SetInSpecAlphaLabel(AEIO_InSpecH inH, const AEIO_AlphaLabel* alphaP) {
                      });
 }
 
-A_Err GetOutSpecFilePath(AEIO_OutSpecH outH, AEGP_MemHandle* file_pathPH,
-                         A_Boolean* file_reservedPB) {
+A_Err op::AEGP_GetOutSpecFilePath(AEIO_OutSpecH outH, AEGP_MemHandle* file_pathPH,
+                                  A_Boolean* file_reservedPB) {
     return RunOp(Op::AEGP_GetOutSpecFilePath, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(outH); });
         std::size_t index;
@@ -179,8 +186,6 @@ A_Err GetOutSpecFilePath(AEIO_OutSpecH outH, AEGP_MemHandle* file_pathPH,
     });
 }
 
-}  // namespace
-
 // The host's message function returns nothing; the call is still logged and checked.
 void AeioMessageFunc(A_Err err_number, const A_char* messageZ) {
     RunOp(Op::msg_func, [&](Call& call) -> A_Err {
@@ -192,25 +197,5 @@ void AeioMessageFunc(A_Err err_number, const A_char* messageZ) {
         return A_Err_NONE;
     });
 }
-
-const AEGP_IOInSuite4 kIOInSuite4 = [] {
-    AEGP_IOInSuite4 suite{};
-    suite.AEGP_GetInSpecOptionsHandle = GetInSpecOptionsHandle;
-    suite.AEGP_SetInSpecOptionsHandle = SetInSpecOptionsHandle;
-    suite.AEGP_GetInSpecFilePath = GetInSpecFilePath;
-    suite.AEGP_SetInSpecDepth = SetInSpecDepth;
-    suite.AEGP_SetInSpecDuration = SetInSpecDuration;
-    suite.AEGP_SetInSpecDimensions = SetInSpecDimensions;
-    suite.AEGP_SetInSpecSize = SetInSpecSize;
-    suite.AEGP_SetInSpecNativeFPS = SetInSpecNativeFPS;
-    suite.AEGP_SetInSpecAlphaLabel = SetInSpecAlphaLabel;
-    return suite;
-}();
-
-const AEGP_IOOutSuite4 kIOOutSuite4 = [] {
-    AEGP_IOOutSuite4 suite{};
-    suite.AEGP_GetOutSpecFilePath = GetOutSpecFilePath;
-    return suite;
-}();
 
 }  // namespace simhost

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "simhost/HostState.h"
-#include "simhost/ReadOperations.h"
 #include "simhost/StreamValues.h"
 #include "simhost/SuiteTables.h"
+#include "simhost/catalogue/ModelledOperations.h"
 
 namespace simhost {
 
@@ -37,7 +37,9 @@ A_Err StoreValue(Call& call, ValueKind kind, const AEGP_StreamValue& value, Keyf
     return A_Err_NONE;
 }
 
-A_Err StartAddKeyframes(AEGP_StreamRefH streamH, AEGP_AddKeyframesInfoH* akPH) {
+}  // namespace
+
+A_Err op::AEGP_StartAddKeyframes(AEGP_StreamRefH streamH, AEGP_AddKeyframesInfoH* akPH) {
     return RunOp(Op::AEGP_StartAddKeyframes, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(streamH); });
         std::size_t ref;
@@ -60,8 +62,8 @@ A_Err StartAddKeyframes(AEGP_StreamRefH streamH, AEGP_AddKeyframesInfoH* akPH) {
     });
 }
 
-A_Err AddKeyframes(AEGP_AddKeyframesInfoH akH, AEGP_LTimeMode time_mode, const A_Time* timePT,
-                   A_long* key_indexPL) {
+A_Err op::AEGP_AddKeyframes(AEGP_AddKeyframesInfoH akH, AEGP_LTimeMode time_mode,
+                            const A_Time* timePT, A_long* key_indexPL) {
     return RunOp(Op::AEGP_AddKeyframes, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(akH) + ", at " + TimeText(timePT); });
         std::size_t index;
@@ -86,8 +88,8 @@ A_Err AddKeyframes(AEGP_AddKeyframesInfoH akH, AEGP_LTimeMode time_mode, const A
     });
 }
 
-A_Err SetAddKeyframe(AEGP_AddKeyframesInfoH akH, A_long key_indexL,
-                     const AEGP_StreamValue* valueP) {
+A_Err op::AEGP_SetAddKeyframe(AEGP_AddKeyframesInfoH akH, A_long key_indexL,
+                              const AEGP_StreamValue* valueP) {
     return RunOp(Op::AEGP_SetAddKeyframe, [&](Call& call) -> A_Err {
         std::size_t index;
         const char* why = call.state.ResolveBatch(akH, &index);
@@ -115,7 +117,7 @@ A_Err SetAddKeyframe(AEGP_AddKeyframesInfoH akH, A_long key_indexL,
     });
 }
 
-A_Err EndAddKeyframes(A_Boolean addB, AEGP_AddKeyframesInfoH akH) {
+A_Err op::AEGP_EndAddKeyframes(A_Boolean addB, AEGP_AddKeyframesInfoH akH) {
     return RunOp(Op::AEGP_EndAddKeyframes, [&](Call& call) -> A_Err {
         call.Args([&] { return std::string(addB ? "add, " : "discard, ") + HandleText(akH); });
         std::size_t index;
@@ -135,8 +137,8 @@ A_Err EndAddKeyframes(A_Boolean addB, AEGP_AddKeyframesInfoH akH) {
     });
 }
 
-A_Err InsertKeyframe(AEGP_StreamRefH streamH, AEGP_LTimeMode time_mode, const A_Time* timePT,
-                     AEGP_KeyframeIndex* key_indexP) {
+A_Err op::AEGP_InsertKeyframe(AEGP_StreamRefH streamH, AEGP_LTimeMode time_mode,
+                              const A_Time* timePT, AEGP_KeyframeIndex* key_indexP) {
     return RunOp(Op::AEGP_InsertKeyframe, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(streamH) + ", at " + TimeText(timePT); });
         std::size_t ref;
@@ -166,8 +168,8 @@ A_Err InsertKeyframe(AEGP_StreamRefH streamH, AEGP_LTimeMode time_mode, const A_
     });
 }
 
-A_Err GetNewKeyframeValue(AEGP_PluginID aegp_plugin_id, AEGP_StreamRefH streamH,
-                          AEGP_KeyframeIndex key_index, AEGP_StreamValue* valueP) {
+A_Err op::AEGP_GetNewKeyframeValue(AEGP_PluginID aegp_plugin_id, AEGP_StreamRefH streamH,
+                                   AEGP_KeyframeIndex key_index, AEGP_StreamValue* valueP) {
     return RunOp(Op::AEGP_GetNewKeyframeValue, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(streamH) + ", key " + std::to_string(key_index); });
         if (A_Err err = call.CheckPluginId(aegp_plugin_id)) {
@@ -203,8 +205,8 @@ A_Err GetNewKeyframeValue(AEGP_PluginID aegp_plugin_id, AEGP_StreamRefH streamH,
     });
 }
 
-A_Err SetKeyframeValue(AEGP_StreamRefH streamH, AEGP_KeyframeIndex key_index,
-                       const AEGP_StreamValue* valueP) {
+A_Err op::AEGP_SetKeyframeValue(AEGP_StreamRefH streamH, AEGP_KeyframeIndex key_index,
+                                const AEGP_StreamValue* valueP) {
     return RunOp(Op::AEGP_SetKeyframeValue, [&](Call& call) -> A_Err {
         std::size_t ref;
         const char* why = call.state.ResolveStream(streamH, &ref);
@@ -230,21 +232,5 @@ A_Err SetKeyframeValue(AEGP_StreamRefH streamH, AEGP_KeyframeIndex key_index,
         return StoreValue(call, stream.kind, *valueP, key);
     });
 }
-
-}  // namespace
-
-const AEGP_KeyframeSuite3 kKeyframeSuite3 = [] {
-    AEGP_KeyframeSuite3 suite{};
-    suite.AEGP_GetStreamNumKFs = readback::GetStreamNumKFs;
-    suite.AEGP_GetKeyframeTime = readback::GetKeyframeTime;
-    suite.AEGP_StartAddKeyframes = StartAddKeyframes;
-    suite.AEGP_AddKeyframes = AddKeyframes;
-    suite.AEGP_SetAddKeyframe = SetAddKeyframe;
-    suite.AEGP_EndAddKeyframes = EndAddKeyframes;
-    suite.AEGP_InsertKeyframe = InsertKeyframe;
-    suite.AEGP_GetNewKeyframeValue = GetNewKeyframeValue;
-    suite.AEGP_SetKeyframeValue = SetKeyframeValue;
-    return suite;
-}();
 
 }  // namespace simhost

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "simhost/HostState.h"
-#include "simhost/ReadOperations.h"
 #include "simhost/SuiteTables.h"
+#include "simhost/catalogue/ModelledOperations.h"
 
 namespace simhost {
 
@@ -24,7 +24,9 @@ std::optional<A_Err> ResolveItemIntoComp(Call& call, AEGP_ItemH item_to_addH, AE
     return std::nullopt;
 }
 
-A_Err IsAddLayerValid(AEGP_ItemH item_to_addH, AEGP_CompH into_compH, A_Boolean* validPB) {
+}  // namespace
+
+A_Err op::AEGP_IsAddLayerValid(AEGP_ItemH item_to_addH, AEGP_CompH into_compH, A_Boolean* validPB) {
     return RunOp(Op::AEGP_IsAddLayerValid, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(item_to_addH) + " into " + HandleText(into_compH); });
         std::size_t item;
@@ -46,7 +48,8 @@ A_Err IsAddLayerValid(AEGP_ItemH item_to_addH, AEGP_CompH into_compH, A_Boolean*
     });
 }
 
-A_Err AddLayer(AEGP_ItemH item_to_addH, AEGP_CompH into_compH, AEGP_LayerH* added_layerPH0) {
+A_Err op::AEGP_AddLayer(AEGP_ItemH item_to_addH, AEGP_CompH into_compH,
+                        AEGP_LayerH* added_layerPH0) {
     return RunOp(Op::AEGP_AddLayer, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(item_to_addH) + " into " + HandleText(into_compH); });
         std::size_t item;
@@ -74,7 +77,7 @@ A_Err AddLayer(AEGP_ItemH item_to_addH, AEGP_CompH into_compH, AEGP_LayerH* adde
     });
 }
 
-A_Err GetLayerTransferMode(AEGP_LayerH layerH, AEGP_LayerTransferMode* transfer_modeP) {
+A_Err op::AEGP_GetLayerTransferMode(AEGP_LayerH layerH, AEGP_LayerTransferMode* transfer_modeP) {
     return RunOp(Op::AEGP_GetLayerTransferMode, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(layerH); });
         std::size_t id;
@@ -89,7 +92,8 @@ A_Err GetLayerTransferMode(AEGP_LayerH layerH, AEGP_LayerTransferMode* transfer_
     });
 }
 
-A_Err SetLayerTransferMode(AEGP_LayerH layerH, const AEGP_LayerTransferMode* transfer_modeP) {
+A_Err op::AEGP_SetLayerTransferMode(AEGP_LayerH layerH,
+                                    const AEGP_LayerTransferMode* transfer_modeP) {
     return RunOp(Op::AEGP_SetLayerTransferMode, [&](Call& call) -> A_Err {
         call.Args([&] {
             return HandleText(layerH) + ", mode " +
@@ -107,7 +111,7 @@ A_Err SetLayerTransferMode(AEGP_LayerH layerH, const AEGP_LayerTransferMode* tra
     });
 }
 
-A_Err SetLayerOffset(AEGP_LayerH layerH, const A_Time* offsetPT) {
+A_Err op::AEGP_SetLayerOffset(AEGP_LayerH layerH, const A_Time* offsetPT) {
     return RunOp(Op::AEGP_SetLayerOffset, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(layerH) + ", " + TimeText(offsetPT); });
         std::size_t id;
@@ -122,8 +126,8 @@ A_Err SetLayerOffset(AEGP_LayerH layerH, const A_Time* offsetPT) {
     });
 }
 
-A_Err SetLayerInPointAndDuration(AEGP_LayerH layerH, AEGP_LTimeMode time_mode,
-                                 const A_Time* in_pointPT, const A_Time* durationPT) {
+A_Err op::AEGP_SetLayerInPointAndDuration(AEGP_LayerH layerH, AEGP_LTimeMode time_mode,
+                                          const A_Time* in_pointPT, const A_Time* durationPT) {
     return RunOp(Op::AEGP_SetLayerInPointAndDuration, [&](Call& call) -> A_Err {
         call.Args([&] {
             return HandleText(layerH) + ", mode " + std::to_string(time_mode) + ", in " +
@@ -149,7 +153,7 @@ A_Err SetLayerInPointAndDuration(AEGP_LayerH layerH, AEGP_LTimeMode time_mode,
     });
 }
 
-A_Err SetLayerFlag(AEGP_LayerH layerH, AEGP_LayerFlags single_flag, A_Boolean valueB) {
+A_Err op::AEGP_SetLayerFlag(AEGP_LayerH layerH, AEGP_LayerFlags single_flag, A_Boolean valueB) {
     return RunOp(Op::AEGP_SetLayerFlag, [&](Call& call) -> A_Err {
         call.Args([&] {
             return HandleText(layerH) + ", flag " + std::to_string(single_flag) + " = " +
@@ -173,6 +177,8 @@ A_Err SetLayerFlag(AEGP_LayerH layerH, AEGP_LayerFlags single_flag, A_Boolean va
     });
 }
 
+namespace {
+
 A_Err LightLayer(Call& call, AEGP_LayerH layerH, std::size_t* id) {
     if (const char* why = call.state.ResolveLayer(layerH, id)) {
         return call.Refuse("layerH", why);
@@ -183,7 +189,9 @@ A_Err LightLayer(Call& call, AEGP_LayerH layerH, std::size_t* id) {
     return A_Err_NONE;
 }
 
-A_Err GetLightType(AEGP_LayerH layerH, AEGP_LightType* light_type) {
+}  // namespace
+
+A_Err op::AEGP_GetLightType(AEGP_LayerH layerH, AEGP_LightType* light_type) {
     return RunOp(Op::AEGP_GetLightType, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(layerH); });
         std::size_t id;
@@ -198,7 +206,7 @@ A_Err GetLightType(AEGP_LayerH layerH, AEGP_LightType* light_type) {
     });
 }
 
-A_Err SetLightType(AEGP_LayerH layerH, AEGP_LightType light_type) {
+A_Err op::AEGP_SetLightType(AEGP_LayerH layerH, AEGP_LightType light_type) {
     return RunOp(Op::AEGP_SetLightType, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(layerH) + ", " + std::to_string(light_type); });
         std::size_t id;
@@ -213,43 +221,5 @@ A_Err SetLightType(AEGP_LayerH layerH, AEGP_LightType light_type) {
         return A_Err_NONE;
     });
 }
-
-}  // namespace
-
-const AEGP_LayerSuite5 kLayerSuite5 = [] {
-    AEGP_LayerSuite5 suite{};
-    suite.AEGP_GetCompNumLayers = readback::GetCompNumLayers;
-    suite.AEGP_GetCompLayerByIndex = readback::GetCompLayerByIndex;
-    suite.AEGP_GetLayerIndex = readback::GetLayerIndex;
-    suite.AEGP_GetLayerSourceItem = readback::GetLayerSourceItem;
-    suite.AEGP_GetLayerSourceItemID = readback::GetLayerSourceItemID;
-    suite.AEGP_GetLayerParentComp = readback::GetLayerParentComp;
-    suite.AEGP_GetLayerName = readback::GetLayerName8;
-    suite.AEGP_GetLayerFlags = readback::GetLayerFlags;
-    suite.AEGP_GetLayerInPoint = readback::GetLayerInPoint;
-    suite.AEGP_GetLayerDuration = readback::GetLayerDuration;
-    suite.AEGP_GetLayerOffset = readback::GetLayerOffset;
-    suite.AEGP_GetLayerObjectType = readback::GetLayerObjectType;
-    suite.AEGP_IsLayer3D = readback::IsLayer3D;
-    suite.AEGP_IsLayer2D = readback::IsLayer2D;
-    suite.AEGP_GetLayerID = readback::GetLayerID;
-    suite.AEGP_GetLayerParent = readback::GetLayerParent;
-    suite.AEGP_GetLayerFromLayerID = readback::GetLayerFromLayerID;
-    suite.AEGP_IsAddLayerValid = IsAddLayerValid;
-    suite.AEGP_AddLayer = AddLayer;
-    suite.AEGP_GetLayerTransferMode = GetLayerTransferMode;
-    suite.AEGP_SetLayerTransferMode = SetLayerTransferMode;
-    suite.AEGP_SetLayerOffset = SetLayerOffset;
-    suite.AEGP_SetLayerInPointAndDuration = SetLayerInPointAndDuration;
-    suite.AEGP_SetLayerFlag = SetLayerFlag;
-    return suite;
-}();
-
-const AEGP_LightSuite2 kLightSuite2 = [] {
-    AEGP_LightSuite2 suite{};
-    suite.AEGP_GetLightType = GetLightType;
-    suite.AEGP_SetLightType = SetLightType;
-    return suite;
-}();
 
 }  // namespace simhost

@@ -5,13 +5,12 @@
 #include "simhost/HostState.h"
 #include "simhost/SuiteTables.h"
 #include "simhost/TextCodec.h"
+#include "simhost/catalogue/ModelledOperations.h"
 
 namespace simhost {
 
-namespace {
-
-A_Err NewMemHandle(AEGP_PluginID plugin_id, const A_char* whatZ, AEGP_MemSize size,
-                   AEGP_MemFlag flags, AEGP_MemHandle* memPH) {
+A_Err op::AEGP_NewMemHandle(AEGP_PluginID plugin_id, const A_char* whatZ, AEGP_MemSize size,
+                            AEGP_MemFlag flags, AEGP_MemHandle* memPH) {
     return RunOp(Op::AEGP_NewMemHandle, [&](Call& call) -> A_Err {
         call.Args([&] {
             return Quoted8(whatZ) + ", " + std::to_string(size) + " bytes, flags " +
@@ -34,7 +33,7 @@ A_Err NewMemHandle(AEGP_PluginID plugin_id, const A_char* whatZ, AEGP_MemSize si
     });
 }
 
-A_Err FreeMemHandle(AEGP_MemHandle memH) {
+A_Err op::AEGP_FreeMemHandle(AEGP_MemHandle memH) {
     return RunOp(Op::AEGP_FreeMemHandle, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(memH); });
         std::size_t index;
@@ -52,7 +51,7 @@ A_Err FreeMemHandle(AEGP_MemHandle memH) {
     });
 }
 
-A_Err LockMemHandle(AEGP_MemHandle memH, void** ptr_to_ptr) {
+A_Err op::AEGP_LockMemHandle(AEGP_MemHandle memH, void** ptr_to_ptr) {
     return RunOp(Op::AEGP_LockMemHandle, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(memH); });
         std::size_t index;
@@ -73,7 +72,7 @@ A_Err LockMemHandle(AEGP_MemHandle memH, void** ptr_to_ptr) {
     });
 }
 
-A_Err UnlockMemHandle(AEGP_MemHandle memH) {
+A_Err op::AEGP_UnlockMemHandle(AEGP_MemHandle memH) {
     return RunOp(Op::AEGP_UnlockMemHandle, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(memH); });
         std::size_t index;
@@ -89,7 +88,7 @@ A_Err UnlockMemHandle(AEGP_MemHandle memH) {
     });
 }
 
-A_Err GetMemHandleSize(AEGP_MemHandle memH, AEGP_MemSize* sizeP) {
+A_Err op::AEGP_GetMemHandleSize(AEGP_MemHandle memH, AEGP_MemSize* sizeP) {
     return RunOp(Op::AEGP_GetMemHandleSize, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(memH); });
         std::size_t index;
@@ -103,17 +102,5 @@ A_Err GetMemHandleSize(AEGP_MemHandle memH, AEGP_MemSize* sizeP) {
         return A_Err_NONE;
     });
 }
-
-}  // namespace
-
-const AEGP_MemorySuite1 kMemorySuite1 = [] {
-    AEGP_MemorySuite1 suite{};
-    suite.AEGP_NewMemHandle = NewMemHandle;
-    suite.AEGP_FreeMemHandle = FreeMemHandle;
-    suite.AEGP_LockMemHandle = LockMemHandle;
-    suite.AEGP_UnlockMemHandle = UnlockMemHandle;
-    suite.AEGP_GetMemHandleSize = GetMemHandleSize;
-    return suite;
-}();
 
 }  // namespace simhost

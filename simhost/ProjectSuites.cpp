@@ -2,15 +2,13 @@
 #include <string>
 
 #include "simhost/HostState.h"
-#include "simhost/ReadOperations.h"
 #include "simhost/SuiteTables.h"
 #include "simhost/TextCodec.h"
+#include "simhost/catalogue/ModelledOperations.h"
 
 namespace simhost {
 
-namespace {
-
-A_Err GetProjectByIndex(A_long proj_indexL, AEGP_ProjectH* projPH) {
+A_Err op::AEGP_GetProjectByIndex(A_long proj_indexL, AEGP_ProjectH* projPH) {
     return RunOp(Op::AEGP_GetProjectByIndex, [&](Call& call) -> A_Err {
         call.Args([&] { return std::to_string(proj_indexL); });
         if (projPH == nullptr) {
@@ -25,7 +23,7 @@ A_Err GetProjectByIndex(A_long proj_indexL, AEGP_ProjectH* projPH) {
     });
 }
 
-A_Err GetProjectRootFolder(AEGP_ProjectH projH, AEGP_ItemH* root_folderPH) {
+A_Err op::AEGP_GetProjectRootFolder(AEGP_ProjectH projH, AEGP_ItemH* root_folderPH) {
     return RunOp(Op::AEGP_GetProjectRootFolder, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(projH); });
         if (const char* why = call.state.ResolveProject(projH)) {
@@ -40,8 +38,8 @@ A_Err GetProjectRootFolder(AEGP_ProjectH projH, AEGP_ItemH* root_folderPH) {
     });
 }
 
-A_Err CreateNewFolder(const A_UTF16Char* nameZ, AEGP_ItemH parent_folderH0,
-                      AEGP_ItemH* new_folderPH) {
+A_Err op::AEGP_CreateNewFolder(const A_UTF16Char* nameZ, AEGP_ItemH parent_folderH0,
+                               AEGP_ItemH* new_folderPH) {
     return RunOp(Op::AEGP_CreateNewFolder, [&](Call& call) -> A_Err {
         call.Args([&] { return QuotedUtf16(nameZ) + " in " + HandleText(parent_folderH0); });
         if (nameZ == nullptr) {
@@ -63,35 +61,5 @@ A_Err CreateNewFolder(const A_UTF16Char* nameZ, AEGP_ItemH parent_folderH0,
         return A_Err_NONE;
     });
 }
-
-}  // namespace
-
-const AEGP_ProjSuite5 kProjSuite5 = [] {
-    AEGP_ProjSuite5 suite{};
-    suite.AEGP_GetNumProjects = readback::GetNumProjects;
-    suite.AEGP_GetProjectByIndex = GetProjectByIndex;
-    suite.AEGP_GetProjectName = readback::GetProjectName;
-    suite.AEGP_GetProjectPath = readback::GetProjectPath;
-    suite.AEGP_GetProjectRootFolder = GetProjectRootFolder;
-    suite.AEGP_GetProjectBitDepth = readback::GetProjectBitDepth;
-    return suite;
-}();
-
-const AEGP_ItemSuite8 kItemSuite8 = [] {
-    AEGP_ItemSuite8 suite{};
-    suite.AEGP_GetFirstProjItem = readback::GetFirstProjItem;
-    suite.AEGP_GetNextProjItem = readback::GetNextProjItem;
-    suite.AEGP_GetItemType = readback::GetItemType;
-    suite.AEGP_GetTypeName = readback::GetTypeName;
-    suite.AEGP_GetItemName = readback::GetItemName;
-    suite.AEGP_GetItemID = readback::GetItemID;
-    suite.AEGP_GetItemFlags = readback::GetItemFlags;
-    suite.AEGP_GetItemParentFolder = readback::GetItemParentFolder;
-    suite.AEGP_GetItemDuration = readback::GetItemDuration;
-    suite.AEGP_GetItemDimensions = readback::GetItemDimensions;
-    suite.AEGP_GetItemPixelAspectRatio = readback::GetItemPixelAspectRatio;
-    suite.AEGP_CreateNewFolder = CreateNewFolder;
-    return suite;
-}();
 
 }  // namespace simhost

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "simhost/HostState.h"
-#include "simhost/ReadOperations.h"
+#include "simhost/ReadSupport.h"
 #include "simhost/TextCodec.h"
+#include "simhost/catalogue/ModelledOperations.h"
 
 namespace simhost {
-namespace readback {
 
 namespace {
 
@@ -82,7 +82,7 @@ AEGP_MemHandle NewTextHandle(HostState& state, const char* what, const std::stri
 
 // ---- Proj suite ----
 
-A_Err GetNumProjects(A_long* num_projPL) {
+A_Err op::AEGP_GetNumProjects(A_long* num_projPL) {
     return RunOp(Op::AEGP_GetNumProjects, [&](Call& call) -> A_Err {
         if (num_projPL == nullptr) {
             return call.Refuse("num_projPL", "null out-pointer");
@@ -92,7 +92,7 @@ A_Err GetNumProjects(A_long* num_projPL) {
     });
 }
 
-A_Err GetProjectName(AEGP_ProjectH projH, A_char* nameZ) {
+A_Err op::AEGP_GetProjectName(AEGP_ProjectH projH, A_char* nameZ) {
     return RunOp(Op::AEGP_GetProjectName, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(projH); });
         if (const char* why = call.state.ResolveProject(projH)) {
@@ -106,7 +106,7 @@ A_Err GetProjectName(AEGP_ProjectH projH, A_char* nameZ) {
     });
 }
 
-A_Err GetProjectPath(AEGP_ProjectH projH, AEGP_MemHandle* unicode_pathPH) {
+A_Err op::AEGP_GetProjectPath(AEGP_ProjectH projH, AEGP_MemHandle* unicode_pathPH) {
     return RunOp(Op::AEGP_GetProjectPath, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(projH); });
         if (const char* why = call.state.ResolveProject(projH)) {
@@ -123,7 +123,7 @@ A_Err GetProjectPath(AEGP_ProjectH projH, AEGP_MemHandle* unicode_pathPH) {
     });
 }
 
-A_Err GetProjectBitDepth(AEGP_ProjectH projH, AEGP_ProjBitDepth* bit_depthP) {
+A_Err op::AEGP_GetProjectBitDepth(AEGP_ProjectH projH, AEGP_ProjBitDepth* bit_depthP) {
     return RunOp(Op::AEGP_GetProjectBitDepth, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(projH); });
         if (const char* why = call.state.ResolveProject(projH)) {
@@ -139,7 +139,7 @@ A_Err GetProjectBitDepth(AEGP_ProjectH projH, AEGP_ProjBitDepth* bit_depthP) {
 
 // ---- Item suite ----
 
-A_Err GetFirstProjItem(AEGP_ProjectH projH, AEGP_ItemH* itemPH) {
+A_Err op::AEGP_GetFirstProjItem(AEGP_ProjectH projH, AEGP_ItemH* itemPH) {
     return RunOp(Op::AEGP_GetFirstProjItem, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(projH); });
         if (const char* why = call.state.ResolveProject(projH)) {
@@ -156,7 +156,7 @@ A_Err GetFirstProjItem(AEGP_ProjectH projH, AEGP_ItemH* itemPH) {
     });
 }
 
-A_Err GetNextProjItem(AEGP_ProjectH projH, AEGP_ItemH itemH, AEGP_ItemH* next_itemPH) {
+A_Err op::AEGP_GetNextProjItem(AEGP_ProjectH projH, AEGP_ItemH itemH, AEGP_ItemH* next_itemPH) {
     return RunOp(Op::AEGP_GetNextProjItem, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(projH) + ", " + HandleText(itemH); });
         if (const char* why = call.state.ResolveProject(projH)) {
@@ -178,7 +178,7 @@ A_Err GetNextProjItem(AEGP_ProjectH projH, AEGP_ItemH itemH, AEGP_ItemH* next_it
     });
 }
 
-A_Err GetItemType(AEGP_ItemH itemH, AEGP_ItemType* item_typeP) {
+A_Err op::AEGP_GetItemType(AEGP_ItemH itemH, AEGP_ItemType* item_typeP) {
     return RunOp(Op::AEGP_GetItemType, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(itemH); });
         std::size_t id;
@@ -193,7 +193,7 @@ A_Err GetItemType(AEGP_ItemH itemH, AEGP_ItemType* item_typeP) {
     });
 }
 
-A_Err GetTypeName(AEGP_ItemType item_type, A_char* nameZ) {
+A_Err op::AEGP_GetTypeName(AEGP_ItemType item_type, A_char* nameZ) {
     return RunOp(Op::AEGP_GetTypeName, [&](Call& call) -> A_Err {
         call.Args([&] { return std::to_string(item_type); });
         if (nameZ == nullptr) {
@@ -218,7 +218,8 @@ A_Err GetTypeName(AEGP_ItemType item_type, A_char* nameZ) {
     });
 }
 
-A_Err GetItemName(AEGP_PluginID pluginID, AEGP_ItemH itemH, AEGP_MemHandle* unicode_namePH) {
+A_Err op::AEGP_GetItemName(AEGP_PluginID pluginID, AEGP_ItemH itemH,
+                           AEGP_MemHandle* unicode_namePH) {
     return RunOp(Op::AEGP_GetItemName, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(itemH); });
         if (A_Err err = call.CheckPluginId(pluginID)) {
@@ -238,7 +239,23 @@ A_Err GetItemName(AEGP_PluginID pluginID, AEGP_ItemH itemH, AEGP_MemHandle* unic
     });
 }
 
-A_Err GetItemID(AEGP_ItemH itemH, A_long* item_idPL) {
+// Item suites 1 to 5: the name in a buffer of AEGP_MAX_ITEM_NAME_SIZE + 1 bytes.
+A_Err op::AEGP_GetItemName(AEGP_ItemH itemH, A_char* nameZ) {
+    return RunOp(Op::AEGP_GetItemName, [&](Call& call) -> A_Err {
+        call.Args([&] { return HandleText(itemH); });
+        std::size_t id;
+        if (A_Err err = ResolveItemArg(call, itemH, &id)) {
+            return err;
+        }
+        if (nameZ == nullptr) {
+            return call.Refuse("nameZ", "null out-pointer");
+        }
+        CopyBounded(call.state.items[id].name, nameZ, AEGP_MAX_ITEM_NAME_SIZE + 1);
+        return A_Err_NONE;
+    });
+}
+
+A_Err op::AEGP_GetItemID(AEGP_ItemH itemH, A_long* item_idPL) {
     return RunOp(Op::AEGP_GetItemID, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(itemH); });
         std::size_t id;
@@ -253,7 +270,7 @@ A_Err GetItemID(AEGP_ItemH itemH, A_long* item_idPL) {
     });
 }
 
-A_Err GetItemFlags(AEGP_ItemH itemH, AEGP_ItemFlags* item_flagsP) {
+A_Err op::AEGP_GetItemFlags(AEGP_ItemH itemH, AEGP_ItemFlags* item_flagsP) {
     return RunOp(Op::AEGP_GetItemFlags, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(itemH); });
         std::size_t id;
@@ -279,7 +296,7 @@ A_Err GetItemFlags(AEGP_ItemH itemH, AEGP_ItemFlags* item_flagsP) {
     });
 }
 
-A_Err GetItemParentFolder(AEGP_ItemH itemH, AEGP_ItemH* parent_folder_itemPH) {
+A_Err op::AEGP_GetItemParentFolder(AEGP_ItemH itemH, AEGP_ItemH* parent_folder_itemPH) {
     return RunOp(Op::AEGP_GetItemParentFolder, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(itemH); });
         std::size_t id;
@@ -300,7 +317,7 @@ A_Err GetItemParentFolder(AEGP_ItemH itemH, AEGP_ItemH* parent_folder_itemPH) {
     });
 }
 
-A_Err GetItemDuration(AEGP_ItemH itemH, A_Time* durationPT) {
+A_Err op::AEGP_GetItemDuration(AEGP_ItemH itemH, A_Time* durationPT) {
     return RunOp(Op::AEGP_GetItemDuration, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(itemH); });
         std::size_t id;
@@ -330,7 +347,7 @@ A_Err GetItemDuration(AEGP_ItemH itemH, A_Time* durationPT) {
     });
 }
 
-A_Err GetItemDimensions(AEGP_ItemH itemH, A_long* widthPL, A_long* heightPL) {
+A_Err op::AEGP_GetItemDimensions(AEGP_ItemH itemH, A_long* widthPL, A_long* heightPL) {
     return RunOp(Op::AEGP_GetItemDimensions, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(itemH); });
         std::size_t id;
@@ -361,7 +378,7 @@ A_Err GetItemDimensions(AEGP_ItemH itemH, A_long* widthPL, A_long* heightPL) {
     });
 }
 
-A_Err GetItemPixelAspectRatio(AEGP_ItemH itemH, A_Ratio* pix_aspect_ratioPRt) {
+A_Err op::AEGP_GetItemPixelAspectRatio(AEGP_ItemH itemH, A_Ratio* pix_aspect_ratioPRt) {
     return RunOp(Op::AEGP_GetItemPixelAspectRatio, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(itemH); });
         std::size_t id;
@@ -389,7 +406,7 @@ A_Err GetItemPixelAspectRatio(AEGP_ItemH itemH, A_Ratio* pix_aspect_ratioPRt) {
 
 // ---- Footage suite ----
 
-A_Err GetMainFootageFromItem(AEGP_ItemH itemH, AEGP_FootageH* footagePH) {
+A_Err op::AEGP_GetMainFootageFromItem(AEGP_ItemH itemH, AEGP_FootageH* footagePH) {
     return RunOp(Op::AEGP_GetMainFootageFromItem, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(itemH); });
         std::size_t id;
@@ -410,8 +427,8 @@ A_Err GetMainFootageFromItem(AEGP_ItemH itemH, AEGP_FootageH* footagePH) {
     });
 }
 
-A_Err GetFootageNumFiles(AEGP_FootageH footageH, A_long* num_main_filesPL0,
-                         A_long* files_per_framePL0) {
+A_Err op::AEGP_GetFootageNumFiles(AEGP_FootageH footageH, A_long* num_main_filesPL0,
+                                  A_long* files_per_framePL0) {
     return RunOp(Op::AEGP_GetFootageNumFiles, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(footageH); });
         std::size_t index;
@@ -431,8 +448,8 @@ A_Err GetFootageNumFiles(AEGP_FootageH footageH, A_long* num_main_filesPL0,
     });
 }
 
-A_Err GetFootagePath(AEGP_FootageH footageH, A_long frame_numL, A_long file_indexL,
-                     AEGP_MemHandle* unicode_pathPH) {
+A_Err op::AEGP_GetFootagePath(AEGP_FootageH footageH, A_long frame_numL, A_long file_indexL,
+                              AEGP_MemHandle* unicode_pathPH) {
     return RunOp(Op::AEGP_GetFootagePath, [&](Call& call) -> A_Err {
         call.Args([&] {
             return HandleText(footageH) + ", frame " + std::to_string(frame_numL) + ", file " +
@@ -458,7 +475,7 @@ A_Err GetFootagePath(AEGP_FootageH footageH, A_long frame_numL, A_long file_inde
     });
 }
 
-A_Err GetFootageLayerKey(AEGP_FootageH footageH, AEGP_FootageLayerKey* layerKeyP) {
+A_Err op::AEGP_GetFootageLayerKey(AEGP_FootageH footageH, AEGP_FootageLayerKey* layerKeyP) {
     return RunOp(Op::AEGP_GetFootageLayerKey, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(footageH); });
         std::size_t index;
@@ -481,8 +498,8 @@ A_Err GetFootageLayerKey(AEGP_FootageH footageH, AEGP_FootageLayerKey* layerKeyP
     });
 }
 
-A_Err GetFootageSequenceImportOptions(AEGP_FootageH footageH,
-                                      AEGP_FileSequenceImportOptions* optionsP) {
+A_Err op::AEGP_GetFootageSequenceImportOptions(AEGP_FootageH footageH,
+                                               AEGP_FileSequenceImportOptions* optionsP) {
     return RunOp(Op::AEGP_GetFootageSequenceImportOptions, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(footageH); });
         std::size_t index;
@@ -502,5 +519,4 @@ A_Err GetFootageSequenceImportOptions(AEGP_FootageH footageH,
     });
 }
 
-}  // namespace readback
 }  // namespace simhost

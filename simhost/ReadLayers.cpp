@@ -3,10 +3,10 @@
 #include <string>
 
 #include "simhost/HostState.h"
-#include "simhost/ReadOperations.h"
+#include "simhost/ReadSupport.h"
+#include "simhost/catalogue/ModelledOperations.h"
 
 namespace simhost {
-namespace readback {
 
 namespace {
 
@@ -90,7 +90,7 @@ void CopyBounded(const std::string& text, A_char* out, std::size_t size) {
 
 // ---- Comp suite ----
 
-A_Err GetCompFramerate(AEGP_CompH compH, A_FpLong* fpsPF) {
+A_Err op::AEGP_GetCompFramerate(AEGP_CompH compH, A_FpLong* fpsPF) {
     return RunOp(Op::AEGP_GetCompFramerate, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(compH); });
         std::size_t id;
@@ -106,7 +106,7 @@ A_Err GetCompFramerate(AEGP_CompH compH, A_FpLong* fpsPF) {
     });
 }
 
-A_Err GetCompFrameDuration(AEGP_CompH compH, A_Time* timeP) {
+A_Err op::AEGP_GetCompFrameDuration(AEGP_CompH compH, A_Time* timeP) {
     return RunOp(Op::AEGP_GetCompFrameDuration, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(compH); });
         std::size_t id;
@@ -125,7 +125,7 @@ A_Err GetCompFrameDuration(AEGP_CompH compH, A_Time* timeP) {
     });
 }
 
-A_Err GetCompWorkAreaStart(AEGP_CompH compH, A_Time* work_area_startPT) {
+A_Err op::AEGP_GetCompWorkAreaStart(AEGP_CompH compH, A_Time* work_area_startPT) {
     return RunOp(Op::AEGP_GetCompWorkAreaStart, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(compH); });
         std::size_t id;
@@ -141,7 +141,7 @@ A_Err GetCompWorkAreaStart(AEGP_CompH compH, A_Time* work_area_startPT) {
     });
 }
 
-A_Err GetCompWorkAreaDuration(AEGP_CompH compH, A_Time* work_area_durationPT) {
+A_Err op::AEGP_GetCompWorkAreaDuration(AEGP_CompH compH, A_Time* work_area_durationPT) {
     return RunOp(Op::AEGP_GetCompWorkAreaDuration, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(compH); });
         std::size_t id;
@@ -158,7 +158,7 @@ A_Err GetCompWorkAreaDuration(AEGP_CompH compH, A_Time* work_area_durationPT) {
 
 // ---- Layer suite ----
 
-A_Err GetCompNumLayers(AEGP_CompH compH, A_long* num_layersPL) {
+A_Err op::AEGP_GetCompNumLayers(AEGP_CompH compH, A_long* num_layersPL) {
     return RunOp(Op::AEGP_GetCompNumLayers, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(compH); });
         std::size_t id;
@@ -173,7 +173,7 @@ A_Err GetCompNumLayers(AEGP_CompH compH, A_long* num_layersPL) {
     });
 }
 
-A_Err GetCompLayerByIndex(AEGP_CompH compH, A_long layer_indexL, AEGP_LayerH* layerPH) {
+A_Err op::AEGP_GetCompLayerByIndex(AEGP_CompH compH, A_long layer_indexL, AEGP_LayerH* layerPH) {
     return RunOp(Op::AEGP_GetCompLayerByIndex, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(compH) + ", " + std::to_string(layer_indexL); });
         std::size_t id;
@@ -196,7 +196,7 @@ A_Err GetCompLayerByIndex(AEGP_CompH compH, A_long layer_indexL, AEGP_LayerH* la
     });
 }
 
-A_Err GetLayerIndex(AEGP_LayerH layerH, A_long* layer_indexPL) {
+A_Err op::AEGP_GetLayerIndex(AEGP_LayerH layerH, A_long* layer_indexPL) {
     return RunOp(Op::AEGP_GetLayerIndex, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(layerH); });
         std::size_t id;
@@ -211,7 +211,7 @@ A_Err GetLayerIndex(AEGP_LayerH layerH, A_long* layer_indexPL) {
     });
 }
 
-A_Err GetLayerSourceItem(AEGP_LayerH layerH, AEGP_ItemH* source_itemPH) {
+A_Err op::AEGP_GetLayerSourceItem(AEGP_LayerH layerH, AEGP_ItemH* source_itemPH) {
     return RunOp(Op::AEGP_GetLayerSourceItem, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(layerH); });
         std::size_t id;
@@ -231,7 +231,7 @@ A_Err GetLayerSourceItem(AEGP_LayerH layerH, AEGP_ItemH* source_itemPH) {
     });
 }
 
-A_Err GetLayerSourceItemID(AEGP_LayerH layerH, A_long* source_item_idPL) {
+A_Err op::AEGP_GetLayerSourceItemID(AEGP_LayerH layerH, A_long* source_item_idPL) {
     return RunOp(Op::AEGP_GetLayerSourceItemID, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(layerH); });
         std::size_t id;
@@ -246,7 +246,7 @@ A_Err GetLayerSourceItemID(AEGP_LayerH layerH, A_long* source_item_idPL) {
     });
 }
 
-A_Err GetLayerParentComp(AEGP_LayerH layerH, AEGP_CompH* compPH) {
+A_Err op::AEGP_GetLayerParentComp(AEGP_LayerH layerH, AEGP_CompH* compPH) {
     return RunOp(Op::AEGP_GetLayerParentComp, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(layerH); });
         std::size_t id;
@@ -263,7 +263,7 @@ A_Err GetLayerParentComp(AEGP_LayerH layerH, AEGP_CompH* compPH) {
     });
 }
 
-A_Err GetLayerName8(AEGP_LayerH layerH, A_char* layer_nameZ0, A_char* source_nameZ0) {
+A_Err op::AEGP_GetLayerName(AEGP_LayerH layerH, A_char* layer_nameZ0, A_char* source_nameZ0) {
     return RunOp(Op::AEGP_GetLayerName, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(layerH); });
         std::size_t id;
@@ -282,8 +282,8 @@ A_Err GetLayerName8(AEGP_LayerH layerH, A_char* layer_nameZ0, A_char* source_nam
     });
 }
 
-A_Err GetLayerName(AEGP_PluginID pluginID, AEGP_LayerH layerH, AEGP_MemHandle* layer_namePH0,
-                   AEGP_MemHandle* source_namePH0) {
+A_Err op::AEGP_GetLayerName(AEGP_PluginID pluginID, AEGP_LayerH layerH,
+                            AEGP_MemHandle* layer_namePH0, AEGP_MemHandle* source_namePH0) {
     return RunOp(Op::AEGP_GetLayerName, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(layerH); });
         if (A_Err err = call.CheckPluginId(pluginID)) {
@@ -311,7 +311,7 @@ A_Err GetLayerName(AEGP_PluginID pluginID, AEGP_LayerH layerH, AEGP_MemHandle* l
     });
 }
 
-A_Err GetLayerFlags(AEGP_LayerH layerH, AEGP_LayerFlags* layer_flagsP) {
+A_Err op::AEGP_GetLayerFlags(AEGP_LayerH layerH, AEGP_LayerFlags* layer_flagsP) {
     return RunOp(Op::AEGP_GetLayerFlags, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(layerH); });
         std::size_t id;
@@ -326,7 +326,7 @@ A_Err GetLayerFlags(AEGP_LayerH layerH, AEGP_LayerFlags* layer_flagsP) {
     });
 }
 
-A_Err GetLayerInPoint(AEGP_LayerH layerH, AEGP_LTimeMode time_mode, A_Time* in_pointPT) {
+A_Err op::AEGP_GetLayerInPoint(AEGP_LayerH layerH, AEGP_LTimeMode time_mode, A_Time* in_pointPT) {
     return RunOp(Op::AEGP_GetLayerInPoint, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(layerH) + ", mode " + std::to_string(time_mode); });
         std::size_t id;
@@ -351,7 +351,7 @@ A_Err GetLayerInPoint(AEGP_LayerH layerH, AEGP_LTimeMode time_mode, A_Time* in_p
     });
 }
 
-A_Err GetLayerDuration(AEGP_LayerH layerH, AEGP_LTimeMode time_mode, A_Time* durationPT) {
+A_Err op::AEGP_GetLayerDuration(AEGP_LayerH layerH, AEGP_LTimeMode time_mode, A_Time* durationPT) {
     return RunOp(Op::AEGP_GetLayerDuration, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(layerH) + ", mode " + std::to_string(time_mode); });
         std::size_t id;
@@ -379,7 +379,7 @@ A_Err GetLayerDuration(AEGP_LayerH layerH, AEGP_LTimeMode time_mode, A_Time* dur
     });
 }
 
-A_Err GetLayerOffset(AEGP_LayerH layerH, A_Time* offsetPT) {
+A_Err op::AEGP_GetLayerOffset(AEGP_LayerH layerH, A_Time* offsetPT) {
     return RunOp(Op::AEGP_GetLayerOffset, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(layerH); });
         std::size_t id;
@@ -394,7 +394,7 @@ A_Err GetLayerOffset(AEGP_LayerH layerH, A_Time* offsetPT) {
     });
 }
 
-A_Err GetLayerObjectType(AEGP_LayerH layerH, AEGP_ObjectType* object_type) {
+A_Err op::AEGP_GetLayerObjectType(AEGP_LayerH layerH, AEGP_ObjectType* object_type) {
     return RunOp(Op::AEGP_GetLayerObjectType, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(layerH); });
         std::size_t id;
@@ -421,7 +421,7 @@ A_Err GetLayerObjectType(AEGP_LayerH layerH, AEGP_ObjectType* object_type) {
     });
 }
 
-A_Err IsLayer3D(AEGP_LayerH layerH, A_Boolean* is_3DPB) {
+A_Err op::AEGP_IsLayer3D(AEGP_LayerH layerH, A_Boolean* is_3DPB) {
     return RunOp(Op::AEGP_IsLayer3D, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(layerH); });
         std::size_t id;
@@ -436,7 +436,7 @@ A_Err IsLayer3D(AEGP_LayerH layerH, A_Boolean* is_3DPB) {
     });
 }
 
-A_Err IsLayer2D(AEGP_LayerH layerH, A_Boolean* is_2DPB) {
+A_Err op::AEGP_IsLayer2D(AEGP_LayerH layerH, A_Boolean* is_2DPB) {
     return RunOp(Op::AEGP_IsLayer2D, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(layerH); });
         std::size_t id;
@@ -451,7 +451,7 @@ A_Err IsLayer2D(AEGP_LayerH layerH, A_Boolean* is_2DPB) {
     });
 }
 
-A_Err GetLayerID(AEGP_LayerH layerH, AEGP_LayerIDVal* id_valP) {
+A_Err op::AEGP_GetLayerID(AEGP_LayerH layerH, AEGP_LayerIDVal* id_valP) {
     return RunOp(Op::AEGP_GetLayerID, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(layerH); });
         std::size_t id;
@@ -467,7 +467,7 @@ A_Err GetLayerID(AEGP_LayerH layerH, AEGP_LayerIDVal* id_valP) {
     });
 }
 
-A_Err GetLayerParent(const AEGP_LayerH layerH, AEGP_LayerH* parent_layerPH) {
+A_Err op::AEGP_GetLayerParent(const AEGP_LayerH layerH, AEGP_LayerH* parent_layerPH) {
     return RunOp(Op::AEGP_GetLayerParent, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(layerH); });
         std::size_t id;
@@ -482,7 +482,8 @@ A_Err GetLayerParent(const AEGP_LayerH layerH, AEGP_LayerH* parent_layerPH) {
     });
 }
 
-A_Err GetLayerFromLayerID(AEGP_CompH parent_compH, AEGP_LayerIDVal layer_id, AEGP_LayerH* layerPH) {
+A_Err op::AEGP_GetLayerFromLayerID(AEGP_CompH parent_compH, AEGP_LayerIDVal layer_id,
+                                   AEGP_LayerH* layerPH) {
     return RunOp(Op::AEGP_GetLayerFromLayerID, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(parent_compH) + ", " + std::to_string(layer_id); });
         std::size_t comp;
@@ -506,7 +507,7 @@ A_Err GetLayerFromLayerID(AEGP_CompH parent_compH, AEGP_LayerIDVal layer_id, AEG
 
 // ---- Camera suite ----
 
-A_Err GetCameraType(AEGP_LayerH cameraH, AEGP_CameraType* camera_typeP) {
+A_Err op::AEGP_GetCameraType(AEGP_LayerH cameraH, AEGP_CameraType* camera_typeP) {
     return RunOp(Op::AEGP_GetCameraType, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(cameraH); });
         std::size_t id;
@@ -524,5 +525,4 @@ A_Err GetCameraType(AEGP_LayerH cameraH, AEGP_CameraType* camera_typeP) {
     });
 }
 
-}  // namespace readback
 }  // namespace simhost

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "simhost/HostState.h"
-#include "simhost/ReadOperations.h"
+#include "simhost/ReadSupport.h"
 #include "simhost/StreamValues.h"
+#include "simhost/catalogue/ModelledOperations.h"
 
 namespace simhost {
-namespace readback {
 
 namespace {
 
@@ -106,7 +106,8 @@ std::array<double, 4> ValueAt(const Stream& stream, const A_Time& t) {
 
 // ---- Stream suite ----
 
-A_Err IsStreamLegal(AEGP_LayerH layerH, AEGP_LayerStream which_stream, A_Boolean* is_legalP) {
+A_Err op::AEGP_IsStreamLegal(AEGP_LayerH layerH, AEGP_LayerStream which_stream,
+                             A_Boolean* is_legalP) {
     return RunOp(Op::AEGP_IsStreamLegal, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(layerH) + ", " + std::to_string(which_stream); });
         std::size_t id;
@@ -123,7 +124,7 @@ A_Err IsStreamLegal(AEGP_LayerH layerH, AEGP_LayerStream which_stream, A_Boolean
     });
 }
 
-A_Err CanVaryOverTime(AEGP_StreamRefH streamH, A_Boolean* can_varyPB) {
+A_Err op::AEGP_CanVaryOverTime(AEGP_StreamRefH streamH, A_Boolean* can_varyPB) {
     return RunOp(Op::AEGP_CanVaryOverTime, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(streamH); });
         std::size_t ref;
@@ -138,7 +139,7 @@ A_Err CanVaryOverTime(AEGP_StreamRefH streamH, A_Boolean* can_varyPB) {
     });
 }
 
-A_Err GetStreamName8(AEGP_StreamRefH streamH, A_Boolean /*force_englishB*/, A_char* nameZ) {
+A_Err op::AEGP_GetStreamName(AEGP_StreamRefH streamH, A_Boolean /*force_englishB*/, A_char* nameZ) {
     return RunOp(Op::AEGP_GetStreamName, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(streamH); });
         std::size_t ref;
@@ -158,7 +159,31 @@ A_Err GetStreamName8(AEGP_StreamRefH streamH, A_Boolean /*force_englishB*/, A_ch
     });
 }
 
-A_Err IsStreamTimevarying(AEGP_StreamRefH streamH, A_Boolean* is_timevaryPB) {
+// Stream suite 10: the name in a memory handle of UTF-16.
+A_Err op::AEGP_GetStreamName(AEGP_PluginID pluginID, AEGP_StreamRefH streamH,
+                             A_Boolean /*force_englishB*/, AEGP_MemHandle* utf_stream_namePH) {
+    return RunOp(Op::AEGP_GetStreamName, [&](Call& call) -> A_Err {
+        call.Args([&] { return HandleText(streamH); });
+        if (A_Err err = call.CheckPluginId(pluginID)) {
+            return err;
+        }
+        std::size_t ref;
+        if (A_Err err = ResolveStreamArg(call, streamH, &ref)) {
+            return err;
+        }
+        if (utf_stream_namePH == nullptr) {
+            return call.Refuse("utf_stream_namePH", "null out-pointer");
+        }
+        *utf_stream_namePH =
+            call.fault.null_handle
+                ? nullptr
+                : NewTextHandle(call.state, "stream name",
+                                DisplayName(call.state.stream_refs[ref], call.state));
+        return A_Err_NONE;
+    });
+}
+
+A_Err op::AEGP_IsStreamTimevarying(AEGP_StreamRefH streamH, A_Boolean* is_timevaryPB) {
     return RunOp(Op::AEGP_IsStreamTimevarying, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(streamH); });
         std::size_t ref;
@@ -173,7 +198,7 @@ A_Err IsStreamTimevarying(AEGP_StreamRefH streamH, A_Boolean* is_timevaryPB) {
     });
 }
 
-A_Err GetStreamType(AEGP_StreamRefH streamH, AEGP_StreamType* stream_typeP) {
+A_Err op::AEGP_GetStreamType(AEGP_StreamRefH streamH, AEGP_StreamType* stream_typeP) {
     return RunOp(Op::AEGP_GetStreamType, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(streamH); });
         std::size_t ref;
@@ -188,9 +213,9 @@ A_Err GetStreamType(AEGP_StreamRefH streamH, AEGP_StreamType* stream_typeP) {
     });
 }
 
-A_Err GetNewStreamValue(AEGP_PluginID aegp_plugin_id, AEGP_StreamRefH streamH,
-                        AEGP_LTimeMode time_mode, const A_Time* timePT,
-                        A_Boolean /*pre_expressionB*/, AEGP_StreamValue* valueP) {
+A_Err op::AEGP_GetNewStreamValue(AEGP_PluginID aegp_plugin_id, AEGP_StreamRefH streamH,
+                                 AEGP_LTimeMode time_mode, const A_Time* timePT,
+                                 A_Boolean /*pre_expressionB*/, AEGP_StreamValue* valueP) {
     return RunOp(Op::AEGP_GetNewStreamValue, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(streamH) + ", at " + TimeText(timePT); });
         if (A_Err err = call.CheckPluginId(aegp_plugin_id)) {
@@ -233,7 +258,7 @@ A_Err GetNewStreamValue(AEGP_PluginID aegp_plugin_id, AEGP_StreamRefH streamH,
 
 // ---- Keyframe suite ----
 
-A_Err GetStreamNumKFs(AEGP_StreamRefH streamH, A_long* num_kfsPL) {
+A_Err op::AEGP_GetStreamNumKFs(AEGP_StreamRefH streamH, A_long* num_kfsPL) {
     return RunOp(Op::AEGP_GetStreamNumKFs, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(streamH); });
         std::size_t ref;
@@ -249,8 +274,8 @@ A_Err GetStreamNumKFs(AEGP_StreamRefH streamH, A_long* num_kfsPL) {
     });
 }
 
-A_Err GetKeyframeTime(AEGP_StreamRefH streamH, AEGP_KeyframeIndex key_index,
-                      AEGP_LTimeMode time_mode, A_Time* timePT) {
+A_Err op::AEGP_GetKeyframeTime(AEGP_StreamRefH streamH, AEGP_KeyframeIndex key_index,
+                               AEGP_LTimeMode time_mode, A_Time* timePT) {
     return RunOp(Op::AEGP_GetKeyframeTime, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(streamH) + ", key " + std::to_string(key_index); });
         std::size_t ref;
@@ -278,7 +303,7 @@ A_Err GetKeyframeTime(AEGP_StreamRefH streamH, AEGP_KeyframeIndex key_index,
 
 // ---- Dynamic Stream suite ----
 
-A_Err GetStreamIsModified(AEGP_StreamRefH streamH, A_Boolean* modifiedPB) {
+A_Err op::AEGP_GetStreamIsModified(AEGP_StreamRefH streamH, A_Boolean* modifiedPB) {
     return RunOp(Op::AEGP_GetStreamIsModified, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(streamH); });
         std::size_t ref;
@@ -296,7 +321,7 @@ A_Err GetStreamIsModified(AEGP_StreamRefH streamH, A_Boolean* modifiedPB) {
 
 // ---- Utility suite ----
 
-A_Err GetDriverPluginInitFuncVersion(A_short* major_versionPS, A_short* minor_versionPS) {
+A_Err op::AEGP_GetDriverPluginInitFuncVersion(A_short* major_versionPS, A_short* minor_versionPS) {
     return RunOp(Op::AEGP_GetDriverPluginInitFuncVersion, [&](Call& call) -> A_Err {
         if (major_versionPS == nullptr || minor_versionPS == nullptr) {
             return call.Refuse("null out-pointer");
@@ -307,7 +332,7 @@ A_Err GetDriverPluginInitFuncVersion(A_short* major_versionPS, A_short* minor_ve
     });
 }
 
-A_Err GetDriverImplementationVersion(A_short* major_versionPS, A_short* minor_versionPS) {
+A_Err op::AEGP_GetDriverImplementationVersion(A_short* major_versionPS, A_short* minor_versionPS) {
     return RunOp(Op::AEGP_GetDriverImplementationVersion, [&](Call& call) -> A_Err {
         if (major_versionPS == nullptr || minor_versionPS == nullptr) {
             return call.Refuse("null out-pointer");
@@ -318,5 +343,4 @@ A_Err GetDriverImplementationVersion(A_short* major_versionPS, A_short* minor_ve
     });
 }
 
-}  // namespace readback
 }  // namespace simhost

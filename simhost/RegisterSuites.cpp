@@ -3,9 +3,9 @@
 #include <string>
 
 #include "simhost/HostState.h"
-#include "simhost/ReadOperations.h"
 #include "simhost/SuiteTables.h"
 #include "simhost/TextCodec.h"
+#include "simhost/catalogue/ModelledOperations.h"
 
 namespace simhost {
 
@@ -28,8 +28,10 @@ std::string ExtensionText(const AEIO_FileKind& kind) {
     return EightBitToUtf8(text);
 }
 
-A_Err RegisterDeathHook(AEGP_PluginID aegp_plugin_id, AEGP_DeathHook death_hook_func,
-                        AEGP_DeathRefcon refconP) {
+}  // namespace
+
+A_Err op::AEGP_RegisterDeathHook(AEGP_PluginID aegp_plugin_id, AEGP_DeathHook death_hook_func,
+                                 AEGP_DeathRefcon refconP) {
     return RunOp(Op::AEGP_RegisterDeathHook, [&](Call& call) -> A_Err {
         if (A_Err err = call.CheckPluginId(aegp_plugin_id)) {
             return err;
@@ -42,8 +44,9 @@ A_Err RegisterDeathHook(AEGP_PluginID aegp_plugin_id, AEGP_DeathHook death_hook_
     });
 }
 
-A_Err RegisterIO(AEGP_PluginID aegp_plugin_id, AEGP_IORefcon aegp_refconP,
-                 const AEIO_ModuleInfo* io_infoP, const AEIO_FunctionBlock4* aeio_fcn_blockP) {
+A_Err op::AEGP_RegisterIO(AEGP_PluginID aegp_plugin_id, AEGP_IORefcon aegp_refconP,
+                          const AEIO_ModuleInfo* io_infoP,
+                          const AEIO_FunctionBlock4* aeio_fcn_blockP) {
     return RunOp(Op::AEGP_RegisterIO, [&](Call& call) -> A_Err {
         call.Args([&] {
             return io_infoP ? Quoted8(BoundedText(io_infoP->name, sizeof io_infoP->name).c_str())
@@ -78,7 +81,7 @@ A_Err RegisterIO(AEGP_PluginID aegp_plugin_id, AEGP_IORefcon aegp_refconP,
     });
 }
 
-A_Err RegisterImportFlavor(const char* nameZ, AE_FIM_ImportFlavorRef* imp_refP) {
+A_Err op::AEGP_RegisterImportFlavor(const char* nameZ, AE_FIM_ImportFlavorRef* imp_refP) {
     return RunOp(Op::AEGP_RegisterImportFlavor, [&](Call& call) -> A_Err {
         call.Args([&] { return Quoted8(nameZ); });
         if (nameZ == nullptr) {
@@ -102,6 +105,8 @@ A_Err RegisterImportFlavor(const char* nameZ, AE_FIM_ImportFlavorRef* imp_refP) 
     });
 }
 
+namespace {
+
 Flavor* FindFlavor(HostState& state, AE_FIM_ImportFlavorRef ref) {
     for (Flavor& flavor : state.registrations.flavors) {
         if (flavor.ref == ref && ref != kNoFlavorRef) {
@@ -111,9 +116,11 @@ Flavor* FindFlavor(HostState& state, AE_FIM_ImportFlavorRef ref) {
     return nullptr;
 }
 
-A_Err RegisterImportFlavorFileTypes(AE_FIM_ImportFlavorRef imp_ref, A_long num_filekindsL,
-                                    const AEIO_FileKind* filekindsAP, A_long num_fileextsL,
-                                    const AEIO_FileKind* fileextsAP) {
+}  // namespace
+
+A_Err op::AEGP_RegisterImportFlavorFileTypes(AE_FIM_ImportFlavorRef imp_ref, A_long num_filekindsL,
+                                             const AEIO_FileKind* filekindsAP, A_long num_fileextsL,
+                                             const AEIO_FileKind* fileextsAP) {
     return RunOp(Op::AEGP_RegisterImportFlavorFileTypes, [&](Call& call) -> A_Err {
         call.Args([&] {
             return "ref " + std::to_string(imp_ref) + ", " + std::to_string(num_filekindsL) +
@@ -145,9 +152,9 @@ A_Err RegisterImportFlavorFileTypes(AE_FIM_ImportFlavorRef imp_ref, A_long num_f
     });
 }
 
-A_Err RegisterImportFlavorImportCallbacks(AE_FIM_ImportFlavorRef ref,
-                                          AE_FIM_ImportFlags single_flag,
-                                          const AE_FIM_ImportCallbacks* imp_cbsP) {
+A_Err op::AEGP_RegisterImportFlavorImportCallbacks(AE_FIM_ImportFlavorRef ref,
+                                                   AE_FIM_ImportFlags single_flag,
+                                                   const AE_FIM_ImportCallbacks* imp_cbsP) {
     return RunOp(Op::AEGP_RegisterImportFlavorImportCallbacks, [&](Call& call) -> A_Err {
         call.Args([&] {
             return "ref " + std::to_string(ref) + ", flags " + std::to_string(single_flag);
@@ -168,24 +175,5 @@ A_Err RegisterImportFlavorImportCallbacks(AE_FIM_ImportFlavorRef ref,
         return A_Err_NONE;
     });
 }
-
-}  // namespace
-
-const AEGP_RegisterSuite5 kRegisterSuite5 = [] {
-    AEGP_RegisterSuite5 suite{};
-    suite.AEGP_RegisterCommandHook = readback::RegisterCommandHook;
-    suite.AEGP_RegisterUpdateMenuHook = readback::RegisterUpdateMenuHook;
-    suite.AEGP_RegisterDeathHook = RegisterDeathHook;
-    suite.AEGP_RegisterIO = RegisterIO;
-    return suite;
-}();
-
-const AEGP_FIMSuite3 kFIMSuite3 = [] {
-    AEGP_FIMSuite3 suite{};
-    suite.AEGP_RegisterImportFlavor = RegisterImportFlavor;
-    suite.AEGP_RegisterImportFlavorFileTypes = RegisterImportFlavorFileTypes;
-    suite.AEGP_RegisterImportFlavorImportCallbacks = RegisterImportFlavorImportCallbacks;
-    return suite;
-}();
 
 }  // namespace simhost

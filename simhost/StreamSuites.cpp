@@ -4,16 +4,14 @@
 #include <string>
 
 #include "simhost/HostState.h"
-#include "simhost/ReadOperations.h"
 #include "simhost/StreamValues.h"
 #include "simhost/SuiteTables.h"
+#include "simhost/catalogue/ModelledOperations.h"
 
 namespace simhost {
 
-namespace {
-
-A_Err GetNewLayerStream(AEGP_PluginID aegp_plugin_id, AEGP_LayerH layerH,
-                        AEGP_LayerStream which_stream, AEGP_StreamRefH* streamPH) {
+A_Err op::AEGP_GetNewLayerStream(AEGP_PluginID aegp_plugin_id, AEGP_LayerH layerH,
+                                 AEGP_LayerStream which_stream, AEGP_StreamRefH* streamPH) {
     return RunOp(Op::AEGP_GetNewLayerStream, [&](Call& call) -> A_Err {
         call.Args([&] {
             const char* name = StreamName(which_stream);
@@ -51,8 +49,8 @@ A_Err GetNewLayerStream(AEGP_PluginID aegp_plugin_id, AEGP_LayerH layerH,
     });
 }
 
-A_Err SetStreamValue(AEGP_PluginID aegp_plugin_id, AEGP_StreamRefH streamH,
-                     AEGP_StreamValue* valueP) {
+A_Err op::AEGP_SetStreamValue(AEGP_PluginID aegp_plugin_id, AEGP_StreamRefH streamH,
+                              AEGP_StreamValue* valueP) {
     return RunOp(Op::AEGP_SetStreamValue, [&](Call& call) -> A_Err {
         std::size_t ref;
         const char* why = call.state.ResolveStream(streamH, &ref);
@@ -83,7 +81,7 @@ A_Err SetStreamValue(AEGP_PluginID aegp_plugin_id, AEGP_StreamRefH streamH,
     });
 }
 
-A_Err DisposeStream(AEGP_StreamRefH streamH) {
+A_Err op::AEGP_DisposeStream(AEGP_StreamRefH streamH) {
     return RunOp(Op::AEGP_DisposeStream, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(streamH); });
         std::size_t ref;
@@ -95,7 +93,7 @@ A_Err DisposeStream(AEGP_StreamRefH streamH) {
     });
 }
 
-A_Err DisposeStreamValue(AEGP_StreamValue* valueP) {
+A_Err op::AEGP_DisposeStreamValue(AEGP_StreamValue* valueP) {
     return RunOp(Op::AEGP_DisposeStreamValue, [&](Call& call) -> A_Err {
         call.Args([&] { return valueP ? HandleText(valueP->streamH) : std::string("null"); });
         if (valueP == nullptr) {
@@ -127,34 +125,5 @@ A_Err DisposeStreamValue(AEGP_StreamValue* valueP) {
         return A_Err_NONE;
     });
 }
-
-}  // namespace
-
-const AEGP_StreamSuite2 kStreamSuite2 = [] {
-    AEGP_StreamSuite2 suite{};
-    suite.AEGP_IsStreamLegal = readback::IsStreamLegal;
-    suite.AEGP_CanVaryOverTime = readback::CanVaryOverTime;
-    suite.AEGP_GetStreamName = readback::GetStreamName8;
-    suite.AEGP_IsStreamTimevarying = readback::IsStreamTimevarying;
-    suite.AEGP_GetStreamType = readback::GetStreamType;
-    suite.AEGP_GetNewStreamValue = readback::GetNewStreamValue;
-    suite.AEGP_GetNewLayerStream = GetNewLayerStream;
-    suite.AEGP_SetStreamValue = SetStreamValue;
-    suite.AEGP_DisposeStream = DisposeStream;
-    suite.AEGP_DisposeStreamValue = DisposeStreamValue;
-    return suite;
-}();
-
-const AEGP_StreamSuite3 kStreamSuite3 = [] {
-    AEGP_StreamSuite3 suite{};
-    suite.AEGP_IsStreamLegal = readback::IsStreamLegal;
-    suite.AEGP_CanVaryOverTime = readback::CanVaryOverTime;
-    suite.AEGP_GetStreamName = readback::GetStreamName8;
-    suite.AEGP_IsStreamTimevarying = readback::IsStreamTimevarying;
-    suite.AEGP_GetStreamType = readback::GetStreamType;
-    suite.AEGP_GetNewLayerStream = GetNewLayerStream;
-    suite.AEGP_DisposeStream = DisposeStream;
-    return suite;
-}();
 
 }  // namespace simhost

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "simhost/HostState.h"
-#include "simhost/ReadOperations.h"
 #include "simhost/SuiteTables.h"
 #include "simhost/TextCodec.h"
+#include "simhost/catalogue/ModelledOperations.h"
 
 namespace simhost {
 
@@ -18,7 +18,9 @@ namespace {
 
 // ---- Utility suite ----
 
-A_Err ReportInfo(AEGP_PluginID aegp_plugin_id, const A_char* info_stringZ) {
+}  // namespace
+
+A_Err op::AEGP_ReportInfo(AEGP_PluginID aegp_plugin_id, const A_char* info_stringZ) {
     return RunOp(Op::AEGP_ReportInfo, [&](Call& call) -> A_Err {
         call.Args([&] { return Quoted8(info_stringZ); });
         if (A_Err err = call.CheckPluginId(aegp_plugin_id)) {
@@ -32,7 +34,8 @@ A_Err ReportInfo(AEGP_PluginID aegp_plugin_id, const A_char* info_stringZ) {
     });
 }
 
-A_Err WriteToDebugLog(const A_char* subsystemZ, const A_char* event_typeZ, const A_char* infoZ) {
+A_Err op::AEGP_WriteToDebugLog(const A_char* subsystemZ, const A_char* event_typeZ,
+                               const A_char* infoZ) {
     return RunOp(Op::AEGP_WriteToDebugLog, [&](Call& call) -> A_Err {
         call.Args([&] {
             return Quoted8(subsystemZ) + ", " + Quoted8(event_typeZ) + ", " + Quoted8(infoZ);
@@ -46,7 +49,7 @@ A_Err WriteToDebugLog(const A_char* subsystemZ, const A_char* event_typeZ, const
     });
 }
 
-A_Err StartUndoGroup(const A_char* undo_nameZ) {
+A_Err op::AEGP_StartUndoGroup(const A_char* undo_nameZ) {
     return RunOp(Op::AEGP_StartUndoGroup, [&](Call& call) -> A_Err {
         call.Args([&] { return Quoted8(undo_nameZ); });
         if (undo_nameZ == nullptr) {
@@ -58,7 +61,7 @@ A_Err StartUndoGroup(const A_char* undo_nameZ) {
     });
 }
 
-A_Err EndUndoGroup() {
+A_Err op::AEGP_EndUndoGroup() {
     return RunOp(Op::AEGP_EndUndoGroup, [&](Call& call) -> A_Err {
         if (call.state.open_undo_groups.empty()) {
             return call.Refuse("no undo group is open");
@@ -69,13 +72,17 @@ A_Err EndUndoGroup() {
     });
 }
 
+namespace {
+
 // ---- Persistent Data suite ----
 
 std::string KeyText(const A_char* section, const A_char* key) {
     return Quoted8(section) + " / " + Quoted8(key);
 }
 
-A_Err GetApplicationBlob(AEGP_PersistentBlobH* blobPH) {
+}  // namespace
+
+A_Err op::AEGP_GetApplicationBlob(AEGP_PersistentBlobH* blobPH) {
     return RunOp(Op::AEGP_GetApplicationBlob, [&](Call& call) -> A_Err {
         if (blobPH == nullptr) {
             return call.Refuse("blobPH", "null out-pointer");
@@ -87,8 +94,8 @@ A_Err GetApplicationBlob(AEGP_PersistentBlobH* blobPH) {
     });
 }
 
-A_Err DoesKeyExist(AEGP_PersistentBlobH blobH, const A_char* section_keyZ, const A_char* value_keyZ,
-                   A_Boolean* existsPB) {
+A_Err op::AEGP_DoesKeyExist(AEGP_PersistentBlobH blobH, const A_char* section_keyZ,
+                            const A_char* value_keyZ, A_Boolean* existsPB) {
     return RunOp(Op::AEGP_DoesKeyExist, [&](Call& call) -> A_Err {
         call.Args([&] { return KeyText(section_keyZ, value_keyZ); });
         if (const char* why = call.state.ResolveBlob(blobH)) {
@@ -107,8 +114,9 @@ A_Err DoesKeyExist(AEGP_PersistentBlobH blobH, const A_char* section_keyZ, const
     });
 }
 
-A_Err GetData(AEGP_PersistentBlobH blobH, const A_char* section_keyZ, const A_char* value_keyZ,
-              A_u_long data_sizeLu, const void* defaultPV0, void* bufPV) {
+A_Err op::AEGP_GetData(AEGP_PersistentBlobH blobH, const A_char* section_keyZ,
+                       const A_char* value_keyZ, A_u_long data_sizeLu, const void* defaultPV0,
+                       void* bufPV) {
     return RunOp(Op::AEGP_GetData, [&](Call& call) -> A_Err {
         call.Args([&] {
             return KeyText(section_keyZ, value_keyZ) + ", " + std::to_string(data_sizeLu) +
@@ -146,8 +154,8 @@ A_Err GetData(AEGP_PersistentBlobH blobH, const A_char* section_keyZ, const A_ch
     });
 }
 
-A_Err SetData(AEGP_PersistentBlobH blobH, const A_char* section_keyZ, const A_char* value_keyZ,
-              A_u_long data_sizeLu, const void* dataPV) {
+A_Err op::AEGP_SetData(AEGP_PersistentBlobH blobH, const A_char* section_keyZ,
+                       const A_char* value_keyZ, A_u_long data_sizeLu, const void* dataPV) {
     return RunOp(Op::AEGP_SetData, [&](Call& call) -> A_Err {
         call.Args([&] {
             std::string text =
@@ -171,6 +179,8 @@ A_Err SetData(AEGP_PersistentBlobH blobH, const A_char* section_keyZ, const A_ch
         return A_Err_NONE;
     });
 }
+
+namespace {
 
 // ---- PF ANSI suite: plain C library functions, not logged ----
 
@@ -204,35 +214,15 @@ A_char* Strcpy(A_char* dest, const A_char* src) { return std::strcpy(dest, src);
 
 // ---- PF AE Adv App suite ----
 
-A_Err SetProjectDirty() {
+}  // namespace
+
+A_Err op::PF_SetProjectDirty() {
     return RunOp(Op::PF_SetProjectDirty, [](Call&) -> A_Err { return A_Err_NONE; });
 }
 
-A_Err SaveProject() {
+A_Err op::PF_SaveProject() {
     return RunOp(Op::PF_SaveProject, [](Call&) -> A_Err { return A_Err_NONE; });
 }
-
-}  // namespace
-
-const AEGP_UtilitySuite3 kUtilitySuite3 = [] {
-    AEGP_UtilitySuite3 suite{};
-    suite.AEGP_ReportInfo = ReportInfo;
-    suite.AEGP_GetDriverPluginInitFuncVersion = readback::GetDriverPluginInitFuncVersion;
-    suite.AEGP_GetDriverImplementationVersion = readback::GetDriverImplementationVersion;
-    suite.AEGP_WriteToDebugLog = WriteToDebugLog;
-    suite.AEGP_StartUndoGroup = StartUndoGroup;
-    suite.AEGP_EndUndoGroup = EndUndoGroup;
-    return suite;
-}();
-
-const AEGP_PersistentDataSuite3 kPersistentDataSuite3 = [] {
-    AEGP_PersistentDataSuite3 suite{};
-    suite.AEGP_GetApplicationBlob = GetApplicationBlob;
-    suite.AEGP_DoesKeyExist = DoesKeyExist;
-    suite.AEGP_GetData = GetData;
-    suite.AEGP_SetData = SetData;
-    return suite;
-}();
 
 const PF_ANSICallbacksSuite1 kANSICallbacksSuite1 = [] {
     PF_ANSICallbacksSuite1 suite{};
@@ -255,13 +245,6 @@ const PF_ANSICallbacksSuite1 kANSICallbacksSuite1 = [] {
     suite.strcpy = Strcpy;
     suite.asin = Asin;
     suite.acos = Acos;
-    return suite;
-}();
-
-const PF_AdvAppSuite1 kAdvAppSuite1 = [] {
-    PF_AdvAppSuite1 suite{};
-    suite.PF_SetProjectDirty = SetProjectDirty;
-    suite.PF_SaveProject = SaveProject;
     return suite;
 }();
 

@@ -35,6 +35,24 @@ typedef struct {
                                    const A_char*);
 } PF_AdvAppSuite1;
 
+// ---- from the host's suite catalogue (simhost/catalogue/make_catalogue.py): do not edit
+// "PF AE Adv App Suite" version 2: 11 slots, frozen in AE 6.0.
+typedef struct {
+    PF_Err (*PF_SetProjectDirty)();
+    PF_Err (*PF_SaveProject)();
+    PF_Err (*PF_SaveBackgroundState)();
+    PF_Err (*PF_ForceForeground)();
+    PF_Err (*PF_RestoreBackgroundState)();
+    PF_Err (*PF_RefreshAllWindows)();
+    PF_Err (*PF_InfoDrawText)(const A_char*, const A_char*);
+    PF_Err (*PF_InfoDrawColor)(PF_Pixel);
+    PF_Err (*PF_InfoDrawText3)(const A_char*, const A_char*, const A_char*);
+    PF_Err (*PF_InfoDrawText3Plus)(const A_char*, const A_char*, const A_char*, const A_char*,
+                                   const A_char*);
+    PF_Err (*PF_AppendInfoText)(const A_char*);
+} PF_AdvAppSuite2;
+// ---- end of the declarations from the host's suite catalogue
+
 #ifdef __cplusplus
 }
 #endif

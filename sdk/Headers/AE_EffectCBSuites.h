@@ -95,6 +95,51 @@ typedef struct {
     A_FpLong (*acos)(A_FpLong);
 } PF_ANSICallbacksSuite1;
 
+// ---- from the host's suite catalogue (simhost/catalogue/make_catalogue.py): do not edit
+// "PF Fill Matte Suite" version 2: 7 slots, frozen in AE 7.0.
+typedef struct {
+    PF_Err (*fill)(PF_ProgPtr, const PF_Pixel*, const PF_Rect*, PF_EffectWorld*);
+    PF_Err (*fill16)(PF_ProgPtr, const PF_Pixel16*, const PF_Rect*, PF_EffectWorld*);
+    PF_Err (*fill_float)(PF_ProgPtr, const PF_PixelFloat*, const PF_Rect*, PF_EffectWorld*);
+    PF_Err (*premultiply)(PF_ProgPtr, A_long, PF_EffectWorld*);
+    PF_Err (*premultiply_color)(PF_ProgPtr, PF_EffectWorld*, const PF_Pixel*, A_long,
+                                PF_EffectWorld*);
+    PF_Err (*premultiply_color16)(PF_ProgPtr, PF_EffectWorld*, const PF_Pixel16*, A_long,
+                                  PF_EffectWorld*);
+    PF_Err (*premultiply_color_float)(PF_ProgPtr, PF_EffectWorld*, const PF_PixelFloat*, A_long,
+                                      PF_EffectWorld*);
+} PF_FillMatteSuite2;
+
+// "PF Handle Suite" version 2: 6 slots, frozen in AE 10.0.
+typedef struct {
+    PF_Handle (*host_new_handle)(A_HandleSize);
+    void* (*host_lock_handle)(PF_Handle);
+    void (*host_unlock_handle)(PF_Handle);
+    void (*host_dispose_handle)(PF_Handle);
+    A_HandleSize (*host_get_handle_size)(PF_Handle);
+    PF_Err (*host_resize_handle)(A_HandleSize, PF_Handle*);
+} PF_HandleSuite1;
+
+// "PF Pixel Format Suite" version 2: 2 slots.
+typedef struct {
+    PF_Err (*PF_AddSupportedPixelFormat)(PF_ProgPtr, PF_PixelFormat);
+    PF_Err (*PF_ClearSupportedPixelFormats)(PF_ProgPtr);
+} PF_PixelFormatSuite2;
+
+// "PF World Suite" version 1: 2 slots, frozen in AE 5.0.
+typedef struct {
+    PF_Err (*new_world)(PF_ProgPtr, A_long, A_long, PF_NewWorldFlags, PF_EffectWorld*);
+    PF_Err (*dispose_world)(PF_ProgPtr, PF_EffectWorld*);
+} PF_WorldSuite1;
+
+// "PF World Suite" version 2: 3 slots, frozen in AE 7.0.
+typedef struct {
+    PF_Err (*PF_NewWorld)(PF_ProgPtr, A_long, A_long, PF_Boolean, PF_PixelFormat, PF_EffectWorld*);
+    PF_Err (*PF_DisposeWorld)(PF_ProgPtr, PF_EffectWorld*);
+    PF_Err (*PF_GetPixelFormat)(const PF_EffectWorld*, PF_PixelFormat*);
+} PF_WorldSuite2;
+// ---- end of the declarations from the host's suite catalogue
+
 #ifdef __cplusplus
 }
 #endif

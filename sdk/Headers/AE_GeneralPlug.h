@@ -677,6 +677,1290 @@ typedef struct {
     A_Err (*AEGP_GetMemStats)(AEGP_PluginID, A_long*, A_long*);
 } AEGP_MemorySuite1;
 
+// ---- from the host's suite catalogue (simhost/catalogue/make_catalogue.py): do not edit
+typedef A_u_long AEGP_CameraType;
+
+typedef A_long AEGP_FilmSizeUnits;
+
+typedef struct _AEGP_LayerContext** AEGP_RenderLayerContextH;
+
+typedef A_u_long AEGP_RenderHints;
+
+typedef struct _AEGP_World** AEGP_WorldH;
+
+typedef struct _AEGP_RenderReceipt** AEGP_RenderReceiptH;
+
+typedef A_u_long AEGP_RenderReceiptStatus;
+
+typedef A_long AEGP_BinType;
+
+typedef void* AEGP_PlatformWindowRef;
+
+typedef A_long AEGP_DisplayChannelType;
+
+typedef A_short AEGP_NumEffectsToRenderType;
+
+typedef A_long AEGP_SubLayerIndex;
+
+typedef struct _AEGP_Collection** AEGP_CollectionH;
+
+typedef A_LegacyEnumType AEGP_CollectionItemType;
+
+// 48 bytes, alignment 8.
+typedef struct AEGP_CollectionItem {
+    AEGP_CollectionItemType type;
+    union {
+        int64_t opaque[5];
+    } u;
+} AEGP_CollectionItem;
+
+// 56 bytes, alignment 8.
+typedef struct AEGP_CollectionItemV2 {
+    AEGP_CollectionItemType type;
+    union {
+        int64_t opaque[5];
+    } u;
+    AEGP_StreamRefH stream_refH;
+} AEGP_CollectionItemV2;
+
+typedef A_LegacyEnumType AEGP_MenuID;
+
+// 12 bytes, alignment 4.
+typedef struct PF_CompositeMode {
+    PF_TransferMode xfer;
+    A_long rand_seed;
+    A_u_char opacity;
+    PF_Boolean rgb_only;
+    A_u_short opacitySu;
+} PF_CompositeMode;
+
+typedef struct _PF_OpaqueBlendingTables* PF_EffectBlendingTables;
+
+typedef A_long AEGP_StreamGroupingType;
+
+typedef A_u_long AEGP_DynStreamFlags;
+
+typedef A_long AEGP_EffectIndex;
+
+typedef A_long AEGP_InstalledEffectKey;
+
+typedef A_long AEGP_EffectFlags;
+
+typedef struct _AEGP_SoundData** AEGP_SoundDataH;
+
+typedef A_long AEGP_MaskIndex;
+
+typedef A_u_char AEGP_MaskMBlur;
+
+typedef A_u_char AEGP_MaskFeatherFalloff;
+
+typedef struct _AEGP_LayerRenderOptions** AEGP_LayerRenderOptionsH;
+
+typedef A_long AEGP_WorldType;
+
+typedef A_long AEGP_MatteMode;
+
+typedef A_short AEGP_LayerSamplingQuality;
+
+typedef A_long AEGP_MarkerFlagType;
+
+typedef A_long AEGP_MarkerStringType;
+
+typedef A_long AEGP_VertexIndex;
+
+typedef A_long AEGP_FeatherIndex;
+
+typedef A_u_char AEGP_MaskFeatherInterp;
+
+typedef A_u_char AEGP_MaskFeatherType;
+
+// 40 bytes, alignment 8.
+typedef struct AEGP_MaskFeather {
+    A_long segment;
+    PF_FpLong segment_sF;
+    PF_FpLong radiusF;
+    PF_FpShort ui_corner_angleF;
+    PF_FpShort tensionF;
+    AEGP_MaskFeatherInterp interp;
+    AEGP_MaskFeatherType type;
+} AEGP_MaskFeather;
+
+typedef A_long AEGP_EmbeddingType;
+
+typedef A_long AEGP_PostRenderAction;
+
+typedef A_long AEGP_OutputTypes;
+
+typedef A_long AEGP_VideoChannels;
+
+typedef A_long AEGP_StretchQuality;
+
+typedef A_long AEGP_PersistentType;
+
+typedef char AEGP_TimeDisplayMode;
+
+typedef char AEGP_SourceTimecodeDisplayMode;
+
+typedef char AEGP_FramesDisplayMode;
+
+// 7 bytes, alignment 1.
+typedef struct AEGP_TimeDisplay3 {
+    AEGP_TimeDisplayMode display_mode;
+    AEGP_SourceTimecodeDisplayMode footage_display_mode;
+    A_Boolean display_dropframeB;
+    A_Boolean use_feet_framesB;
+    A_char timebaseC;
+    A_char frames_per_footC;
+    AEGP_FramesDisplayMode frames_display_mode;
+} AEGP_TimeDisplay3;
+
+typedef A_u_long AEGP_QueryXformType;
+
+typedef void (*PR_Draw_MoveToFunc)(A_FpLong, A_FpLong);
+
+typedef void (*PR_Draw_LineToFunc)(A_FpLong, A_FpLong);
+
+typedef void (*PR_Draw_LineRelFunc)(A_FpLong, A_FpLong);
+
+typedef void (*PR_Draw_ForeColorFunc)(const A_Color*);
+
+typedef void (*PR_Draw_BackColorFunc)(const A_Color*);
+
+typedef void (*PR_Draw_FrameRectFunc)(const A_FloatRect*);
+
+typedef void (*PR_Draw_PaintRectFunc)(const A_FloatRect*);
+
+typedef void (*PR_Draw_FrameOvalFunc)(const A_FloatRect*);
+
+typedef void (*PR_Draw_PaintOvalFunc)(const A_FloatRect*);
+
+typedef void (*PR_Draw_InvertRectFunc)(const A_FloatRect*);
+
+typedef void (*PR_Draw_SetClipFunc)(const A_FloatRect*, A_Boolean);
+
+typedef void (*PR_Draw_PenNormal)();
+
+typedef void (*PR_Draw_PenSize)(A_FpLong, A_FpLong);
+
+typedef void (*PR_Draw_PenPat)(A_u_char);
+
+typedef void (*PR_Draw_Invert)(A_Boolean);
+
+typedef void (*PR_CacheIconFunc)(PF_EffectWorldPtr);
+
+typedef void (*PR_DrawCachedIconFunc)(A_long, A_long);
+
+typedef void (*PR_DrawStringFunc)(const A_UTF16Char*, PF_FontStyleSheet, const A_Color*,
+                                  const A_Color*, const A_FloatPoint*, const A_FloatPoint*);
+
+typedef void (*PR_StrokePolyFunc)(A_long, A_FloatPoint*);
+
+typedef void (*PR_PaintPolyFunc)(A_long, A_FloatPoint*);
+
+// 160 bytes, alignment 4.
+typedef struct PR_InteractiveDrawProcs {
+    PR_Draw_MoveToFunc move_to_func;
+    PR_Draw_LineToFunc line_to_func;
+    PR_Draw_LineRelFunc line_rel_func;
+    PR_Draw_ForeColorFunc fore_color_func;
+    PR_Draw_BackColorFunc back_color_func;
+    PR_Draw_FrameRectFunc frame_rect_func;
+    PR_Draw_PaintRectFunc paint_rect_func;
+    PR_Draw_FrameOvalFunc frame_oval_func;
+    PR_Draw_PaintOvalFunc paint_oval_func;
+    PR_Draw_InvertRectFunc invert_rect_func;
+    PR_Draw_SetClipFunc set_clip_func;
+    PR_Draw_PenNormal pen_normal_func;
+    PR_Draw_PenSize pen_size_func;
+    PR_Draw_PenPat pen_pat_func;
+    PR_Draw_Invert invert_func;
+    PR_CacheIconFunc cache_icon_func;
+    PR_DrawCachedIconFunc draw_cached_icon_func;
+    PR_DrawStringFunc draw_string_func;
+    PR_StrokePolyFunc stroke_poly_func;
+    PR_PaintPolyFunc paint_poly_func;
+} PR_InteractiveDrawProcs;
+
+typedef struct _AEGP_RenderOptions** AEGP_RenderOptionsH;
+
+typedef struct _AEGP_FrameReceipt** AEGP_FrameReceiptH;
+
+typedef A_char AEGP_ChannelOrder;
+
+typedef A_char AEGP_ItemQuality;
+
+typedef A_long AEGP_RenderItemStatusType;
+
+typedef A_long AEGP_LogType;
+
+typedef A_u_long AEGP_RenderQueueState;
+
+typedef A_Err (*AEGP_RenderSuiteCheckForCancel)(void*, A_Boolean*);
+
+typedef struct _AEGP_CancelRefcon* AEGP_CancelRefcon;
+
+typedef A_Err (*AEGP_RenderSuiteCheckForCancelv1)(void*, A_Boolean*);
+
+// 4 bytes, alignment 1.
+typedef struct AEGP_TimeStamp {
+    A_char a[4];
+} AEGP_TimeStamp;
+
+typedef struct _AEGP_PlatformWorld** AEGP_PlatformWorldH;
+
+typedef A_u_longlong AEGP_AsyncRequestId;
+
+typedef struct _AEGP_AsyncFrameRequestRefcon* AEGP_AsyncFrameRequestRefcon;
+
+typedef A_Err (*AEGP_AsyncFrameReadyCallback)(AEGP_AsyncRequestId, A_Boolean, A_Err,
+                                              AEGP_FrameReceiptH, AEGP_AsyncFrameRequestRefcon);
+
+typedef struct _AEGP_RQM_Refcon* AEGP_RQM_Refcon;
+
+// 24 bytes, alignment 8.
+typedef struct AEGP_RQM_BasicData {
+    const struct SPBasicSuite* pica_basicP;
+    A_long aegp_plug_id;
+    AEGP_RQM_Refcon aegp_refconPV;
+} AEGP_RQM_BasicData;
+
+typedef A_u_longlong AEGP_RQM_SessionId;
+
+typedef A_u_longlong AEGP_RQM_ItemId;
+
+typedef A_u_longlong AEGP_RQM_FrameId;
+
+enum AEGP_RQM_FinishedStatus {
+    AEGP_RQM_FinishedStatus_ABORTED = 2,
+    AEGP_RQM_FinishedStatus_ERRED = 3,
+    AEGP_RQM_FinishedStatus_SUCCEEDED = 1,
+    AEGP_RQM_FinishedStatus_UNKNOWN = 0,
+};
+typedef enum AEGP_RQM_FinishedStatus AEGP_RQM_FinishedStatus;
+
+// 48 bytes, alignment 8.
+typedef struct AEGP_RQM_FunctionBlock1 {
+    A_Err (*AEGP_RQM_RenderJobStarted)(AEGP_RQM_BasicData*, AEGP_RQM_SessionId);
+    A_Err (*AEGP_RQM_RenderJobEnded)(AEGP_RQM_BasicData*, AEGP_RQM_SessionId);
+    A_Err (*AEGP_RQM_RenderJobItemStarted)(AEGP_RQM_BasicData*, AEGP_RQM_SessionId,
+                                           AEGP_RQM_ItemId);
+    A_Err (*AEGP_RQM_RenderJobItemUpdated)(AEGP_RQM_BasicData*, AEGP_RQM_SessionId, AEGP_RQM_ItemId,
+                                           AEGP_RQM_FrameId);
+    A_Err (*AEGP_RQM_RenderJobItemEnded)(AEGP_RQM_BasicData*, AEGP_RQM_SessionId, AEGP_RQM_ItemId,
+                                         AEGP_RQM_FinishedStatus);
+    A_Err (*AEGP_RQM_RenderJobItemReportLog)(AEGP_RQM_BasicData*, AEGP_RQM_SessionId,
+                                             AEGP_RQM_ItemId, A_Boolean, AEGP_MemHandle);
+} AEGP_RQM_FunctionBlock1;
+
+typedef struct _AEGP_TextOutlines** AEGP_TextOutlinesH;
+
+typedef A_long PT_Index;
+
+typedef A_u_long AEGP_GetPathTypes;
+
+// "AEGP Artisan Util Suite" version 1: 6 slots, frozen in AE 5.0.
+typedef struct {
+    A_Err (*AEGP_GetGlobalContextFromInstanceContext)(const PR_InstanceContextH,
+                                                      PR_GlobalContextH*);
+    A_Err (*AEGP_GetInstanceContextFromRenderContext)(const PR_RenderContextH,
+                                                      PR_InstanceContextH*);
+    A_Err (*AEGP_GetInstanceContextFromQueryContext)(const PR_QueryContextH, PR_InstanceContextH*);
+    A_Err (*AEGP_GetGlobalData)(const PR_GlobalContextH, PR_GlobalDataH*);
+    A_Err (*AEGP_GetInstanceData)(const PR_InstanceContextH, PR_InstanceDataH*);
+    A_Err (*AEGP_GetRenderData)(const PR_RenderContextH, PR_RenderDataH*);
+} AEGP_ArtisanUtilSuite1;
+
+// "AEGP Camera Suite" version 2: 5 slots, frozen in AE 5.5.
+typedef struct {
+    A_Err (*AEGP_GetCamera)(PR_RenderContextH, const A_Time*, AEGP_LayerH*);
+    A_Err (*AEGP_GetCameraType)(AEGP_LayerH, AEGP_CameraType*);
+    A_Err (*AEGP_GetDefaultCameraDistanceToImagePlane)(AEGP_CompH, A_FpLong*);
+    A_Err (*AEGP_GetCameraFilmSize)(AEGP_LayerH, AEGP_FilmSizeUnits*, A_FpLong*);
+    A_Err (*AEGP_SetCameraFilmSize)(AEGP_LayerH, AEGP_FilmSizeUnits, A_FpLong*);
+} AEGP_CameraSuite2;
+
+// "AEGP Canvas Suite" version 14: 49 slots, frozen in AE 12.0.
+typedef struct {
+    A_Err (*AEGP_GetCompToRender)(PR_RenderContextH, AEGP_CompH*);
+    A_Err (*AEGP_GetNumLayersToRender)(const PR_RenderContextH, A_long*);
+    A_Err (*AEGP_GetNthLayerContextToRender)(const PR_RenderContextH, A_long,
+                                             AEGP_RenderLayerContextH*);
+    A_Err (*AEGP_GetLayerFromLayerContext)(const PR_RenderContextH, AEGP_RenderLayerContextH,
+                                           AEGP_LayerH*);
+    A_Err (*AEGP_GetLayerAndSubLayerFromLayerContext)(const PR_RenderContextH,
+                                                      AEGP_RenderLayerContextH, AEGP_LayerH*,
+                                                      AEGP_SubLayerIndex*);
+    A_Err (*AEGP_GetTopLayerFromLayerContext)(const PR_RenderContextH, AEGP_RenderLayerContextH,
+                                              AEGP_LayerH*);
+    A_Err (*AEGP_GetCompRenderTime)(PR_RenderContextH, A_Time*, A_Time*);
+    A_Err (*AEGP_GetCompDestinationBuffer)(PR_RenderContextH, AEGP_CompH, AEGP_WorldH*);
+    A_Err (*AEGP_GetROI)(PR_RenderContextH, A_LegacyRect*);
+    A_Err (*AEGP_RenderTexture)(PR_RenderContextH, AEGP_RenderLayerContextH, AEGP_RenderHints,
+                                A_FloatPoint*, A_FloatRect*, A_Matrix3*, AEGP_WorldH*);
+    A_Err (*AEGP_DisposeTexture)(PR_RenderContextH, AEGP_RenderLayerContextH, AEGP_WorldH);
+    A_Err (*AEGP_GetFieldRender)(PR_RenderContextH, PF_Field*);
+    A_Err (*AEGP_ReportArtisanProgress)(PR_RenderContextH, A_long, A_long);
+    A_Err (*AEGP_GetRenderDownsampleFactor)(PR_RenderContextH, AEGP_DownsampleFactor*);
+    A_Err (*AEGP_SetRenderDownsampleFactor)(PR_RenderContextH, AEGP_DownsampleFactor*);
+    A_Err (*AEGP_IsBlankCanvas)(PR_RenderContextH, A_Boolean*);
+    A_Err (*AEGP_GetRenderLayerToWorldXform)(PR_RenderContextH, AEGP_RenderLayerContextH,
+                                             const A_Time*, A_Matrix4*);
+    A_Err (*AEGP_GetRenderLayerBounds)(PR_RenderContextH, AEGP_RenderLayerContextH, const A_Time*,
+                                       A_LegacyRect*);
+    A_Err (*AEGP_GetRenderOpacity)(PR_RenderContextH, AEGP_RenderLayerContextH, const A_Time*,
+                                   A_FpLong*);
+    A_Err (*AEGP_IsRenderLayerActive)(PR_RenderContextH, AEGP_RenderLayerContextH, const A_Time*,
+                                      A_Boolean*);
+    A_Err (*AEGP_SetArtisanLayerProgress)(PR_RenderContextH, A_long, A_long);
+    A_Err (*AEGP_RenderLayerPlus)(PR_RenderContextH, AEGP_LayerH, AEGP_RenderLayerContextH,
+                                  AEGP_RenderHints, AEGP_WorldH*);
+    A_Err (*AEGP_GetTrackMatteContext)(PR_RenderContextH, AEGP_RenderLayerContextH,
+                                       AEGP_RenderLayerContextH*);
+    A_Err (*AEGP_RenderTextureWithReceipt)(PR_RenderContextH, AEGP_RenderLayerContextH,
+                                           AEGP_RenderHints, AEGP_NumEffectsToRenderType,
+                                           A_FloatPoint*, A_FloatRect*, A_Matrix3*,
+                                           AEGP_RenderReceiptH*, AEGP_WorldH*);
+    A_Err (*AEGP_GetNumberOfSoftwareEffects)(PR_RenderContextH, AEGP_RenderLayerContextH, A_short*);
+    A_Err (*AEGP_RenderLayerPlusWithReceipt)(PR_RenderContextH, AEGP_LayerH,
+                                             AEGP_RenderLayerContextH, AEGP_RenderHints,
+                                             AEGP_RenderReceiptH*, AEGP_WorldH*);
+    A_Err (*AEGP_DisposeRenderReceipt)(AEGP_RenderReceiptH);
+    A_Err (*AEGP_CheckRenderReceipt)(PR_RenderContextH, AEGP_RenderLayerContextH,
+                                     AEGP_RenderReceiptH, A_Boolean, AEGP_NumEffectsToRenderType,
+                                     AEGP_RenderReceiptStatus*);
+    A_Err (*AEGP_GenerateRenderReceipt)(PR_RenderContextH, AEGP_RenderLayerContextH,
+                                        AEGP_NumEffectsToRenderType, AEGP_RenderReceiptH*);
+    A_Err (*AEGP_GetNumBinsToRender)(const PR_RenderContextH, A_long*);
+    A_Err (*AEGP_SetNthBin)(const PR_RenderContextH, A_long);
+    A_Err (*AEGP_GetBinType)(const PR_RenderContextH, AEGP_BinType*);
+    A_Err (*AEGP_GetRenderLayerToWorldXform2D3D)(PR_RenderContextH, AEGP_RenderLayerContextH,
+                                                 const A_Time*, A_Boolean, A_Matrix4*);
+    A_Err (*AEGP_GetPlatformWindowRef)(const PR_RenderContextH, AEGP_PlatformWindowRef*);
+    A_Err (*AEGP_GetViewportScale)(const PR_RenderContextH, A_FpLong*, A_FpLong*);
+    A_Err (*AEGP_GetViewportOrigin)(const PR_RenderContextH, A_long*, A_long*);
+    A_Err (*AEGP_GetViewportRect)(const PR_RenderContextH, A_LegacyRect*);
+    A_Err (*AEGP_GetFallowColor)(const PR_RenderContextH, PF_Pixel8*);
+    A_Err (*AEGP_GetInteractiveBuffer)(const PR_RenderContextH, AEGP_WorldH*);
+    A_Err (*AEGP_GetInteractiveCheckerboard)(const PR_RenderContextH, A_Boolean*);
+    A_Err (*AEGP_GetInteractiveCheckerboardColors)(const PR_RenderContextH, PF_Pixel*, PF_Pixel*);
+    A_Err (*AEGP_GetInteractiveCheckerboardSize)(const PR_RenderContextH, A_u_long*, A_u_long*);
+    A_Err (*AEGP_GetInteractiveCachedBuffer)(const PR_RenderContextH, AEGP_WorldH*);
+    A_Err (*AEGP_ArtisanMustRenderAsLayer)(const PR_RenderContextH, AEGP_RenderLayerContextH,
+                                           A_Boolean*);
+    A_Err (*AEGP_GetInteractiveDisplayChannel)(const PR_RenderContextH, AEGP_DisplayChannelType*);
+    A_Err (*AEGP_GetInteractiveExposure)(const PR_RenderContextH, A_FpLong*);
+    A_Err (*AEGP_GetColorTransform)(const PR_RenderContextH, A_Boolean*, A_u_long*, void*);
+    A_Err (*AEGP_GetCompShutterTime)(PR_RenderContextH, A_Time*, A_Time*);
+    A_Err (*AEGP_MapCompToLayerTime)(PR_RenderContextH, AEGP_RenderLayerContextH, const A_Time*,
+                                     A_Time*);
+} AEGP_CanvasSuite8;
+
+// "AEGP Collection Suite" version 2: 6 slots, frozen in AE 6.5.
+typedef struct {
+    A_Err (*AEGP_NewCollection)(AEGP_PluginID, AEGP_Collection2H*);
+    A_Err (*AEGP_DisposeCollection)(AEGP_Collection2H);
+    A_Err (*AEGP_GetCollectionNumItems)(AEGP_Collection2H, A_u_long*);
+    A_Err (*AEGP_GetCollectionItemByIndex)(AEGP_Collection2H, A_u_long, AEGP_CollectionItemV2*);
+    A_Err (*AEGP_CollectionPushBack)(AEGP_Collection2H, const AEGP_CollectionItemV2*);
+    A_Err (*AEGP_CollectionErase)(AEGP_Collection2H, A_u_long, A_u_long);
+} AEGP_CollectionSuite2;
+
+// "AEGP Command Suite" version 1: 8 slots, frozen in AE 5.0.
+typedef struct {
+    A_Err (*AEGP_GetUniqueCommand)(AEGP_Command*);
+    A_Err (*AEGP_InsertMenuCommand)(AEGP_Command, const A_char*, AEGP_MenuID, A_long);
+    A_Err (*AEGP_RemoveMenuCommand)(AEGP_Command);
+    A_Err (*AEGP_SetMenuCommandName)(AEGP_Command, const A_char*);
+    A_Err (*AEGP_EnableCommand)(AEGP_Command);
+    A_Err (*AEGP_DisableCommand)(AEGP_Command);
+    A_Err (*AEGP_CheckMarkMenuCommand)(AEGP_Command, A_Boolean);
+    A_Err (*AEGP_DoCommand)(AEGP_Command);
+} AEGP_CommandSuite1;
+
+// "AEGP Comp Suite" version 25: 44 slots, frozen in AE 14.2.
+typedef struct {
+    A_Err (*AEGP_GetCompFromItem)(AEGP_ItemH, AEGP_CompH*);
+    A_Err (*AEGP_GetItemFromComp)(AEGP_CompH, AEGP_ItemH*);
+    A_Err (*AEGP_GetCompDownsampleFactor)(AEGP_CompH, AEGP_DownsampleFactor*);
+    A_Err (*AEGP_SetCompDownsampleFactor)(AEGP_CompH, const AEGP_DownsampleFactor*);
+    A_Err (*AEGP_GetCompBGColor)(AEGP_CompH, AEGP_ColorVal*);
+    A_Err (*AEGP_SetCompBGColor)(AEGP_CompH, const AEGP_ColorVal*);
+    A_Err (*AEGP_GetCompFlags)(AEGP_CompH, AEGP_CompFlags*);
+    A_Err (*AEGP_GetShowLayerNameOrSourceName)(AEGP_CompH, A_Boolean*);
+    A_Err (*AEGP_SetShowLayerNameOrSourceName)(AEGP_CompH, A_Boolean);
+    A_Err (*AEGP_GetShowBlendModes)(AEGP_CompH, A_Boolean*);
+    A_Err (*AEGP_SetShowBlendModes)(AEGP_CompH, A_Boolean);
+    A_Err (*AEGP_GetCompFramerate)(AEGP_CompH, A_FpLong*);
+    A_Err (*AEGP_SetCompFrameRate)(AEGP_CompH, const A_FpLong*);
+    A_Err (*AEGP_GetCompShutterAnglePhase)(AEGP_CompH, A_Ratio*, A_Ratio*);
+    A_Err (*AEGP_GetCompShutterFrameRange)(AEGP_CompH, const A_Time*, A_Time*, A_Time*);
+    A_Err (*AEGP_GetCompSuggestedMotionBlurSamples)(AEGP_CompH, A_long*);
+    A_Err (*AEGP_SetCompSuggestedMotionBlurSamples)(AEGP_CompH, A_long);
+    A_Err (*AEGP_GetCompMotionBlurAdaptiveSampleLimit)(AEGP_CompH, A_long*);
+    A_Err (*AEGP_SetCompMotionBlurAdaptiveSampleLimit)(AEGP_CompH, A_long);
+    A_Err (*AEGP_GetCompWorkAreaStart)(AEGP_CompH, A_Time*);
+    A_Err (*AEGP_GetCompWorkAreaDuration)(AEGP_CompH, A_Time*);
+    A_Err (*AEGP_SetCompWorkAreaStartAndDuration)(AEGP_CompH, const A_Time*, const A_Time*);
+    A_Err (*AEGP_CreateSolidInComp)(const A_UTF16Char*, A_long, A_long, const AEGP_ColorVal*,
+                                    AEGP_CompH, const A_Time*, AEGP_LayerH*);
+    A_Err (*AEGP_CreateCameraInComp)(const A_UTF16Char*, A_FloatPoint, AEGP_CompH, AEGP_LayerH*);
+    A_Err (*AEGP_CreateLightInComp)(const A_UTF16Char*, A_FloatPoint, AEGP_CompH, AEGP_LayerH*);
+    A_Err (*AEGP_CreateComp)(AEGP_ItemH, const A_UTF16Char*, A_long, A_long, const A_Ratio*,
+                             const A_Time*, const A_Ratio*, AEGP_CompH*);
+    A_Err (*AEGP_GetNewCollectionFromCompSelection)(AEGP_PluginID, AEGP_CompH, AEGP_Collection2H*);
+    A_Err (*AEGP_SetSelection)(AEGP_CompH, AEGP_Collection2H);
+    A_Err (*AEGP_GetCompDisplayStartTime)(AEGP_CompH, A_Time*);
+    A_Err (*AEGP_SetCompDisplayStartTime)(AEGP_CompH, const A_Time*);
+    A_Err (*AEGP_SetCompDuration)(AEGP_CompH, const A_Time*);
+    A_Err (*AEGP_CreateNullInComp)(const A_UTF16Char*, AEGP_CompH, const A_Time*, AEGP_LayerH*);
+    A_Err (*AEGP_SetCompPixelAspectRatio)(AEGP_CompH, const A_Ratio*);
+    A_Err (*AEGP_CreateTextLayerInComp)(AEGP_CompH, A_Boolean, AEGP_LayerH*);
+    A_Err (*AEGP_CreateBoxTextLayerInComp)(AEGP_CompH, A_Boolean, A_FloatPoint, AEGP_LayerH*);
+    A_Err (*AEGP_SetCompDimensions)(AEGP_CompH, A_long, A_long);
+    A_Err (*AEGP_DuplicateComp)(AEGP_CompH, AEGP_CompH*);
+    A_Err (*AEGP_GetCompFrameDuration)(AEGP_CompH, A_Time*);
+    A_Err (*AEGP_GetMostRecentlyUsedComp)(AEGP_CompH*);
+    A_Err (*AEGP_CreateVectorLayerInComp)(AEGP_CompH, AEGP_LayerH*);
+    A_Err (*AEGP_GetNewCompMarkerStream)(AEGP_PluginID, AEGP_CompH, AEGP_StreamRefH*);
+    A_Err (*AEGP_GetCompDisplayDropFrame)(AEGP_CompH, A_Boolean*);
+    A_Err (*AEGP_SetCompDisplayDropFrame)(AEGP_CompH, A_Boolean);
+    A_Err (*AEGP_ReorderCompSelection)(AEGP_CompH, A_long);
+} AEGP_CompSuite11;
+
+// "AEGP Composite Suite" version 4: 6 slots, frozen in AE 10.0.
+typedef struct {
+    A_Err (*AEGP_ClearAlphaExceptRect)(A_Rect*, PF_EffectWorld*);
+    A_Err (*AEGP_PrepTrackMatte)(A_long, A_Boolean, const PF_Pixel*, PF_MaskFlags, PF_Pixel*);
+    A_Err (*AEGP_TransferRect)(PF_Quality, PF_ModeFlags, PF_Field, const A_Rect*,
+                               const PF_EffectWorld*, const PF_CompositeMode*,
+                               PF_EffectBlendingTables, const PF_MaskWorld*, A_long, A_long,
+                               PF_EffectWorld*);
+    A_Err (*AEGP_CopyBits_LQ)(PF_EffectWorld*, A_Rect*, A_Rect*, PF_EffectWorld*);
+    A_Err (*AEGP_CopyBits_HQ_Straight)(PF_EffectWorld*, A_Rect*, A_Rect*, PF_EffectWorld*);
+    A_Err (*AEGP_CopyBits_HQ_Premul)(PF_EffectWorld*, A_Rect*, A_Rect*, PF_EffectWorld*);
+} AEGP_CompositeSuite2;
+
+// "AEGP Dynamic Stream Suite" version 5: 26 slots, frozen in AE 9.0.
+typedef struct {
+    A_Err (*AEGP_GetNewStreamRefForLayer)(AEGP_PluginID, AEGP_LayerH, AEGP_StreamRefH*);
+    A_Err (*AEGP_GetNewStreamRefForMask)(AEGP_PluginID, AEGP_MaskRefH, AEGP_StreamRefH*);
+    A_Err (*AEGP_GetStreamDepth)(AEGP_StreamRefH, A_long*);
+    A_Err (*AEGP_GetStreamGroupingType)(AEGP_StreamRefH, AEGP_StreamGroupingType*);
+    A_Err (*AEGP_GetNumStreamsInGroup)(AEGP_StreamRefH, A_long*);
+    A_Err (*AEGP_GetDynamicStreamFlags)(AEGP_StreamRefH, AEGP_DynStreamFlags*);
+    A_Err (*AEGP_SetDynamicStreamFlag)(AEGP_StreamRefH, AEGP_DynStreamFlags, A_Boolean, A_Boolean);
+    A_Err (*AEGP_GetNewStreamRefByIndex)(AEGP_PluginID, AEGP_StreamRefH, A_long, AEGP_StreamRefH*);
+    A_Err (*AEGP_GetNewStreamRefByMatchname)(AEGP_PluginID, AEGP_StreamRefH, const A_char*,
+                                             AEGP_StreamRefH*);
+    A_Err (*AEGP_DeleteStream)(AEGP_StreamRefH);
+    A_Err (*AEGP_ReorderStream)(AEGP_StreamRefH, A_long);
+    A_Err (*AEGP_DuplicateStream)(AEGP_PluginID, AEGP_StreamRefH, A_long*);
+    A_Err (*AEGP_SetStreamName)(AEGP_StreamRefH, const A_UTF16Char*);
+    A_Err (*AEGP_CanAddStream)(AEGP_StreamRefH, const A_char*, A_Boolean*);
+    A_Err (*AEGP_AddStream)(AEGP_PluginID, AEGP_StreamRefH, const A_char*, AEGP_StreamRefH*);
+    A_Err (*AEGP_GetMatchName)(AEGP_StreamRefH, A_char*);
+    A_Err (*AEGP_GetNewParentStreamRef)(AEGP_PluginID, AEGP_StreamRefH, AEGP_StreamRefH*);
+    A_Err (*AEGP_GetStreamIsModified)(AEGP_StreamRefH, A_Boolean*);
+    A_Err (*AEGP_GetStreamIndexInParent)(AEGP_StreamRefH, A_long*);
+    A_Err (*AEGP_IsSeparationLeader)(AEGP_StreamRefH, A_Boolean*);
+    A_Err (*AEGP_AreDimensionsSeparated)(AEGP_StreamRefH, A_Boolean*);
+    A_Err (*AEGP_SetDimensionsSeparated)(AEGP_StreamRefH, A_Boolean);
+    A_Err (*AEGP_GetSeparationFollower)(AEGP_StreamRefH, A_short, AEGP_StreamRefH*);
+    A_Err (*AEGP_IsSeparationFollower)(AEGP_StreamRefH, A_Boolean*);
+    A_Err (*AEGP_GetSeparationLeader)(AEGP_StreamRefH, AEGP_StreamRefH*);
+    A_Err (*AEGP_GetSeparationDimension)(AEGP_StreamRefH, A_short*);
+} AEGP_DynamicStreamSuite4;
+
+// "AEGP Effect Suite" version 4: 22 slots, frozen in AE 13.0.
+typedef struct {
+    A_Err (*AEGP_GetLayerNumEffects)(AEGP_LayerH, A_long*);
+    A_Err (*AEGP_GetLayerEffectByIndex)(AEGP_PluginID, AEGP_LayerH, AEGP_EffectIndex,
+                                        AEGP_EffectRefH*);
+    A_Err (*AEGP_GetInstalledKeyFromLayerEffect)(AEGP_EffectRefH, AEGP_InstalledEffectKey*);
+    A_Err (*AEGP_GetEffectParamUnionByIndex)(AEGP_PluginID, AEGP_EffectRefH, PF_ParamIndex,
+                                             PF_ParamType*, PF_ParamDefUnion*);
+    A_Err (*AEGP_GetEffectFlags)(AEGP_EffectRefH, AEGP_EffectFlags*);
+    A_Err (*AEGP_SetEffectFlags)(AEGP_EffectRefH, AEGP_EffectFlags, AEGP_EffectFlags);
+    A_Err (*AEGP_ReorderEffect)(AEGP_EffectRefH, A_long);
+    A_Err (*AEGP_EffectCallGeneric)(AEGP_PluginID, AEGP_EffectRefH, const A_Time*, PF_Cmd, void*);
+    A_Err (*AEGP_DisposeEffect)(AEGP_EffectRefH);
+    A_Err (*AEGP_ApplyEffect)(AEGP_PluginID, AEGP_LayerH, AEGP_InstalledEffectKey,
+                              AEGP_EffectRefH*);
+    A_Err (*AEGP_DeleteLayerEffect)(AEGP_EffectRefH);
+    A_Err (*AEGP_GetNumInstalledEffects)(A_long*);
+    A_Err (*AEGP_GetNextInstalledEffect)(AEGP_InstalledEffectKey, AEGP_InstalledEffectKey*);
+    A_Err (*AEGP_GetEffectName)(AEGP_InstalledEffectKey, A_char*);
+    A_Err (*AEGP_GetEffectMatchName)(AEGP_InstalledEffectKey, A_char*);
+    A_Err (*AEGP_GetEffectCategory)(AEGP_InstalledEffectKey, A_char*);
+    A_Err (*AEGP_DuplicateEffect)(AEGP_EffectRefH, AEGP_EffectRefH*);
+    A_Err (*AEGP_NumEffectMask)(AEGP_EffectRefH, A_u_long*);
+    A_Err (*AEGP_GetEffectMaskID)(AEGP_EffectRefH, A_u_long, AEGP_MaskIDVal*);
+    A_Err (*AEGP_AddEffectMask)(AEGP_EffectRefH, AEGP_MaskIDVal, AEGP_StreamRefH*);
+    A_Err (*AEGP_RemoveEffectMask)(AEGP_EffectRefH, AEGP_MaskIDVal);
+    A_Err (*AEGP_SetEffectMask)(AEGP_EffectRefH, A_u_long, AEGP_MaskIDVal, AEGP_StreamRefH*);
+} AEGP_EffectSuite4;
+
+// "AEGP File Import Manager Suite" version 4: 5 slots, frozen in AE 17.0.
+typedef struct {
+    A_Err (*AEGP_RegisterImportFlavor)(const A_char*, AE_FIM_ImportFlavorRef*);
+    A_Err (*AEGP_RegisterImportFlavorFileTypes)(AE_FIM_ImportFlavorRef, A_long,
+                                                const AEIO_FileKind*, A_long, const AEIO_FileKind*);
+    A_Err (*AEGP_RegisterImportFlavorImportCallbacks)(AE_FIM_ImportFlavorRef, AE_FIM_ImportFlags,
+                                                      const AE_FIM_ImportCallbacks*);
+    A_Err (*AEGP_SetImportedItem)(AE_FIM_ImportOptions, AEGP_ItemH);
+    A_Err (*AEGP_FileSequenceImportOptionsFromFIMImportOptions)(const AE_FIM_ImportOptions,
+                                                                AEGP_FileSequenceImportOptions*);
+} AEGP_FIMSuite4;
+
+// "AEGP IO In Suite" version 6: 37 slots, frozen in AE 12.
+typedef struct {
+    A_Err (*AEGP_GetInSpecOptionsHandle)(AEIO_InSpecH, void**);
+    A_Err (*AEGP_SetInSpecOptionsHandle)(AEIO_InSpecH, void*, void**);
+    A_Err (*AEGP_GetInSpecFilePath)(AEIO_InSpecH, AEGP_MemHandle*);
+    A_Err (*AEGP_GetInSpecNativeFPS)(AEIO_InSpecH, A_Fixed*);
+    A_Err (*AEGP_SetInSpecNativeFPS)(AEIO_InSpecH, A_Fixed);
+    A_Err (*AEGP_GetInSpecDepth)(AEIO_InSpecH, A_short*);
+    A_Err (*AEGP_SetInSpecDepth)(AEIO_InSpecH, A_short);
+    A_Err (*AEGP_GetInSpecSize)(AEIO_InSpecH, AEIO_FileSize*);
+    A_Err (*AEGP_SetInSpecSize)(AEIO_InSpecH, AEIO_FileSize);
+    A_Err (*AEGP_GetInSpecInterlaceLabel)(AEIO_InSpecH, FIEL_Label*);
+    A_Err (*AEGP_SetInSpecInterlaceLabel)(AEIO_InSpecH, const FIEL_Label*);
+    A_Err (*AEGP_GetInSpecAlphaLabel)(AEIO_InSpecH, AEIO_AlphaLabel*);
+    A_Err (*AEGP_SetInSpecAlphaLabel)(AEIO_InSpecH, const AEIO_AlphaLabel*);
+    A_Err (*AEGP_GetInSpecDuration)(AEIO_InSpecH, A_Time*);
+    A_Err (*AEGP_SetInSpecDuration)(AEIO_InSpecH, const A_Time*);
+    A_Err (*AEGP_GetInSpecDimensions)(AEIO_InSpecH, A_long*, A_long*);
+    A_Err (*AEGP_SetInSpecDimensions)(AEIO_InSpecH, A_long, A_long);
+    A_Err (*AEGP_InSpecGetRationalDimensions)(AEIO_InSpecH, const AEIO_RationalScale*, A_long*,
+                                              A_long*, A_Rect*);
+    A_Err (*AEGP_GetInSpecHSF)(AEIO_InSpecH, A_Ratio*);
+    A_Err (*AEGP_SetInSpecHSF)(AEIO_InSpecH, const A_Ratio*);
+    A_Err (*AEGP_GetInSpecSoundRate)(AEIO_InSpecH, A_FpLong*);
+    A_Err (*AEGP_SetInSpecSoundRate)(AEIO_InSpecH, A_FpLong);
+    A_Err (*AEGP_GetInSpecSoundEncoding)(AEIO_InSpecH, AEIO_SndEncoding*);
+    A_Err (*AEGP_SetInSpecSoundEncoding)(AEIO_InSpecH, AEIO_SndEncoding);
+    A_Err (*AEGP_GetInSpecSoundSampleSize)(AEIO_InSpecH, AEIO_SndSampleSize*);
+    A_Err (*AEGP_SetInSpecSoundSampleSize)(AEIO_InSpecH, AEIO_SndSampleSize);
+    A_Err (*AEGP_GetInSpecSoundChannels)(AEIO_InSpecH, AEIO_SndChannels*);
+    A_Err (*AEGP_SetInSpecSoundChannels)(AEIO_InSpecH, AEIO_SndChannels);
+    A_Err (*AEGP_AddAuxExtMap)(const A_char*, A_long, A_long);
+    A_Err (*AEGP_SetInSpecEmbeddedColorProfile)(AEIO_InSpecH, AEGP_ConstColorProfileP,
+                                                const A_UTF16Char*);
+    A_Err (*AEGP_SetInSpecAssignedColorProfile)(AEIO_InSpecH, AEGP_ConstColorProfileP);
+    A_Err (*AEGP_GetInSpecNativeStartTime)(AEIO_InSpecH, A_Time*);
+    A_Err (*AEGP_SetInSpecNativeStartTime)(AEIO_InSpecH, const A_Time*);
+    A_Err (*AEGP_ClearInSpecNativeStartTime)(AEIO_InSpecH);
+    A_Err (*AEGP_GetInSpecNativeDisplayDropFrame)(AEIO_InSpecH, A_Boolean*);
+    A_Err (*AEGP_SetInSpecNativeDisplayDropFrame)(AEIO_InSpecH, A_Boolean);
+    A_Err (*AEGP_SetInSpecStillSequenceNativeFPS)(AEIO_InSpecH, A_Fixed);
+} AEGP_IOInSuite5;
+
+// "AEGP IO Out Suite" version 8: 35 slots, frozen in AE 17.0.
+typedef struct {
+    A_Err (*AEGP_GetOutSpecOptionsHandle)(AEIO_OutSpecH, void**);
+    A_Err (*AEGP_SetOutSpecOptionsHandle)(AEIO_OutSpecH, void*, void**);
+    A_Err (*AEGP_GetOutSpecFilePath)(AEIO_OutSpecH, AEGP_MemHandle*, A_Boolean*);
+    A_Err (*AEGP_GetOutSpecFPS)(AEIO_OutSpecH, A_Fixed*);
+    A_Err (*AEGP_SetOutSpecNativeFPS)(AEIO_OutSpecH, A_Fixed);
+    A_Err (*AEGP_GetOutSpecDepth)(AEIO_OutSpecH, A_short*);
+    A_Err (*AEGP_SetOutSpecDepth)(AEIO_OutSpecH, A_short);
+    A_Err (*AEGP_GetOutSpecInterlaceLabel)(AEIO_OutSpecH, FIEL_Label*);
+    A_Err (*AEGP_SetOutSpecInterlaceLabel)(AEIO_OutSpecH, const FIEL_Label*);
+    A_Err (*AEGP_GetOutSpecAlphaLabel)(AEIO_OutSpecH, AEIO_AlphaLabel*);
+    A_Err (*AEGP_SetOutSpecAlphaLabel)(AEIO_OutSpecH, const AEIO_AlphaLabel*);
+    A_Err (*AEGP_GetOutSpecDuration)(AEIO_OutSpecH, A_Time*);
+    A_Err (*AEGP_SetOutSpecDuration)(AEIO_OutSpecH, const A_Time*);
+    A_Err (*AEGP_GetOutSpecDimensions)(AEIO_OutSpecH, A_long*, A_long*);
+    A_Err (*AEGP_GetOutSpecHSF)(AEIO_OutSpecH, A_Ratio*);
+    A_Err (*AEGP_SetOutSpecHSF)(AEIO_OutSpecH, const A_Ratio*);
+    A_Err (*AEGP_GetOutSpecSoundRate)(AEIO_OutSpecH, A_FpLong*);
+    A_Err (*AEGP_SetOutSpecSoundRate)(AEIO_OutSpecH, A_FpLong);
+    A_Err (*AEGP_GetOutSpecSoundEncoding)(AEIO_OutSpecH, AEIO_SndEncoding*);
+    A_Err (*AEGP_SetOutSpecSoundEncoding)(AEIO_OutSpecH, AEIO_SndEncoding);
+    A_Err (*AEGP_GetOutSpecSoundSampleSize)(AEIO_OutSpecH, AEIO_SndSampleSize*);
+    A_Err (*AEGP_SetOutSpecSoundSampleSize)(AEIO_OutSpecH, AEIO_SndSampleSize);
+    A_Err (*AEGP_GetOutSpecSoundChannels)(AEIO_OutSpecH, AEIO_SndChannels*);
+    A_Err (*AEGP_SetOutSpecSoundChannels)(AEIO_OutSpecH, AEIO_SndChannels);
+    A_Err (*AEGP_GetOutSpecIsStill)(AEIO_OutSpecH, A_Boolean*);
+    A_Err (*AEGP_GetOutSpecPosterTime)(AEIO_OutSpecH, A_Time*);
+    A_Err (*AEGP_GetOutSpecStartFrame)(AEIO_OutSpecH, A_long*);
+    A_Err (*AEGP_GetOutSpecPullDown)(AEIO_OutSpecH, AEIO_Pulldown*);
+    A_Err (*AEGP_GetOutSpecIsMissing)(AEIO_OutSpecH, A_Boolean*);
+    A_Err (*AEGP_GetOutSpecShouldEmbedICCProfile)(AEIO_OutSpecH, A_Boolean*);
+    A_Err (*AEGP_GetNewOutSpecColorProfile)(AEGP_PluginID, AEIO_OutSpecH, AEGP_ColorProfileP*);
+    A_Err (*AEGP_GetOutSpecOutputModule)(AEIO_OutSpecH, AEGP_RQItemRefH*, AEGP_OutputModuleRefH*);
+    A_Err (*AEGP_GetOutSpecStartTime)(AEIO_OutSpecH, A_Time*);
+    A_Err (*AEGP_GetOutSpecFrameTime)(AEIO_OutSpecH, A_Time*);
+    A_Err (*AEGP_GetOutSpecIsDropFrame)(AEIO_OutSpecH, A_Boolean*);
+} AEGP_IOOutSuite5;
+
+// "AEGP Item Suite" version 14: 26 slots, frozen in AE 14.1.
+typedef struct {
+    A_Err (*AEGP_GetFirstProjItem)(AEGP_ProjectH, AEGP_ItemH*);
+    A_Err (*AEGP_GetNextProjItem)(AEGP_ProjectH, AEGP_ItemH, AEGP_ItemH*);
+    A_Err (*AEGP_GetActiveItem)(AEGP_ItemH*);
+    A_Err (*AEGP_IsItemSelected)(AEGP_ItemH, A_Boolean*);
+    A_Err (*AEGP_SelectItem)(AEGP_ItemH, A_Boolean, A_Boolean);
+    A_Err (*AEGP_GetItemType)(AEGP_ItemH, AEGP_ItemType*);
+    A_Err (*AEGP_GetTypeName)(AEGP_ItemType, A_char*);
+    A_Err (*AEGP_GetItemName)(AEGP_PluginID, AEGP_ItemH, AEGP_MemHandle*);
+    A_Err (*AEGP_SetItemName)(AEGP_ItemH, const A_UTF16Char*);
+    A_Err (*AEGP_GetItemID)(AEGP_ItemH, A_long*);
+    A_Err (*AEGP_GetItemFlags)(AEGP_ItemH, AEGP_ItemFlags*);
+    A_Err (*AEGP_SetItemUseProxy)(AEGP_ItemH, A_Boolean);
+    A_Err (*AEGP_GetItemParentFolder)(AEGP_ItemH, AEGP_ItemH*);
+    A_Err (*AEGP_SetItemParentFolder)(AEGP_ItemH, AEGP_ItemH);
+    A_Err (*AEGP_GetItemDuration)(AEGP_ItemH, A_Time*);
+    A_Err (*AEGP_GetItemCurrentTime)(AEGP_ItemH, A_Time*);
+    A_Err (*AEGP_GetItemDimensions)(AEGP_ItemH, A_long*, A_long*);
+    A_Err (*AEGP_GetItemPixelAspectRatio)(AEGP_ItemH, A_Ratio*);
+    A_Err (*AEGP_DeleteItem)(AEGP_ItemH);
+    A_Err (*AEGP_CreateNewFolder)(const A_UTF16Char*, AEGP_ItemH, AEGP_ItemH*);
+    A_Err (*AEGP_SetItemCurrentTime)(AEGP_ItemH, const A_Time*);
+    A_Err (*AEGP_GetItemComment)(AEGP_ItemH, AEGP_MemHandle*);
+    A_Err (*AEGP_SetItemComment)(AEGP_ItemH, const A_UTF16Char*);
+    A_Err (*AEGP_GetItemLabel)(AEGP_ItemH, AEGP_LabelID*);
+    A_Err (*AEGP_SetItemLabel)(AEGP_ItemH, AEGP_LabelID);
+    A_Err (*AEGP_GetItemMRUView)(AEGP_ItemH, AEGP_ItemViewP*);
+} AEGP_ItemSuite9;
+
+// "AEGP Item View Suite" version 1: 1 slots, frozen in AE 13.6.
+typedef struct {
+    A_Err (*AEGP_GetItemViewPlaybackTime)(AEGP_ItemViewP, A_Boolean*, A_Time*);
+} AEGP_ItemViewSuite1;
+
+// "AEGP Iterate Suite" version 1: 2 slots, frozen in AE 5.0.
+typedef struct {
+    A_Err (*AEGP_GetNumThreads)(A_long*);
+    A_Err (*AEGP_IterateGeneric)(A_long, void*, A_Err (*)(void*, A_long, A_long, A_long));
+} AEGP_IterateSuite1;
+
+// "AEGP Keyframe Suite" version 4: 20 slots.
+typedef struct {
+    A_Err (*AEGP_GetStreamNumKFs)(AEGP_StreamRefH, A_long*);
+    A_Err (*AEGP_GetKeyframeTime)(AEGP_StreamRefH, AEGP_KeyframeIndex, AEGP_LTimeMode, A_Time*);
+    A_Err (*AEGP_InsertKeyframe)(AEGP_StreamRefH, AEGP_LTimeMode, const A_Time*,
+                                 AEGP_KeyframeIndex*);
+    A_Err (*AEGP_DeleteKeyframe)(AEGP_StreamRefH, AEGP_KeyframeIndex);
+    A_Err (*AEGP_GetNewKeyframeValue)(AEGP_PluginID, AEGP_StreamRefH, AEGP_KeyframeIndex,
+                                      AEGP_StreamValue2*);
+    A_Err (*AEGP_SetKeyframeValue)(AEGP_StreamRefH, AEGP_KeyframeIndex, const AEGP_StreamValue2*);
+    A_Err (*AEGP_GetStreamValueDimensionality)(AEGP_StreamRefH, A_short*);
+    A_Err (*AEGP_GetStreamTemporalDimensionality)(AEGP_StreamRefH, A_short*);
+    A_Err (*AEGP_GetNewKeyframeSpatialTangents)(AEGP_PluginID, AEGP_StreamRefH, AEGP_KeyframeIndex,
+                                                AEGP_StreamValue2*, AEGP_StreamValue2*);
+    A_Err (*AEGP_SetKeyframeSpatialTangents)(AEGP_StreamRefH, AEGP_KeyframeIndex,
+                                             const AEGP_StreamValue2*, const AEGP_StreamValue2*);
+    A_Err (*AEGP_GetKeyframeTemporalEase)(AEGP_StreamRefH, AEGP_KeyframeIndex, A_long,
+                                          AEGP_KeyframeEase*, AEGP_KeyframeEase*);
+    A_Err (*AEGP_SetKeyframeTemporalEase)(AEGP_StreamRefH, AEGP_KeyframeIndex, A_long,
+                                          const AEGP_KeyframeEase*, const AEGP_KeyframeEase*);
+    A_Err (*AEGP_GetKeyframeFlags)(AEGP_StreamRefH, AEGP_KeyframeIndex, AEGP_KeyframeFlags*);
+    A_Err (*AEGP_SetKeyframeFlag)(AEGP_StreamRefH, AEGP_KeyframeIndex, AEGP_KeyframeFlags,
+                                  A_Boolean);
+    A_Err (*AEGP_GetKeyframeInterpolation)(AEGP_StreamRefH, AEGP_KeyframeIndex,
+                                           AEGP_KeyframeInterpolationType*,
+                                           AEGP_KeyframeInterpolationType*);
+    A_Err (*AEGP_SetKeyframeInterpolation)(AEGP_StreamRefH, AEGP_KeyframeIndex,
+                                           AEGP_KeyframeInterpolationType,
+                                           AEGP_KeyframeInterpolationType);
+    A_Err (*AEGP_StartAddKeyframes)(AEGP_StreamRefH, AEGP_AddKeyframesInfoH*);
+    A_Err (*AEGP_AddKeyframes)(AEGP_AddKeyframesInfoH, AEGP_LTimeMode, const A_Time*, A_long*);
+    A_Err (*AEGP_SetAddKeyframe)(AEGP_AddKeyframesInfoH, A_long, const AEGP_StreamValue2*);
+    A_Err (*AEGP_EndAddKeyframes)(A_Boolean, AEGP_AddKeyframesInfoH);
+} AEGP_KeyframeSuite4;
+
+// "AEGP Layer Mask Suite" version 7: 21 slots, frozen in AE 11.
+typedef struct {
+    A_Err (*AEGP_GetLayerNumMasks)(AEGP_LayerH, A_long*);
+    A_Err (*AEGP_GetLayerMaskByIndex)(AEGP_LayerH, AEGP_MaskIndex, AEGP_MaskRefH*);
+    A_Err (*AEGP_DisposeMask)(AEGP_MaskRefH);
+    A_Err (*AEGP_GetMaskInvert)(AEGP_MaskRefH, A_Boolean*);
+    A_Err (*AEGP_SetMaskInvert)(AEGP_MaskRefH, A_Boolean);
+    A_Err (*AEGP_GetMaskMode)(AEGP_MaskRefH, PF_MaskMode*);
+    A_Err (*AEGP_SetMaskMode)(AEGP_MaskRefH, PF_MaskMode);
+    A_Err (*AEGP_GetMaskMotionBlurState)(AEGP_MaskRefH, AEGP_MaskMBlur*);
+    A_Err (*AEGP_SetMaskMotionBlurState)(AEGP_MaskRefH, AEGP_MaskMBlur);
+    A_Err (*AEGP_GetMaskFeatherFalloff)(AEGP_MaskRefH, AEGP_MaskFeatherFalloff*);
+    A_Err (*AEGP_SetMaskFeatherFalloff)(AEGP_MaskRefH, AEGP_MaskFeatherFalloff);
+    A_Err (*AEGP_GetMaskID)(AEGP_MaskRefH, AEGP_MaskIDVal*);
+    A_Err (*AEGP_CreateNewMask)(AEGP_LayerH, AEGP_MaskRefH*, A_long*);
+    A_Err (*AEGP_DeleteMaskFromLayer)(AEGP_MaskRefH);
+    A_Err (*AEGP_GetMaskColor)(AEGP_MaskRefH, AEGP_ColorVal*);
+    A_Err (*AEGP_SetMaskColor)(AEGP_MaskRefH, const AEGP_ColorVal*);
+    A_Err (*AEGP_GetMaskLockState)(AEGP_MaskRefH, A_Boolean*);
+    A_Err (*AEGP_SetMaskLockState)(AEGP_MaskRefH, A_Boolean);
+    A_Err (*AEGP_GetMaskIsRotoBezier)(AEGP_MaskRefH, A_Boolean*);
+    A_Err (*AEGP_SetMaskIsRotoBezier)(AEGP_MaskRefH, A_Boolean);
+    A_Err (*AEGP_DuplicateMask)(AEGP_MaskRefH, AEGP_MaskRefH*);
+} AEGP_MaskSuite6;
+
+// "AEGP Layer Render Options Suite" version 2: 15 slots.
+typedef struct {
+    A_Err (*AEGP_NewFromLayer)(AEGP_PluginID, AEGP_LayerH, AEGP_LayerRenderOptionsH*);
+    A_Err (*AEGP_NewFromUpstreamOfEffect)(AEGP_PluginID, AEGP_EffectRefH,
+                                          AEGP_LayerRenderOptionsH*);
+    A_Err (*AEGP_NewFromDownstreamOfEffect)(AEGP_PluginID, AEGP_EffectRefH,
+                                            AEGP_LayerRenderOptionsH*);
+    A_Err (*AEGP_Duplicate)(AEGP_PluginID, AEGP_LayerRenderOptionsH, AEGP_LayerRenderOptionsH*);
+    A_Err (*AEGP_Dispose)(AEGP_LayerRenderOptionsH);
+    A_Err (*AEGP_SetTime)(AEGP_LayerRenderOptionsH, A_Time);
+    A_Err (*AEGP_GetTime)(AEGP_LayerRenderOptionsH, A_Time*);
+    A_Err (*AEGP_SetTimeStep)(AEGP_LayerRenderOptionsH, A_Time);
+    A_Err (*AEGP_GetTimeStep)(AEGP_LayerRenderOptionsH, A_Time*);
+    A_Err (*AEGP_SetWorldType)(AEGP_LayerRenderOptionsH, AEGP_WorldType);
+    A_Err (*AEGP_GetWorldType)(AEGP_LayerRenderOptionsH, AEGP_WorldType*);
+    A_Err (*AEGP_SetDownsampleFactor)(AEGP_LayerRenderOptionsH, A_short, A_short);
+    A_Err (*AEGP_GetDownsampleFactor)(AEGP_LayerRenderOptionsH, A_short*, A_short*);
+    A_Err (*AEGP_SetMatteMode)(AEGP_LayerRenderOptionsH, AEGP_MatteMode);
+    A_Err (*AEGP_GetMatteMode)(AEGP_LayerRenderOptionsH, AEGP_MatteMode*);
+} AEGP_LayerRenderOptionsSuite2;
+
+// "AEGP Layer Suite" version 13: 48 slots, frozen in AE 10.0.
+typedef struct {
+    A_Err (*AEGP_GetCompNumLayers)(AEGP_CompH, A_long*);
+    A_Err (*AEGP_GetCompLayerByIndex)(AEGP_CompH, A_long, AEGP_LayerH*);
+    A_Err (*AEGP_GetActiveLayer)(AEGP_LayerH*);
+    A_Err (*AEGP_GetLayerIndex)(AEGP_LayerH, A_long*);
+    A_Err (*AEGP_GetLayerSourceItem)(AEGP_LayerH, AEGP_ItemH*);
+    A_Err (*AEGP_GetLayerSourceItemID)(AEGP_LayerH, A_long*);
+    A_Err (*AEGP_GetLayerParentComp)(AEGP_LayerH, AEGP_CompH*);
+    A_Err (*AEGP_GetLayerName)(AEGP_PluginID, AEGP_LayerH, AEGP_MemHandle*, AEGP_MemHandle*);
+    A_Err (*AEGP_GetLayerQuality)(AEGP_LayerH, AEGP_LayerQuality*);
+    A_Err (*AEGP_SetLayerQuality)(AEGP_LayerH, AEGP_LayerQuality);
+    A_Err (*AEGP_GetLayerFlags)(AEGP_LayerH, AEGP_LayerFlags*);
+    A_Err (*AEGP_SetLayerFlag)(AEGP_LayerH, AEGP_LayerFlags, A_Boolean);
+    A_Err (*AEGP_IsLayerVideoReallyOn)(AEGP_LayerH, A_Boolean*);
+    A_Err (*AEGP_IsLayerAudioReallyOn)(AEGP_LayerH, A_Boolean*);
+    A_Err (*AEGP_GetLayerCurrentTime)(AEGP_LayerH, AEGP_LTimeMode, A_Time*);
+    A_Err (*AEGP_GetLayerInPoint)(AEGP_LayerH, AEGP_LTimeMode, A_Time*);
+    A_Err (*AEGP_GetLayerDuration)(AEGP_LayerH, AEGP_LTimeMode, A_Time*);
+    A_Err (*AEGP_SetLayerInPointAndDuration)(AEGP_LayerH, AEGP_LTimeMode, const A_Time*,
+                                             const A_Time*);
+    A_Err (*AEGP_GetLayerOffset)(AEGP_LayerH, A_Time*);
+    A_Err (*AEGP_SetLayerOffset)(AEGP_LayerH, const A_Time*);
+    A_Err (*AEGP_GetLayerStretch)(AEGP_LayerH, A_Ratio*);
+    A_Err (*AEGP_SetLayerStretch)(AEGP_LayerH, const A_Ratio*);
+    A_Err (*AEGP_GetLayerTransferMode)(AEGP_LayerH, AEGP_LayerTransferMode*);
+    A_Err (*AEGP_SetLayerTransferMode)(AEGP_LayerH, const AEGP_LayerTransferMode*);
+    A_Err (*AEGP_IsAddLayerValid)(AEGP_ItemH, AEGP_CompH, A_Boolean*);
+    A_Err (*AEGP_AddLayer)(AEGP_ItemH, AEGP_CompH, AEGP_LayerH*);
+    A_Err (*AEGP_ReorderLayer)(AEGP_LayerH, A_long);
+    A_Err (*AEGP_GetLayerMaskedBounds)(AEGP_LayerH, AEGP_LTimeMode, const A_Time*, A_FloatRect*);
+    A_Err (*AEGP_GetLayerObjectType)(AEGP_LayerH, AEGP_ObjectType*);
+    A_Err (*AEGP_IsLayer3D)(AEGP_LayerH, A_Boolean*);
+    A_Err (*AEGP_IsLayer2D)(AEGP_LayerH, A_Boolean*);
+    A_Err (*AEGP_IsVideoActive)(AEGP_LayerH, AEGP_LTimeMode, const A_Time*, A_Boolean*);
+    A_Err (*AEGP_IsLayerUsedAsTrackMatte)(AEGP_LayerH, A_Boolean, A_Boolean*);
+    A_Err (*AEGP_DoesLayerHaveTrackMatte)(AEGP_LayerH, A_Boolean*);
+    A_Err (*AEGP_ConvertCompToLayerTime)(AEGP_LayerH, const A_Time*, A_Time*);
+    A_Err (*AEGP_ConvertLayerToCompTime)(AEGP_LayerH, const A_Time*, A_Time*);
+    A_Err (*AEGP_GetLayerDancingRandValue)(AEGP_LayerH, const A_Time*, A_long*);
+    A_Err (*AEGP_GetLayerID)(AEGP_LayerH, AEGP_LayerIDVal*);
+    A_Err (*AEGP_GetLayerToWorldXform)(AEGP_LayerH, const A_Time*, A_Matrix4*);
+    A_Err (*AEGP_GetLayerToWorldXformFromView)(AEGP_LayerH, const A_Time*, const A_Time*,
+                                               A_Matrix4*);
+    A_Err (*AEGP_SetLayerName)(AEGP_LayerH, const A_UTF16Char*);
+    A_Err (*AEGP_GetLayerParent)(const AEGP_LayerH, AEGP_LayerH*);
+    A_Err (*AEGP_SetLayerParent)(AEGP_LayerH, const AEGP_LayerH);
+    A_Err (*AEGP_DeleteLayer)(AEGP_LayerH);
+    A_Err (*AEGP_DuplicateLayer)(AEGP_LayerH, AEGP_LayerH*);
+    A_Err (*AEGP_GetLayerFromLayerID)(AEGP_CompH, AEGP_LayerIDVal, AEGP_LayerH*);
+    A_Err (*AEGP_GetLayerLabel)(AEGP_LayerH, AEGP_LabelID*);
+    A_Err (*AEGP_SetLayerLabel)(AEGP_LayerH, AEGP_LabelID);
+} AEGP_LayerSuite7;
+
+// "AEGP Layer Suite" version 14: 50 slots, frozen in AE 12.0.
+typedef struct {
+    A_Err (*AEGP_GetCompNumLayers)(AEGP_CompH, A_long*);
+    A_Err (*AEGP_GetCompLayerByIndex)(AEGP_CompH, A_long, AEGP_LayerH*);
+    A_Err (*AEGP_GetActiveLayer)(AEGP_LayerH*);
+    A_Err (*AEGP_GetLayerIndex)(AEGP_LayerH, A_long*);
+    A_Err (*AEGP_GetLayerSourceItem)(AEGP_LayerH, AEGP_ItemH*);
+    A_Err (*AEGP_GetLayerSourceItemID)(AEGP_LayerH, A_long*);
+    A_Err (*AEGP_GetLayerParentComp)(AEGP_LayerH, AEGP_CompH*);
+    A_Err (*AEGP_GetLayerName)(AEGP_PluginID, AEGP_LayerH, AEGP_MemHandle*, AEGP_MemHandle*);
+    A_Err (*AEGP_GetLayerQuality)(AEGP_LayerH, AEGP_LayerQuality*);
+    A_Err (*AEGP_SetLayerQuality)(AEGP_LayerH, AEGP_LayerQuality);
+    A_Err (*AEGP_GetLayerFlags)(AEGP_LayerH, AEGP_LayerFlags*);
+    A_Err (*AEGP_SetLayerFlag)(AEGP_LayerH, AEGP_LayerFlags, A_Boolean);
+    A_Err (*AEGP_IsLayerVideoReallyOn)(AEGP_LayerH, A_Boolean*);
+    A_Err (*AEGP_IsLayerAudioReallyOn)(AEGP_LayerH, A_Boolean*);
+    A_Err (*AEGP_GetLayerCurrentTime)(AEGP_LayerH, AEGP_LTimeMode, A_Time*);
+    A_Err (*AEGP_GetLayerInPoint)(AEGP_LayerH, AEGP_LTimeMode, A_Time*);
+    A_Err (*AEGP_GetLayerDuration)(AEGP_LayerH, AEGP_LTimeMode, A_Time*);
+    A_Err (*AEGP_SetLayerInPointAndDuration)(AEGP_LayerH, AEGP_LTimeMode, const A_Time*,
+                                             const A_Time*);
+    A_Err (*AEGP_GetLayerOffset)(AEGP_LayerH, A_Time*);
+    A_Err (*AEGP_SetLayerOffset)(AEGP_LayerH, const A_Time*);
+    A_Err (*AEGP_GetLayerStretch)(AEGP_LayerH, A_Ratio*);
+    A_Err (*AEGP_SetLayerStretch)(AEGP_LayerH, const A_Ratio*);
+    A_Err (*AEGP_GetLayerTransferMode)(AEGP_LayerH, AEGP_LayerTransferMode*);
+    A_Err (*AEGP_SetLayerTransferMode)(AEGP_LayerH, const AEGP_LayerTransferMode*);
+    A_Err (*AEGP_IsAddLayerValid)(AEGP_ItemH, AEGP_CompH, A_Boolean*);
+    A_Err (*AEGP_AddLayer)(AEGP_ItemH, AEGP_CompH, AEGP_LayerH*);
+    A_Err (*AEGP_ReorderLayer)(AEGP_LayerH, A_long);
+    A_Err (*AEGP_GetLayerMaskedBounds)(AEGP_LayerH, AEGP_LTimeMode, const A_Time*, A_FloatRect*);
+    A_Err (*AEGP_GetLayerObjectType)(AEGP_LayerH, AEGP_ObjectType*);
+    A_Err (*AEGP_IsLayer3D)(AEGP_LayerH, A_Boolean*);
+    A_Err (*AEGP_IsLayer2D)(AEGP_LayerH, A_Boolean*);
+    A_Err (*AEGP_IsVideoActive)(AEGP_LayerH, AEGP_LTimeMode, const A_Time*, A_Boolean*);
+    A_Err (*AEGP_IsLayerUsedAsTrackMatte)(AEGP_LayerH, A_Boolean, A_Boolean*);
+    A_Err (*AEGP_DoesLayerHaveTrackMatte)(AEGP_LayerH, A_Boolean*);
+    A_Err (*AEGP_ConvertCompToLayerTime)(AEGP_LayerH, const A_Time*, A_Time*);
+    A_Err (*AEGP_ConvertLayerToCompTime)(AEGP_LayerH, const A_Time*, A_Time*);
+    A_Err (*AEGP_GetLayerDancingRandValue)(AEGP_LayerH, const A_Time*, A_long*);
+    A_Err (*AEGP_GetLayerID)(AEGP_LayerH, AEGP_LayerIDVal*);
+    A_Err (*AEGP_GetLayerToWorldXform)(AEGP_LayerH, const A_Time*, A_Matrix4*);
+    A_Err (*AEGP_GetLayerToWorldXformFromView)(AEGP_LayerH, const A_Time*, const A_Time*,
+                                               A_Matrix4*);
+    A_Err (*AEGP_SetLayerName)(AEGP_LayerH, const A_UTF16Char*);
+    A_Err (*AEGP_GetLayerParent)(const AEGP_LayerH, AEGP_LayerH*);
+    A_Err (*AEGP_SetLayerParent)(AEGP_LayerH, const AEGP_LayerH);
+    A_Err (*AEGP_DeleteLayer)(AEGP_LayerH);
+    A_Err (*AEGP_DuplicateLayer)(AEGP_LayerH, AEGP_LayerH*);
+    A_Err (*AEGP_GetLayerFromLayerID)(AEGP_CompH, AEGP_LayerIDVal, AEGP_LayerH*);
+    A_Err (*AEGP_GetLayerLabel)(AEGP_LayerH, AEGP_LabelID*);
+    A_Err (*AEGP_SetLayerLabel)(AEGP_LayerH, AEGP_LabelID);
+    A_Err (*AEGP_GetLayerSamplingQuality)(AEGP_LayerH, AEGP_LayerSamplingQuality*);
+    A_Err (*AEGP_SetLayerSamplingQuality)(AEGP_LayerH, AEGP_LayerSamplingQuality);
+} AEGP_LayerSuite8;
+
+// "AEGP Marker Suite" version 3: 16 slots, frozen in AE 16.0.
+typedef struct {
+    A_Err (*AEGP_NewMarker)(AEGP_MarkerValP*);
+    A_Err (*AEGP_DisposeMarker)(AEGP_MarkerValP);
+    A_Err (*AEGP_DuplicateMarker)(AEGP_MarkerValP, AEGP_MarkerValP*);
+    A_Err (*AEGP_SetMarkerFlag)(AEGP_MarkerValP, AEGP_MarkerFlagType, A_Boolean);
+    A_Err (*AEGP_GetMarkerFlag)(AEGP_ConstMarkerValP, AEGP_MarkerFlagType, A_Boolean*);
+    A_Err (*AEGP_GetMarkerString)(AEGP_PluginID, AEGP_ConstMarkerValP, AEGP_MarkerStringType,
+                                  AEGP_MemHandle*);
+    A_Err (*AEGP_SetMarkerString)(AEGP_MarkerValP, AEGP_MarkerStringType, const A_u_short*, A_long);
+    A_Err (*AEGP_CountCuePointParams)(AEGP_ConstMarkerValP, A_long*);
+    A_Err (*AEGP_GetIndCuePointParam)(AEGP_PluginID, AEGP_ConstMarkerValP, A_long, AEGP_MemHandle*,
+                                      AEGP_MemHandle*);
+    A_Err (*AEGP_SetIndCuePointParam)(AEGP_MarkerValP, A_long, const A_u_short*, A_long,
+                                      const A_u_short*, A_long);
+    A_Err (*AEGP_InsertCuePointParam)(AEGP_MarkerValP, A_long);
+    A_Err (*AEGP_DeleteIndCuePointParam)(AEGP_MarkerValP, A_long);
+    A_Err (*AEGP_SetMarkerDuration)(AEGP_MarkerValP, const A_Time*);
+    A_Err (*AEGP_GetMarkerDuration)(AEGP_ConstMarkerValP, A_Time*);
+    A_Err (*AEGP_SetMarkerLabel)(AEGP_MarkerValP, A_long);
+    A_Err (*AEGP_GetMarkerLabel)(AEGP_ConstMarkerValP, A_long*);
+} AEGP_MarkerSuite3;
+
+// "AEGP Mask Outline Suite" version 5: 12 slots, frozen in AE 11.
+typedef struct {
+    A_Err (*AEGP_IsMaskOutlineOpen)(AEGP_MaskOutlineValH, A_Boolean*);
+    A_Err (*AEGP_SetMaskOutlineOpen)(AEGP_MaskOutlineValH, A_Boolean);
+    A_Err (*AEGP_GetMaskOutlineNumSegments)(AEGP_MaskOutlineValH, A_long*);
+    A_Err (*AEGP_GetMaskOutlineVertexInfo)(AEGP_MaskOutlineValH, AEGP_VertexIndex,
+                                           AEGP_MaskVertex*);
+    A_Err (*AEGP_SetMaskOutlineVertexInfo)(AEGP_MaskOutlineValH, AEGP_VertexIndex,
+                                           const AEGP_MaskVertex*);
+    A_Err (*AEGP_CreateVertex)(AEGP_MaskOutlineValH, AEGP_VertexIndex);
+    A_Err (*AEGP_DeleteVertex)(AEGP_MaskOutlineValH, AEGP_VertexIndex);
+    A_Err (*AEGP_GetMaskOutlineNumFeathers)(AEGP_MaskOutlineValH, A_long*);
+    A_Err (*AEGP_GetMaskOutlineFeatherInfo)(AEGP_MaskOutlineValH, AEGP_FeatherIndex,
+                                            AEGP_MaskFeather*);
+    A_Err (*AEGP_SetMaskOutlineFeatherInfo)(AEGP_MaskOutlineValH, AEGP_VertexIndex,
+                                            const AEGP_MaskFeather*);
+    A_Err (*AEGP_CreateMaskOutlineFeather)(AEGP_MaskOutlineValH, const AEGP_MaskFeather*,
+                                           AEGP_FeatherIndex*);
+    A_Err (*AEGP_DeleteMaskOutlineFeather)(AEGP_MaskOutlineValH, AEGP_FeatherIndex);
+} AEGP_MaskOutlineSuite3;
+
+// "AEGP Math Suite" version 1: 5 slots, frozen in AE 15.0.
+typedef struct {
+    A_Err (*AEGP_IdentityMatrix4)(A_Matrix4*);
+    A_Err (*AEGP_MultiplyMatrix4)(const A_Matrix4*, const A_Matrix4*, A_Matrix4*);
+    A_Err (*AEGP_Matrix3ToMatrix4)(const A_Matrix3*, A_Matrix4*);
+    A_Err (*AEGP_MultiplyMatrix4by3)(const A_Matrix4*, const A_Matrix3*, A_Matrix4*);
+    A_Err (*AEGP_MatrixDecompose4)(const A_Matrix4*, A_FloatPoint3*, A_FloatPoint3*, A_FloatPoint3*,
+                                   A_FloatPoint3*);
+} AEGP_MathSuite1;
+
+// "AEGP Output Module Suite" version 4: 19 slots, frozen in AE 10.0.
+typedef struct {
+    A_Err (*AEGP_GetOutputModuleByIndex)(AEGP_RQItemRefH, A_long, AEGP_OutputModuleRefH*);
+    A_Err (*AEGP_GetEmbedOptions)(AEGP_RQItemRefH, AEGP_OutputModuleRefH, AEGP_EmbeddingType*);
+    A_Err (*AEGP_SetEmbedOptions)(AEGP_RQItemRefH, AEGP_OutputModuleRefH, AEGP_EmbeddingType);
+    A_Err (*AEGP_GetPostRenderAction)(AEGP_RQItemRefH, AEGP_OutputModuleRefH,
+                                      AEGP_PostRenderAction*);
+    A_Err (*AEGP_SetPostRenderAction)(AEGP_RQItemRefH, AEGP_OutputModuleRefH,
+                                      AEGP_PostRenderAction);
+    A_Err (*AEGP_GetEnabledOutputs)(AEGP_RQItemRefH, AEGP_OutputModuleRefH, AEGP_OutputTypes*);
+    A_Err (*AEGP_SetEnabledOutputs)(AEGP_RQItemRefH, AEGP_OutputModuleRefH, AEGP_OutputTypes);
+    A_Err (*AEGP_GetOutputChannels)(AEGP_RQItemRefH, AEGP_OutputModuleRefH, AEGP_VideoChannels*);
+    A_Err (*AEGP_SetOutputChannels)(AEGP_RQItemRefH, AEGP_OutputModuleRefH, AEGP_VideoChannels);
+    A_Err (*AEGP_GetStretchInfo)(AEGP_RQItemRefH, AEGP_OutputModuleRefH, A_Boolean*,
+                                 AEGP_StretchQuality*, A_Boolean*);
+    A_Err (*AEGP_SetStretchInfo)(AEGP_RQItemRefH, AEGP_OutputModuleRefH, A_Boolean,
+                                 AEGP_StretchQuality);
+    A_Err (*AEGP_GetCropInfo)(AEGP_RQItemRefH, AEGP_OutputModuleRefH, A_Boolean*, A_Rect*);
+    A_Err (*AEGP_SetCropInfo)(AEGP_RQItemRefH, AEGP_OutputModuleRefH, A_Boolean, A_Rect);
+    A_Err (*AEGP_GetSoundFormatInfo)(AEGP_RQItemRefH, AEGP_OutputModuleRefH, AEGP_SoundDataFormat*,
+                                     A_Boolean*);
+    A_Err (*AEGP_SetSoundFormatInfo)(AEGP_RQItemRefH, AEGP_OutputModuleRefH, AEGP_SoundDataFormat,
+                                     A_Boolean);
+    A_Err (*AEGP_GetOutputFilePath)(AEGP_RQItemRefH, AEGP_OutputModuleRefH, AEGP_MemHandle*);
+    A_Err (*AEGP_SetOutputFilePath)(AEGP_RQItemRefH, AEGP_OutputModuleRefH, const A_UTF16Char*);
+    A_Err (*AEGP_AddDefaultOutputModule)(AEGP_RQItemRefH, AEGP_OutputModuleRefH*);
+    A_Err (*AEGP_GetExtraOutputModuleInfo)(AEGP_RQItemRefH, AEGP_OutputModuleRefH, AEGP_MemHandle*,
+                                           AEGP_MemHandle*, A_Boolean*, A_Boolean*);
+} AEGP_OutputModuleSuite4;
+
+// "AEGP PF Interface Suite" version 1: 5 slots, frozen in AE 5.0.
+typedef struct {
+    A_Err (*AEGP_GetEffectLayer)(PF_ProgPtr, AEGP_LayerH*);
+    A_Err (*AEGP_GetNewEffectForEffect)(AEGP_PluginID, PF_ProgPtr, AEGP_EffectRefH*);
+    A_Err (*AEGP_ConvertEffectToCompTime)(PF_ProgPtr, A_long, A_u_long, A_Time*);
+    A_Err (*AEGP_GetEffectCamera)(PF_ProgPtr, const A_Time*, AEGP_LayerH*);
+    A_Err (*AEGP_GetEffectCameraMatrix)(PF_ProgPtr, const A_Time*, A_Matrix4*, A_FpLong*, A_short*,
+                                        A_short*);
+} AEGP_PFInterfaceSuite1;
+
+// "AEGP Persistent Data Suite" version 4: 22 slots, frozen in AE 12.0.
+typedef struct {
+    A_Err (*AEGP_GetApplicationBlob)(AEGP_PersistentType, AEGP_PersistentBlobH*);
+    A_Err (*AEGP_GetNumSections)(AEGP_PersistentBlobH, A_long*);
+    A_Err (*AEGP_GetSectionKeyByIndex)(AEGP_PersistentBlobH, A_long, A_long, A_char*);
+    A_Err (*AEGP_DoesKeyExist)(AEGP_PersistentBlobH, const A_char*, const A_char*, A_Boolean*);
+    A_Err (*AEGP_GetNumKeys)(AEGP_PersistentBlobH, const A_char*, A_long*);
+    A_Err (*AEGP_GetValueKeyByIndex)(AEGP_PersistentBlobH, const A_char*, A_long, A_long, A_char*);
+    A_Err (*AEGP_GetDataHandle)(AEGP_PluginID, AEGP_PersistentBlobH, const A_char*, const A_char*,
+                                AEGP_MemHandle, AEGP_MemHandle*);
+    A_Err (*AEGP_GetData)(AEGP_PersistentBlobH, const A_char*, const A_char*, A_u_long, const void*,
+                          void*);
+    A_Err (*AEGP_GetString)(AEGP_PersistentBlobH, const A_char*, const A_char*, const A_char*,
+                            A_u_long, A_char*, A_u_long*);
+    A_Err (*AEGP_GetLong)(AEGP_PersistentBlobH, const A_char*, const A_char*, A_long, A_long*);
+    A_Err (*AEGP_GetFpLong)(AEGP_PersistentBlobH, const A_char*, const A_char*, A_FpLong,
+                            A_FpLong*);
+    A_Err (*AEGP_GetTime)(AEGP_PersistentBlobH, const A_char*, const A_char*, const A_Time*,
+                          A_Time*);
+    A_Err (*AEGP_GetARGB)(AEGP_PersistentBlobH, const A_char*, const A_char*, const PF_PixelFloat*,
+                          PF_PixelFloat*);
+    A_Err (*AEGP_SetDataHandle)(AEGP_PersistentBlobH, const A_char*, const A_char*,
+                                const AEGP_MemHandle);
+    A_Err (*AEGP_SetData)(AEGP_PersistentBlobH, const A_char*, const A_char*, A_u_long,
+                          const void*);
+    A_Err (*AEGP_SetString)(AEGP_PersistentBlobH, const A_char*, const A_char*, const A_char*);
+    A_Err (*AEGP_SetLong)(AEGP_PersistentBlobH, const A_char*, const A_char*, A_long);
+    A_Err (*AEGP_SetFpLong)(AEGP_PersistentBlobH, const A_char*, const A_char*, A_FpLong);
+    A_Err (*AEGP_SetTime)(AEGP_PersistentBlobH, const A_char*, const A_char*, const A_Time*);
+    A_Err (*AEGP_SetARGB)(AEGP_PersistentBlobH, const A_char*, const A_char*, const PF_PixelFloat*);
+    A_Err (*AEGP_DeleteEntry)(AEGP_PersistentBlobH, const A_char*, const A_char*);
+    A_Err (*AEGP_GetPrefsDirectory)(AEGP_MemHandle*);
+} AEGP_PersistentDataSuite4;
+
+// "AEGP Proj Suite" version 9: 14 slots, frozen in AE 10.5.
+typedef struct {
+    A_Err (*AEGP_GetNumProjects)(A_long*);
+    A_Err (*AEGP_GetProjectByIndex)(A_long, AEGP_ProjectH*);
+    A_Err (*AEGP_GetProjectName)(AEGP_ProjectH, A_char*);
+    A_Err (*AEGP_GetProjectPath)(AEGP_ProjectH, AEGP_MemHandle*);
+    A_Err (*AEGP_GetProjectRootFolder)(AEGP_ProjectH, AEGP_ItemH*);
+    A_Err (*AEGP_SaveProjectToPath)(AEGP_ProjectH, const A_UTF16Char*);
+    A_Err (*AEGP_GetProjectTimeDisplay)(AEGP_ProjectH, AEGP_TimeDisplay3*);
+    A_Err (*AEGP_SetProjectTimeDisplay)(AEGP_ProjectH, const AEGP_TimeDisplay3*);
+    A_Err (*AEGP_ProjectIsDirty)(AEGP_ProjectH, A_Boolean*);
+    A_Err (*AEGP_SaveProjectAs)(AEGP_ProjectH, const A_UTF16Char*);
+    A_Err (*AEGP_NewProject)(AEGP_ProjectH*);
+    A_Err (*AEGP_OpenProjectFromPath)(const A_UTF16Char*, AEGP_ProjectH*);
+    A_Err (*AEGP_GetProjectBitDepth)(AEGP_ProjectH, AEGP_ProjBitDepth*);
+    A_Err (*AEGP_SetProjectBitDepth)(AEGP_ProjectH, AEGP_ProjBitDepth);
+} AEGP_ProjSuite6;
+
+// "AEGP QueryXform Suite" version 4: 18 slots, frozen in AE 6.0.
+typedef struct {
+    A_Err (*AEGP_QueryXformGetSrcType)(PR_QueryContextH, AEGP_QueryXformType*);
+    A_Err (*AEGP_QueryXformGetDstType)(PR_QueryContextH, AEGP_QueryXformType*);
+    A_Err (*AEGP_QueryXformGetLayer)(PR_QueryContextH, AEGP_LayerH*);
+    A_Err (*AEGP_QueryXformGetComp)(PR_QueryContextH, AEGP_CompH*);
+    A_Err (*AEGP_QueryXformGetTransformTime)(PR_QueryContextH, A_Time*);
+    A_Err (*AEGP_QueryXformGetViewTime)(PR_QueryContextH, A_Time*);
+    A_Err (*AEGP_QueryXformGetCamera)(PR_QueryContextH, AEGP_LayerH*);
+    A_Err (*AEGP_QueryXformGetXform)(PR_QueryContextH, A_Matrix4*);
+    A_Err (*AEGP_QueryXformSetXform)(PR_QueryContextH, A_Matrix4*);
+    A_Err (*AEGP_QueryWindowRef)(PR_QueryContextH, AEGP_PlatformWindowRef*);
+    A_Err (*AEGP_QueryWindowClear)(PR_QueryContextH, AEGP_PlatformWindowRef*, A_LegacyRect*);
+    A_Err (*AEGP_QueryFrozenProxy)(PR_QueryContextH, A_Boolean*);
+    A_Err (*AEGP_QuerySwapBuffer)(PR_QueryContextH, AEGP_PlatformWindowRef*, AEGP_WorldH*);
+    A_Err (*AEGP_QueryDrawProcs)(PR_QueryContextH, PR_InteractiveDrawProcs*);
+    A_Err (*AEGP_QueryPrepareForLineDrawing)(PR_QueryContextH, AEGP_PlatformWindowRef*,
+                                             A_LegacyRect*, A_LPoint*, A_FloatPoint*);
+    A_Err (*AEGP_QueryUnprepareForLineDrawing)(PR_QueryContextH, AEGP_PlatformWindowRef*);
+    A_Err (*AEGP_QueryGetData)(PR_QueryContextH, A_long, void**);
+    A_Err (*AEGP_QuerySetData)(PR_QueryContextH, A_long, void*);
+} AEGP_QueryXformSuite2;
+
+// "AEGP Render Asyc Manager Suite" version 1: 2 slots.
+typedef struct {
+    A_Err (*AEGP_CheckoutOrRender_ItemFrame_AsyncManager)(PF_AsyncManagerP, A_u_long,
+                                                          AEGP_RenderOptionsH, AEGP_FrameReceiptH*);
+    A_Err (*AEGP_CheckoutOrRender_LayerFrame_AsyncManager)(PF_AsyncManagerP, A_u_long,
+                                                           AEGP_LayerRenderOptionsH,
+                                                           AEGP_FrameReceiptH*);
+} AEGP_RenderAsyncManagerSuite1;
+
+// "AEGP Render Options Suite" version 4: 23 slots, frozen in AE 10.5.
+typedef struct {
+    A_Err (*AEGP_NewFromItem)(AEGP_PluginID, AEGP_ItemH, AEGP_RenderOptionsH*);
+    A_Err (*AEGP_Duplicate)(AEGP_PluginID, AEGP_RenderOptionsH, AEGP_RenderOptionsH*);
+    A_Err (*AEGP_Dispose)(AEGP_RenderOptionsH);
+    A_Err (*AEGP_SetTime)(AEGP_RenderOptionsH, A_Time);
+    A_Err (*AEGP_GetTime)(AEGP_RenderOptionsH, A_Time*);
+    A_Err (*AEGP_SetTimeStep)(AEGP_RenderOptionsH, A_Time);
+    A_Err (*AEGP_GetTimeStep)(AEGP_RenderOptionsH, A_Time*);
+    A_Err (*AEGP_SetFieldRender)(AEGP_RenderOptionsH, PF_Field);
+    A_Err (*AEGP_GetFieldRender)(AEGP_RenderOptionsH, PF_Field*);
+    A_Err (*AEGP_SetWorldType)(AEGP_RenderOptionsH, AEGP_WorldType);
+    A_Err (*AEGP_GetWorldType)(AEGP_RenderOptionsH, AEGP_WorldType*);
+    A_Err (*AEGP_SetDownsampleFactor)(AEGP_RenderOptionsH, A_short, A_short);
+    A_Err (*AEGP_GetDownsampleFactor)(AEGP_RenderOptionsH, A_short*, A_short*);
+    A_Err (*AEGP_SetRegionOfInterest)(AEGP_RenderOptionsH, const A_LRect*);
+    A_Err (*AEGP_GetRegionOfInterest)(AEGP_RenderOptionsH, A_LRect*);
+    A_Err (*AEGP_SetMatteMode)(AEGP_RenderOptionsH, AEGP_MatteMode);
+    A_Err (*AEGP_GetMatteMode)(AEGP_RenderOptionsH, AEGP_MatteMode*);
+    A_Err (*AEGP_SetChannelOrder)(AEGP_RenderOptionsH, AEGP_ChannelOrder);
+    A_Err (*AEGP_GetChannelOrder)(AEGP_RenderOptionsH, AEGP_ChannelOrder*);
+    A_Err (*AEGP_GetRenderGuideLayers)(AEGP_RenderOptionsH, A_Boolean*);
+    A_Err (*AEGP_SetRenderGuideLayers)(AEGP_RenderOptionsH, A_Boolean);
+    A_Err (*AEGP_GetRenderQuality)(AEGP_RenderOptionsH, AEGP_ItemQuality*);
+    A_Err (*AEGP_SetRenderQuality)(AEGP_RenderOptionsH, AEGP_ItemQuality);
+} AEGP_RenderOptionsSuite4;
+
+// "AEGP Render Queue Item Suite" version 5: 15 slots, frozen in AE 14.1.
+typedef struct {
+    A_Err (*AEGP_GetNumRQItems)(A_long*);
+    A_Err (*AEGP_GetRQItemByIndex)(A_long, AEGP_RQItemRefH*);
+    A_Err (*AEGP_GetNextRQItem)(AEGP_RQItemRefH, AEGP_RQItemRefH*);
+    A_Err (*AEGP_GetNumOutputModulesForRQItem)(AEGP_RQItemRefH, A_long*);
+    A_Err (*AEGP_GetRenderState)(AEGP_RQItemRefH, AEGP_RenderItemStatusType*);
+    A_Err (*AEGP_SetRenderState)(AEGP_RQItemRefH, AEGP_RenderItemStatusType);
+    A_Err (*AEGP_GetStartedTime)(AEGP_RQItemRefH, A_Time*);
+    A_Err (*AEGP_GetElapsedTime)(AEGP_RQItemRefH, A_Time*);
+    A_Err (*AEGP_GetLogType)(AEGP_RQItemRefH, AEGP_LogType*);
+    A_Err (*AEGP_SetLogType)(AEGP_RQItemRefH, AEGP_LogType);
+    A_Err (*AEGP_RemoveOutputModule)(AEGP_RQItemRefH, AEGP_OutputModuleRefH);
+    A_Err (*AEGP_GetComment)(AEGP_RQItemRefH, AEGP_MemHandle*);
+    A_Err (*AEGP_SetComment)(AEGP_RQItemRefH, const A_UTF16Char*);
+    A_Err (*AEGP_GetCompFromRQItem)(AEGP_RQItemRefH, AEGP_CompH*);
+    A_Err (*AEGP_DeleteRQItem)(AEGP_RQItemRefH);
+} AEGP_RQItemSuite4;
+
+// "AEGP Render Queue Suite" version 1: 3 slots, frozen in AE 5.0.
+typedef struct {
+    A_Err (*AEGP_AddCompToRenderQueue)(AEGP_CompH, const A_char*);
+    A_Err (*AEGP_SetRenderQueueState)(AEGP_RenderQueueState);
+    A_Err (*AEGP_GetRenderQueueState)(AEGP_RenderQueueState*);
+} AEGP_RenderQueueSuite1;
+
+// "AEGP Render Suite" version 8: 14 slots.
+typedef struct {
+    A_Err (*AEGP_RenderAndCheckoutFrame)(AEGP_RenderOptionsH, AEGP_RenderSuiteCheckForCancel,
+                                         AEGP_CancelRefcon, AEGP_FrameReceiptH*);
+    A_Err (*AEGP_RenderAndCheckoutLayerFrame)(AEGP_LayerRenderOptionsH,
+                                              AEGP_RenderSuiteCheckForCancel, AEGP_CancelRefcon,
+                                              AEGP_FrameReceiptH*);
+    A_Err (*AEGP_RenderAndCheckoutLayerFrame_Async)(AEGP_LayerRenderOptionsH,
+                                                    AEGP_AsyncFrameReadyCallback,
+                                                    AEGP_AsyncFrameRequestRefcon,
+                                                    AEGP_AsyncRequestId*);
+    A_Err (*AEGP_CancelAsyncRequest)(AEGP_AsyncRequestId);
+    A_Err (*AEGP_CheckinFrame)(AEGP_FrameReceiptH);
+    A_Err (*AEGP_GetReceiptWorld)(AEGP_FrameReceiptH, AEGP_WorldH*);
+    A_Err (*AEGP_GetRenderedRegion)(AEGP_FrameReceiptH, A_LRect*);
+    A_Err (*AEGP_IsRenderedFrameSufficient)(AEGP_RenderOptionsH, AEGP_RenderOptionsH, A_Boolean*);
+    A_Err (*AEGP_RenderNewItemSoundData)(AEGP_ItemH, const A_Time*, const A_Time*,
+                                         const AEGP_SoundDataFormat*,
+                                         AEGP_RenderSuiteCheckForCancel, AEGP_CancelRefcon,
+                                         AEGP_SoundDataH*);
+    A_Err (*AEGP_GetCurrentTimestamp)(AEGP_TimeStamp*);
+    A_Err (*AEGP_HasItemChangedSinceTimestamp)(AEGP_ItemH, const A_Time*, const A_Time*,
+                                               const AEGP_TimeStamp*, A_Boolean*);
+    A_Err (*AEGP_IsItemWorthwhileToRender)(AEGP_RenderOptionsH, const AEGP_TimeStamp*, A_Boolean*);
+    A_Err (*AEGP_CheckinRenderedFrame)(AEGP_RenderOptionsH, const AEGP_TimeStamp*, A_u_long,
+                                       AEGP_PlatformWorldH);
+    A_Err (*AEGP_GetReceiptGuid)(AEGP_FrameReceiptH, AEGP_MemHandle*);
+} AEGP_RenderSuite5;
+
+// "AEGP RenderQueue Monitor Suite" version 1: 18 slots, frozen in AE 11.0.
+typedef struct {
+    A_Err (*AEGP_RegisterListener)(AEGP_PluginID, AEGP_RQM_Refcon, const AEGP_RQM_FunctionBlock1*);
+    A_Err (*AEGP_DeregisterListener)(AEGP_PluginID, AEGP_RQM_Refcon);
+    A_Err (*AEGP_GetProjectName)(AEGP_RQM_SessionId, AEGP_MemHandle*);
+    A_Err (*AEGP_GetAppVersion)(AEGP_RQM_SessionId, AEGP_MemHandle*);
+    A_Err (*AEGP_GetNumJobItems)(AEGP_RQM_SessionId, A_long*);
+    A_Err (*AEGP_GetJobItemID)(AEGP_RQM_SessionId, A_long, AEGP_RQM_ItemId*);
+    A_Err (*AEGP_GetNumJobItemRenderSettings)(AEGP_RQM_SessionId, AEGP_RQM_ItemId, A_long*);
+    A_Err (*AEGP_GetJobItemRenderSetting)(AEGP_RQM_SessionId, AEGP_RQM_ItemId, A_long,
+                                          AEGP_MemHandle*, AEGP_MemHandle*);
+    A_Err (*AEGP_GetNumJobItemOutputModules)(AEGP_RQM_SessionId, AEGP_RQM_ItemId, A_long*);
+    A_Err (*AEGP_GetNumJobItemOutputModuleSettings)(AEGP_RQM_SessionId, AEGP_RQM_ItemId, A_long,
+                                                    A_long*);
+    A_Err (*AEGP_GetJobItemOutputModuleSetting)(AEGP_RQM_SessionId, AEGP_RQM_ItemId, A_long, A_long,
+                                                AEGP_MemHandle*, AEGP_MemHandle*);
+    A_Err (*AEGP_GetNumJobItemOutputModuleWarnings)(AEGP_RQM_SessionId, AEGP_RQM_ItemId, A_long,
+                                                    A_long*);
+    A_Err (*AEGP_GetJobItemOutputModuleWarning)(AEGP_RQM_SessionId, AEGP_RQM_ItemId, A_long, A_long,
+                                                AEGP_MemHandle*);
+    A_Err (*AEGP_GetNumJobItemFrameProperties)(AEGP_RQM_SessionId, AEGP_RQM_ItemId,
+                                               AEGP_RQM_FrameId, A_long*);
+    A_Err (*AEGP_GetJobItemFrameProperty)(AEGP_RQM_SessionId, AEGP_RQM_ItemId, AEGP_RQM_FrameId,
+                                          A_long, AEGP_MemHandle*, AEGP_MemHandle*);
+    A_Err (*AEGP_GetNumJobItemOutputModuleProperties)(AEGP_RQM_SessionId, AEGP_RQM_ItemId, A_long,
+                                                      A_long*);
+    A_Err (*AEGP_GetJobItemOutputModuleProperty)(AEGP_RQM_SessionId, AEGP_RQM_ItemId, A_long,
+                                                 A_long, AEGP_MemHandle*, AEGP_MemHandle*);
+    A_Err (*AEGP_GetJobItemFrameThumbnail)(AEGP_RQM_SessionId, AEGP_RQM_ItemId, AEGP_RQM_FrameId,
+                                           A_long*, A_long*, AEGP_MemHandle*);
+} AEGP_RenderQueueMonitorSuite1;
+
+// "AEGP Stream Suite" version 10: 22 slots, frozen in AE 15.
+typedef struct {
+    A_Err (*AEGP_IsStreamLegal)(AEGP_LayerH, AEGP_LayerStream, A_Boolean*);
+    A_Err (*AEGP_CanVaryOverTime)(AEGP_StreamRefH, A_Boolean*);
+    A_Err (*AEGP_GetValidInterpolations)(AEGP_StreamRefH, AEGP_KeyInterpolationMask*);
+    A_Err (*AEGP_GetNewLayerStream)(AEGP_PluginID, AEGP_LayerH, AEGP_LayerStream, AEGP_StreamRefH*);
+    A_Err (*AEGP_GetEffectNumParamStreams)(AEGP_EffectRefH, A_long*);
+    A_Err (*AEGP_GetNewEffectStreamByIndex)(AEGP_PluginID, AEGP_EffectRefH, PF_ParamIndex,
+                                            AEGP_StreamRefH*);
+    A_Err (*AEGP_GetNewMaskStream)(AEGP_PluginID, AEGP_MaskRefH, AEGP_MaskStream, AEGP_StreamRefH*);
+    A_Err (*AEGP_DisposeStream)(AEGP_StreamRefH);
+    A_Err (*AEGP_GetStreamName)(AEGP_PluginID, AEGP_StreamRefH, A_Boolean, AEGP_MemHandle*);
+    A_Err (*AEGP_GetStreamUnitsText)(AEGP_StreamRefH, A_Boolean, A_char*);
+    A_Err (*AEGP_GetStreamProperties)(AEGP_StreamRefH, AEGP_StreamFlags*, A_FpLong*, A_FpLong*);
+    A_Err (*AEGP_IsStreamTimevarying)(AEGP_StreamRefH, A_Boolean*);
+    A_Err (*AEGP_GetStreamType)(AEGP_StreamRefH, AEGP_StreamType*);
+    A_Err (*AEGP_GetNewStreamValue)(AEGP_PluginID, AEGP_StreamRefH, AEGP_LTimeMode, const A_Time*,
+                                    A_Boolean, AEGP_StreamValue2*);
+    A_Err (*AEGP_DisposeStreamValue)(AEGP_StreamValue2*);
+    A_Err (*AEGP_SetStreamValue)(AEGP_PluginID, AEGP_StreamRefH, AEGP_StreamValue2*);
+    A_Err (*AEGP_GetLayerStreamValue)(AEGP_LayerH, AEGP_LayerStream, AEGP_LTimeMode, const A_Time*,
+                                      A_Boolean, AEGP_StreamVal2*, AEGP_StreamType*);
+    A_Err (*AEGP_GetExpressionState)(AEGP_PluginID, AEGP_StreamRefH, A_Boolean*);
+    A_Err (*AEGP_SetExpressionState)(AEGP_PluginID, AEGP_StreamRefH, A_Boolean);
+    A_Err (*AEGP_GetExpression)(AEGP_PluginID, AEGP_StreamRefH, AEGP_MemHandle*);
+    A_Err (*AEGP_SetExpression)(AEGP_PluginID, AEGP_StreamRefH, const A_UTF16Char*);
+    A_Err (*AEGP_DuplicateStreamRef)(AEGP_PluginID, AEGP_StreamRefH, AEGP_StreamRefH*);
+} AEGP_StreamSuite5;
+
+// "AEGP Text Document Suite" version 1: 2 slots, frozen in AE 6.0.
+typedef struct {
+    A_Err (*AEGP_GetNewText)(AEGP_PluginID, AEGP_TextDocumentH, AEGP_MemHandle*);
+    A_Err (*AEGP_SetText)(AEGP_TextDocumentH, const A_u_short*, A_long);
+} AEGP_TextDocumentSuite1;
+
+// "AEGP Text Layer Suite" version 1: 4 slots, frozen in AE 6.0.
+typedef struct {
+    A_Err (*AEGP_GetNewTextOutlines)(AEGP_LayerH, const A_Time*, AEGP_TextOutlinesH*);
+    A_Err (*AEGP_DisposeTextOutlines)(AEGP_TextOutlinesH);
+    A_Err (*AEGP_GetNumTextOutlines)(AEGP_TextOutlinesH, A_long*);
+    A_Err (*AEGP_GetIndexedTextOutline)(AEGP_TextOutlinesH, A_long, PF_PathOutlinePtr*);
+} AEGP_TextLayerSuite1;
+
+// "AEGP Tracker Suite" version 1: 9 slots, frozen in AE 6.0.
+typedef struct {
+    A_Err (*AEGP_GetNumFeatures)(const PT_TrackingContextPtr, A_long*);
+    A_Err (*AEGP_GetFeatureRegionByIndex)(const PT_TrackingContextPtr, PT_Index, A_FloatRect*);
+    A_Err (*AEGP_GetSearchRegionByIndex)(const PT_TrackingContextPtr, PT_Index, A_FloatRect*);
+    A_Err (*AEGP_GetFeatureWorldByIndex)(const PT_TrackingContextPtr, PT_Index, AEGP_WorldH*);
+    A_Err (*AEGP_GetFrameWorld)(const PT_TrackingContextPtr, AEGP_WorldH*);
+    A_Err (*AEGP_GetTrackerSourceDimensions)(const PT_TrackingContextPtr, A_long*, A_long*);
+    A_Err (*AEGP_SetFeatureRegionByIndex)(const PT_TrackingContextPtr, PT_Index,
+                                          const A_FloatRect*);
+    A_Err (*AEGP_SetAccuracyByIndex)(const PT_TrackingContextPtr, PT_Index, A_FpLong);
+    A_Err (*AEGP_ShouldTrackFeature)(const PT_TrackingContextPtr, PT_Index, A_Boolean*);
+} AEGP_TrackerSuite1;
+
+// "AEGP Tracker Utility Suite" version 1: 6 slots, frozen in AE 6.0.
+typedef struct {
+    A_Err (*AEGP_HasUserCancelled)(const PT_TrackingContextPtr, A_Boolean*);
+    A_Err (*AEGP_GetTrackerFromTrackerInstance)(const PT_TrackerInstancePtr, PT_TrackerPtr*);
+    A_Err (*AEGP_GetTrackerInstanceFromTrackingContext)(const PT_TrackingContextPtr,
+                                                        PT_TrackerInstancePtr*);
+    A_Err (*AEGP_GetGlobalData)(const PT_TrackerPtr, AEGP_MemHandle*);
+    A_Err (*AEGP_GetInstanceData)(const PT_TrackerInstancePtr, AEGP_MemHandle*);
+    A_Err (*AEGP_GetTrackData)(const PT_TrackingContextPtr, AEGP_MemHandle*);
+} AEGP_TrackerUtilitySuite1;
+
+// "AEGP Utility Suite" version 13: 33 slots, frozen in AE 12.0.
+typedef struct {
+    A_Err (*AEGP_ReportInfo)(AEGP_PluginID, const A_char*);
+    A_Err (*AEGP_ReportInfoUnicode)(AEGP_PluginID, const A_UTF16Char*);
+    A_Err (*AEGP_GetDriverPluginInitFuncVersion)(A_short*, A_short*);
+    A_Err (*AEGP_GetDriverImplementationVersion)(A_short*, A_short*);
+    A_Err (*AEGP_StartQuietErrors)(AEGP_ErrReportState*);
+    A_Err (*AEGP_EndQuietErrors)(A_Boolean, AEGP_ErrReportState*);
+    A_Err (*AEGP_GetLastErrorMessage)(A_long, A_char*, A_Err*);
+    A_Err (*AEGP_StartUndoGroup)(const A_char*);
+    A_Err (*AEGP_EndUndoGroup)();
+    A_Err (*AEGP_RegisterWithAEGP)(AEGP_GlobalRefcon, const A_char*, AEGP_PluginID*);
+    A_Err (*AEGP_GetMainHWND)(void*);
+    A_Err (*AEGP_ShowHideAllFloaters)(A_Boolean);
+    A_Err (*AEGP_PaintPalGetForeColor)(AEGP_ColorVal*);
+    A_Err (*AEGP_PaintPalGetBackColor)(AEGP_ColorVal*);
+    A_Err (*AEGP_PaintPalSetForeColor)(const AEGP_ColorVal*);
+    A_Err (*AEGP_PaintPalSetBackColor)(const AEGP_ColorVal*);
+    A_Err (*AEGP_CharPalGetFillColor)(A_Boolean*, AEGP_ColorVal*);
+    A_Err (*AEGP_CharPalGetStrokeColor)(A_Boolean*, AEGP_ColorVal*);
+    A_Err (*AEGP_CharPalSetFillColor)(const AEGP_ColorVal*);
+    A_Err (*AEGP_CharPalSetStrokeColor)(const AEGP_ColorVal*);
+    A_Err (*AEGP_CharPalIsFillColorUIFrontmost)(A_Boolean*);
+    A_Err (*AEGP_ConvertFpLongToHSFRatio)(A_FpLong, A_Ratio*);
+    A_Err (*AEGP_ConvertHSFRatioToFpLong)(A_Ratio, A_FpLong*);
+    A_Err (*AEGP_CauseIdleRoutinesToBeCalled)();
+    A_Err (*AEGP_GetSuppressInteractiveUI)(A_Boolean*);
+    A_Err (*AEGP_WriteToOSConsole)(const A_char*);
+    A_Err (*AEGP_WriteToDebugLog)(const A_char*, const A_char*, const A_char*);
+    A_Err (*AEGP_IsScriptingAvailable)(A_Boolean*);
+    A_Err (*AEGP_ExecuteScript)(AEGP_PluginID, const A_char*, const A_Boolean, AEGP_MemHandle*,
+                                AEGP_MemHandle*);
+    A_Err (*AEGP_HostIsActivated)(A_Boolean*);
+    A_Err (*AEGP_GetPluginPlatformRef)(AEGP_PluginID, void**);
+    A_Err (*AEGP_UpdateFontList)();
+    A_Err (*AEGP_GetPluginPaths)(AEGP_PluginID, AEGP_GetPathTypes, AEGP_MemHandle*);
+} AEGP_UtilitySuite6;
+
+// "AEGP World Suite" version 3: 13 slots, frozen in AE 7.0.
+typedef struct {
+    A_Err (*AEGP_New)(AEGP_PluginID, AEGP_WorldType, A_long, A_long, AEGP_WorldH*);
+    A_Err (*AEGP_Dispose)(AEGP_WorldH);
+    A_Err (*AEGP_GetType)(AEGP_WorldH, AEGP_WorldType*);
+    A_Err (*AEGP_GetSize)(AEGP_WorldH, A_long*, A_long*);
+    A_Err (*AEGP_GetRowBytes)(AEGP_WorldH, A_u_long*);
+    A_Err (*AEGP_GetBaseAddr8)(AEGP_WorldH, PF_Pixel8**);
+    A_Err (*AEGP_GetBaseAddr16)(AEGP_WorldH, PF_Pixel16**);
+    A_Err (*AEGP_GetBaseAddr32)(AEGP_WorldH, PF_PixelFloat**);
+    A_Err (*AEGP_FillOutPFEffectWorld)(AEGP_WorldH, PF_EffectWorld*);
+    A_Err (*AEGP_FastBlur)(A_FpLong, PF_ModeFlags, PF_Quality, AEGP_WorldH);
+    A_Err (*AEGP_NewPlatformWorld)(AEGP_PluginID, AEGP_WorldType, A_long, A_long,
+                                   AEGP_PlatformWorldH*);
+    A_Err (*AEGP_DisposePlatformWorld)(AEGP_PlatformWorldH);
+    A_Err (*AEGP_NewReferenceFromPlatformWorld)(AEGP_PluginID, AEGP_PlatformWorldH, AEGP_WorldH*);
+} AEGP_WorldSuite3;
+
+// "PF Color Settings Suite" version 4: 11 slots, frozen in AE 16.1.
+typedef struct {
+    A_Err (*AEGP_GetBlendingTables)(PR_RenderContextH, PF_EffectBlendingTables*);
+    A_Err (*AEGP_DoesViewHaveColorSpaceXform)(AEGP_ItemViewP, A_Boolean*);
+    A_Err (*AEGP_XformWorkingToViewColorSpace)(AEGP_ItemViewP, AEGP_WorldH, AEGP_WorldH);
+    A_Err (*AEGP_GetNewWorkingSpaceColorProfile)(AEGP_PluginID, AEGP_CompH, AEGP_ColorProfileP*);
+    A_Err (*AEGP_GetNewColorProfileFromICCProfile)(AEGP_PluginID, A_long, const void*,
+                                                   AEGP_ColorProfileP*);
+    A_Err (*AEGP_GetNewICCProfileFromColorProfile)(AEGP_PluginID, AEGP_ConstColorProfileP,
+                                                   AEGP_MemHandle*);
+    A_Err (*AEGP_GetNewColorProfileDescription)(AEGP_PluginID, AEGP_ConstColorProfileP,
+                                                AEGP_MemHandle*);
+    A_Err (*AEGP_DisposeColorProfile)(AEGP_ColorProfileP);
+    A_Err (*AEGP_GetColorProfileApproximateGamma)(AEGP_ConstColorProfileP, A_FpShort*);
+    A_Err (*AEGP_IsRGBColorProfile)(AEGP_ConstColorProfileP, A_Boolean*);
+    A_Err (*AEGP_SetWorkingColorSpace)(AEGP_PluginID, AEGP_CompH, AEGP_ConstColorProfileP);
+} AEGP_ColorSettingsSuite3;
+// ---- end of the declarations from the host's suite catalogue
+
 #ifdef __cplusplus
 }
 #endif

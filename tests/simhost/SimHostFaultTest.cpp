@@ -87,7 +87,7 @@ TEST(SimHostFaults, OnlyKnownOperationsAndHandleResultsCanBeTargeted) {
     Host host;
     EXPECT_THROW(host.FailCall("AEGP_NoSuchCall", 3), std::invalid_argument);
     EXPECT_THROW(host.NullHandle("AEGP_SetLayerOffset"), std::invalid_argument);
-    EXPECT_THROW(host.SuiteUnavailable("AEGP Comp Suite", 14), std::invalid_argument);
+    EXPECT_THROW(host.SuiteUnavailable("AEGP Comp Suite", 16), std::invalid_argument);
     EXPECT_NO_THROW(host.NullHandle("AEGP_AddLayer"));
 }
 

@@ -55,10 +55,17 @@ TEST(SimHostLifecycle, OffersExactlyTheHostsSuitesAndRefusesOthers) {
         {"AEGP Utility Suite", 7, true},
         {"PF ANSI Suite", 1, true},
         {"PF AE Adv App Suite", 1, true},
-        {"AEGP Comp Suite", 14, false},
-        {"AEGP Stream Suite", 9, false},
+        // The older and newer versions of the catalogue are offered too; only names and
+        // versions the host does not know are refused.
+        {"AEGP Comp Suite", 14, true},
+        {"AEGP Stream Suite", 9, true},
+        {"AEGP Camera Suite", 1, true},
+        {"PF World Suite", 2, true},
+        {"AEGP Comp Suite", 16, false},
+        {"AEGP Stream Suite", 6, false},
         {"AEGP Comp Suite ", 15, false},
-        {"AEGP Camera Suite", 1, false},
+        {"PF Iterate8 Suite", 1, false},
+        {"AEGP No Such Suite", 1, false},
     };
     for (const Case& c : cases) {
         const void* suite = &c;

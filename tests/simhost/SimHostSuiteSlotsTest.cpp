@@ -1,18 +1,17 @@
-// The suites the simulated host hands out, read slot by slot as the host lays them out: each
-// operation it simulates sits in the slot of its own name, and every other slot is null, so a
-// plug-in calling through a wrong slot stops at once instead of running another operation.
+// The suites the plug-in asks for, as the simulated host hands them out, read slot by slot as
+// the host lays them out: the slot of each name holds the operation of that name (or the "not
+// modelled" answer standing in for it), and none is null. Every other suite version of the
+// catalogue is walked in SimHostCatalogueTest.
 #include <gtest/gtest.h>
 
-#include <cstddef>
 #include <cstring>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "simhost/HostApi.h"
 #include "simhost/Operations.h"
-#include "simhost/ReadbackSuites.h"
 #include "simhost/SimHost.h"
+#include "simhost/catalogue/CatalogueTables.h"
 
 namespace {
 
@@ -45,43 +44,15 @@ const SlotFact kSlots[] = {
 #include "sdk/HostAbiFacts.inc"
 };
 
-// Slots of the suites the readers of the project need that sdk/ does not declare yet
-// (simhost/ReadbackSuites.h), each by its offset in our declaration of the suite.
-struct ReadbackSlot {
-    const char* name;
-    int version;
-    std::size_t offset;
-    const char* slot;
-};
-#define READBACK_SLOT(Struct, name, version, slot) \
-    { name, version, offsetof(Struct, slot), #slot }
-const ReadbackSlot kReadbackSlots[] = {
-    READBACK_SLOT(AEGP_CommandSuite1, kAEGPCommandSuite, 1, AEGP_GetUniqueCommand),
-    READBACK_SLOT(AEGP_CommandSuite1, kAEGPCommandSuite, 1, AEGP_InsertMenuCommand),
-    READBACK_SLOT(AEGP_CommandSuite1, kAEGPCommandSuite, 1, AEGP_RemoveMenuCommand),
-    READBACK_SLOT(AEGP_CommandSuite1, kAEGPCommandSuite, 1, AEGP_SetMenuCommandName),
-    READBACK_SLOT(AEGP_CommandSuite1, kAEGPCommandSuite, 1, AEGP_EnableCommand),
-    READBACK_SLOT(AEGP_CommandSuite1, kAEGPCommandSuite, 1, AEGP_DisableCommand),
-    READBACK_SLOT(AEGP_CommandSuite1, kAEGPCommandSuite, 1, AEGP_CheckMarkMenuCommand),
-    READBACK_SLOT(AEGP_CommandSuite1, kAEGPCommandSuite, 1, AEGP_DoCommand),
-    READBACK_SLOT(AEGP_CameraSuite2, kAEGPCameraSuite, 2, AEGP_GetCameraType),
-    READBACK_SLOT(AEGP_DynamicStreamSuite4, kAEGPDynamicStreamSuite, 5, AEGP_GetStreamIsModified),
-    READBACK_SLOT(AEGP_LayerSuite8, kAEGPLayerSuite, 14, AEGP_GetLayerName),
-    READBACK_SLOT(AEGP_LayerSuite8, kAEGPLayerSuite, 14, AEGP_GetCompLayerByIndex),
-    READBACK_SLOT(AEGP_LayerSuite8, kAEGPLayerSuite, 14, AEGP_GetLayerFlags),
-};
-#undef READBACK_SLOT
-
-// Slots the simulated host fills without logging them as operations: the ANSI suite's
-// functions, and the basic suite's IsEqual.
-bool FilledWithoutAnOperation(const std::string& suite, const std::string& slot) {
-    return suite == "PF_ANSICallbacksSuite1" || (suite == "SPBasicSuite" && slot == "IsEqual");
+// Suites outside the host's catalogue: the basic suite (the host's own) and the ANSI suite (the
+// C library's functions).
+bool OutsideTheCatalogue(const std::string& suite) {
+    return suite == "PF_ANSICallbacksSuite1" || suite == "SPBasicSuite";
 }
 
-TEST(SimHostSuiteSlots, EachOperationSitsInItsOwnSlotAndEveryOtherSlotIsNull) {
+TEST(SimHostSuiteSlots, EachSlotHoldsTheOperationOfItsNameAndNoneIsNull) {
     simhost::Host host;
     const SPBasicSuite* basic = host.BasicSuite();
-    std::set<std::string> filled;  // operations found in a slot of their name
     std::size_t offered = 0;
     for (const OfferedFact& suite : kSuites) {
         const void* table = nullptr;
@@ -95,7 +66,12 @@ TEST(SimHostSuiteSlots, EachOperationSitsInItsOwnSlotAndEveryOtherSlotIsNull) {
             continue;
         }
         ++offered;
-        std::size_t non_null = 0;
+        const simhost::CatalogueSuite* catalogue = nullptr;
+        for (std::size_t i = 0; i < simhost::kCatalogueSuiteCount; ++i) {
+            if (simhost::kCatalogueSuites[i].table == table) {
+                catalogue = &simhost::kCatalogueSuites[i];
+            }
+        }
         for (const SlotFact& slot : kSlots) {
             if (struct_name != slot.suite) {
                 continue;
@@ -104,46 +80,23 @@ TEST(SimHostSuiteSlots, EachOperationSitsInItsOwnSlotAndEveryOtherSlotIsNull) {
             void* pointer = nullptr;
             std::memcpy(&pointer, static_cast<const char*>(table) + slot.index * sizeof pointer,
                         sizeof pointer);
-            const bool simulated = simhost::OpByName(slot.slot).has_value();
-            if (FilledWithoutAnOperation(struct_name, slot.slot)) {
-                EXPECT_NE(pointer, nullptr) << slot.suite << "::" << slot.slot;
-            } else if (pointer != nullptr) {
-                ++non_null;
-                EXPECT_TRUE(simulated)
-                    << slot.suite << "::" << slot.slot << " (slot " << slot.index
-                    << ") is filled, but the simulated host has no such operation";
-                filled.insert(slot.slot);
+            EXPECT_NE(pointer, nullptr) << slot.suite << "::" << slot.slot;
+            if (OutsideTheCatalogue(struct_name)) {
+                continue;
             }
+            ASSERT_NE(catalogue, nullptr) << struct_name << " is not a table of the catalogue";
+            ASSERT_EQ(catalogue->slots, suite.fact.slots) << struct_name;
+            const simhost::CatalogueSlot& served =
+                simhost::kCatalogueSlots[catalogue->first_slot + slot.index];
+            EXPECT_EQ(simhost::OpName(served.op), slot.slot)
+                << slot.suite << "::" << slot.slot << " (slot " << slot.index
+                << ") stands for another operation";
         }
         if (struct_name != "SPBasicSuite") {
-            EXPECT_GT(non_null + (struct_name == "PF_ANSICallbacksSuite1"), 0u)
-                << "\"" << suite.fact.name << "\" " << suite.fact.version << " is all null";
             EXPECT_EQ(basic->ReleaseSuite(suite.fact.name, suite.fact.version), 0);
         }
     }
     EXPECT_EQ(offered, std::size(kSuites));
-    for (const ReadbackSlot& slot : kReadbackSlots) {
-        const void* table = nullptr;
-        ASSERT_EQ(basic->AcquireSuite(slot.name, slot.version, &table), 0) << slot.name;
-        ASSERT_NE(table, nullptr) << slot.name;
-        void* pointer = nullptr;
-        std::memcpy(&pointer, static_cast<const char*>(table) + slot.offset, sizeof pointer);
-        EXPECT_NE(pointer, nullptr) << slot.name << " " << slot.version << "::" << slot.slot;
-        if (pointer != nullptr) {
-            filled.insert(slot.slot);
-        }
-        EXPECT_EQ(basic->ReleaseSuite(slot.name, slot.version), 0);
-    }
-
-    // Every operation the simulated host has is reachable through a slot of its name (the
-    // message function is the AEIO basic-data record's, not a suite's).
-    for (std::size_t i = 0; i < simhost::kOpCount; ++i) {
-        const std::string op(simhost::OpName(static_cast<simhost::Op>(i)));
-        if (op == "msg_func") {
-            continue;
-        }
-        EXPECT_EQ(filled.count(op), 1u) << op << " is in no slot of its name";
-    }
 }
 
 }  // namespace
