@@ -175,7 +175,25 @@ Stream& HostState::StreamOf(const StreamRefRecord& ref) {
     if (ref.marker) {
         return items[ref.target].comp.markers;
     }
-    return layers[ref.target].streams.at(ref.which);
+    auto [it, added] = layers[ref.target].streams.try_emplace(ref.which);
+    if (added) {
+        it->second.which = ref.which;
+        it->second.kind = StreamValueKind(ref.which);
+    }
+    return it->second;
+}
+
+const Stream* HostState::FindStream(const StreamRefRecord& ref) const {
+    if (ref.marker) {
+        return &items[ref.target].comp.markers;
+    }
+    const auto& streams = layers[ref.target].streams;
+    const auto it = streams.find(ref.which);
+    return it == streams.end() ? nullptr : &it->second;
+}
+
+ValueKind HostState::KindOf(const StreamRefRecord& ref) const {
+    return ref.marker ? ValueKind::kMarker : StreamValueKind(ref.which);
 }
 
 std::size_t HostState::NewItem(ItemKind kind, std::string name, std::size_t parent) {

@@ -160,8 +160,12 @@ class HostState {
     const char* ResolveInSpec(AEIO_InSpecH h, std::size_t* index) const;
     const char* ResolveOutSpec(AEIO_OutSpecH h, std::size_t* index) const;
 
-    // The stream a stream reference reaches (a layer stream or a composition's markers).
+    // The stream a stream reference reaches (a layer stream or a composition's markers). The
+    // model holds every layer stream a plug-in obtained (AEGP_GetNewLayerStream), set or not.
     Stream& StreamOf(const StreamRefRecord& ref);
+    // The same for reading, which never adds to the model: null for a stream it does not hold.
+    const Stream* FindStream(const StreamRefRecord& ref) const;
+    ValueKind KindOf(const StreamRefRecord& ref) const;
 
     // ---- model changes shared by several suites ----
     std::size_t NewItem(ItemKind kind, std::string name, std::size_t parent);

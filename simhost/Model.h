@@ -55,6 +55,7 @@ struct Stream {
     std::size_t IndexOf(KeyframeMap::const_iterator it) const;
     // The keyframe at a time-order index, or null; counted from the nearer end.
     Keyframe* At(std::size_t index);
+    const Keyframe* At(std::size_t index) const { return const_cast<Stream*>(this)->At(index); }
 };
 
 // Streams a layer can have, their JSON names and their value kinds.

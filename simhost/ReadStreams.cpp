@@ -193,7 +193,8 @@ A_Err op::AEGP_IsStreamTimevarying(AEGP_StreamRefH streamH, A_Boolean* is_timeva
         if (is_timevaryPB == nullptr) {
             return call.Refuse("is_timevaryPB", "null out-pointer");
         }
-        *is_timevaryPB = !call.state.StreamOf(call.state.stream_refs[ref]).keyframes.empty();
+        const Stream* stream = call.state.FindStream(call.state.stream_refs[ref]);
+        *is_timevaryPB = stream != nullptr && !stream->keyframes.empty();
         return A_Err_NONE;
     });
 }
@@ -234,15 +235,16 @@ A_Err op::AEGP_GetNewStreamValue(AEGP_PluginID aegp_plugin_id, AEGP_StreamRefH s
         if (valueP == nullptr) {
             return call.Refuse("valueP", "null out-pointer");
         }
-        const Stream& stream = call.state.StreamOf(call.state.stream_refs[ref]);
-        if (stream.kind == ValueKind::kMarker) {
+        const StreamRefRecord& record = call.state.stream_refs[ref];
+        if (call.state.KindOf(record) == ValueKind::kMarker) {
             return call.Refuse("streamH", "a marker stream's values are its keyframes");
         }
+        const Stream* stream = call.state.FindStream(record);
         std::array<double, 4> numbers{};
-        if (!stream.keyframes.empty()) {
-            numbers = ValueAt(stream, *timePT);
-        } else if (stream.has_value) {
-            numbers = stream.value;
+        if (stream != nullptr && !stream->keyframes.empty()) {
+            numbers = ValueAt(*stream, *timePT);
+        } else if (stream != nullptr && stream->has_value) {
+            numbers = stream->value;
         } else {
             call.state.ReportHostError(call.op, A_Err_GENERIC,
                                        "simhost does not model the default value of a stream "
@@ -250,7 +252,7 @@ A_Err op::AEGP_GetNewStreamValue(AEGP_PluginID aegp_plugin_id, AEGP_StreamRefH s
             return A_Err_GENERIC;
         }
         valueP->streamH = streamH;
-        valueP->val = StreamValFromNumbers(stream.kind, numbers);
+        valueP->val = StreamValFromNumbers(call.state.KindOf(record), numbers);
         ++call.state.plain_values[ref];
         return A_Err_NONE;
     });
@@ -268,8 +270,8 @@ A_Err op::AEGP_GetStreamNumKFs(AEGP_StreamRefH streamH, A_long* num_kfsPL) {
         if (num_kfsPL == nullptr) {
             return call.Refuse("num_kfsPL", "null out-pointer");
         }
-        *num_kfsPL =
-            static_cast<A_long>(call.state.StreamOf(call.state.stream_refs[ref]).keyframes.size());
+        const Stream* stream = call.state.FindStream(call.state.stream_refs[ref]);
+        *num_kfsPL = stream == nullptr ? 0 : static_cast<A_long>(stream->keyframes.size());
         return A_Err_NONE;
     });
 }
@@ -288,9 +290,10 @@ A_Err op::AEGP_GetKeyframeTime(AEGP_StreamRefH streamH, AEGP_KeyframeIndex key_i
         if (timePT == nullptr) {
             return call.Refuse("timePT", "null out-pointer");
         }
-        Stream& stream = call.state.StreamOf(call.state.stream_refs[ref]);
-        const Keyframe* key =
-            key_index < 0 ? nullptr : stream.At(static_cast<std::size_t>(key_index));
+        const Stream* stream = call.state.FindStream(call.state.stream_refs[ref]);
+        const Keyframe* key = stream == nullptr || key_index < 0
+                                  ? nullptr
+                                  : stream->At(static_cast<std::size_t>(key_index));
         if (key == nullptr) {
             return call.Refuse("no keyframe " + std::to_string(key_index));
         }
@@ -313,8 +316,8 @@ A_Err op::AEGP_GetStreamIsModified(AEGP_StreamRefH streamH, A_Boolean* modifiedP
         if (modifiedPB == nullptr) {
             return call.Refuse("modifiedPB", "null out-pointer");
         }
-        const Stream& stream = call.state.StreamOf(call.state.stream_refs[ref]);
-        *modifiedPB = stream.has_value || !stream.keyframes.empty();
+        const Stream* stream = call.state.FindStream(call.state.stream_refs[ref]);
+        *modifiedPB = stream != nullptr && (stream->has_value || !stream->keyframes.empty());
         return A_Err_NONE;
     });
 }
