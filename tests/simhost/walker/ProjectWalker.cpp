@@ -8,11 +8,17 @@
 // the host's debug log, a line an entry. tests/simhost/SimHostWalkerTest.cpp renders the same
 // facts from simhost's JSON and compares: where they differ, a getter or the JSON is wrong.
 //
+// It also misbehaves on request, for the tests of how the host survives a plug-in:
+// KARVOS_WALKER_THROW=entry or =hook makes its entry point (after registering) or its command
+// hook throw a C++ exception; KARVOS_WALKER_CRASH=1 makes the command hook call the host once
+// and then end the process as a crash does.
+//
 // Built against sdk/ alone, as the plug-in is (plus the constants sdk/ does not declare yet).
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 
 // The SDK's order, not the alphabet's.
@@ -33,6 +39,11 @@
 namespace {
 
 constexpr const char* kCommandName = "Dump Project";
+
+bool ToldToThrow(const char* where) {
+    const char* value = std::getenv("KARVOS_WALKER_THROW");
+    return value != nullptr && std::strcmp(value, where) == 0;
+}
 
 struct Suites {
     SPBasicSuite* basic = nullptr;
@@ -546,7 +557,15 @@ A_Err CommandHook(AEGP_GlobalRefcon, AEGP_CommandRefcon, AEGP_Command command, A
         return A_Err_NONE;
     }
     *handledPB = true;
+    if (ToldToThrow("hook")) {
+        throw std::runtime_error("the walker was told to throw in its command hook");
+    }
     SuiteSet suites(g.basic);
+    if (std::getenv("KARVOS_WALKER_CRASH") != nullptr) {
+        AEGP_ProjectH project = nullptr;
+        suites.s.proj->AEGP_GetProjectByIndex(0, &project);
+        std::abort();
+    }
     if (!suites.Complete()) {
         return A_Err_MISSING_SUITE;
     }
@@ -593,6 +612,9 @@ WALKER_EXPORT A_Err EntryPointFunc(struct SPBasicSuite* pica_basicP, A_long, A_l
     }
     if (reg) {
         pica_basicP->ReleaseSuite(kAEGPRegisterSuite, kAEGPRegisterSuiteVersion5);
+    }
+    if (ToldToThrow("entry")) {
+        throw std::runtime_error("the walker was told to throw in its entry point");
     }
     return err;
 }
