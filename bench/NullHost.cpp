@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "simhost/SuiteTables.h"
 
@@ -191,100 +193,20 @@ A_Err SetData(AEGP_PersistentBlobH, const A_char*, const A_char*, A_u_long, cons
     return A_Err_NONE;
 }
 
-const AEGP_ProjSuite5 kProj = [] {
-    AEGP_ProjSuite5 s{};
-    s.AEGP_GetProjectByIndex = GetProjectByIndex;
-    s.AEGP_GetProjectRootFolder = GetProjectRootFolder;
-    return s;
-}();
-const AEGP_ItemSuite8 kItem = [] {
-    AEGP_ItemSuite8 s{};
-    s.AEGP_CreateNewFolder = CreateNewFolder;
-    return s;
-}();
-const AEGP_CompSuite7 kComp = [] {
-    AEGP_CompSuite7 s{};
-    s.AEGP_GetCompFromItem = GetCompFromItem;
-    s.AEGP_GetItemFromComp = GetItemFromComp;
-    s.AEGP_CreateComp = CreateComp;
-    s.AEGP_CreateSolidInComp = CreateSolidInComp;
-    s.AEGP_CreateCameraInComp = CreateCameraInComp;
-    s.AEGP_CreateLightInComp = CreateLightInComp;
-    s.AEGP_CreateNullInComp = CreateNullInComp;
-    s.AEGP_GetNewCompMarkerStream = GetNewCompMarkerStream;
-    return s;
-}();
-const AEGP_LayerSuite5 kLayer = [] {
-    AEGP_LayerSuite5 s{};
-    s.AEGP_SetLayerFlag = SetLayerFlag;
-    s.AEGP_SetLayerInPointAndDuration = SetLayerInPointAndDuration;
-    s.AEGP_SetLayerOffset = SetLayerOffset;
-    s.AEGP_GetLayerTransferMode = GetLayerTransferMode;
-    s.AEGP_SetLayerTransferMode = SetLayerTransferMode;
-    s.AEGP_IsAddLayerValid = IsAddLayerValid;
-    s.AEGP_AddLayer = AddLayer;
-    return s;
-}();
-const AEGP_LightSuite2 kLight = [] {
-    AEGP_LightSuite2 s{};
-    s.AEGP_SetLightType = SetLightType;
-    return s;
-}();
-const AEGP_FootageSuite5 kFootage = [] {
-    AEGP_FootageSuite5 s{};
-    s.AEGP_NewFootage = NewFootage;
-    s.AEGP_NewPlaceholderFootage = NewPlaceholderFootage;
-    s.AEGP_AddFootageToProject = AddFootageToProject;
-    s.AEGP_GetFootageInterpretation = GetFootageInterpretation;
-    s.AEGP_SetFootageInterpretation = SetFootageInterpretation;
-    return s;
-}();
-const AEGP_StreamSuite2 kStream2 = [] {
-    AEGP_StreamSuite2 s{};
-    s.AEGP_GetNewLayerStream = GetNewLayerStream;
-    s.AEGP_DisposeStream = DisposeStream;
-    s.AEGP_SetStreamValue = SetStreamValue;
-    s.AEGP_DisposeStreamValue = DisposeStreamValue;
-    return s;
-}();
-const AEGP_StreamSuite3 kStream3 = [] {
-    AEGP_StreamSuite3 s{};
-    s.AEGP_GetNewLayerStream = GetNewLayerStream;
-    s.AEGP_DisposeStream = DisposeStream;
-    s.AEGP_SetStreamValue = SetStreamValue2;
-    s.AEGP_DisposeStreamValue = DisposeStreamValue2;
-    return s;
-}();
-const AEGP_KeyframeSuite3 kKeyframe = [] {
-    AEGP_KeyframeSuite3 s{};
-    s.AEGP_InsertKeyframe = InsertKeyframe;
-    s.AEGP_GetNewKeyframeValue = GetNewKeyframeValue;
-    s.AEGP_SetKeyframeValue = SetKeyframeValue;
-    s.AEGP_StartAddKeyframes = StartAddKeyframes;
-    s.AEGP_AddKeyframes = AddKeyframes;
-    s.AEGP_SetAddKeyframe = SetAddKeyframe;
-    s.AEGP_EndAddKeyframes = EndAddKeyframes;
-    return s;
-}();
-const AEGP_UtilitySuite3 kUtility = [] {
-    AEGP_UtilitySuite3 s{};
-    s.AEGP_ReportInfo = ReportInfo;
-    s.AEGP_StartUndoGroup = StartUndoGroup;
-    s.AEGP_EndUndoGroup = EndUndoGroup;
-    s.AEGP_WriteToDebugLog = WriteToDebugLog;
-    return s;
-}();
-const AEGP_PersistentDataSuite3 kPersistent = [] {
-    AEGP_PersistentDataSuite3 s{};
-    s.AEGP_GetApplicationBlob = GetApplicationBlob;
-    s.AEGP_DoesKeyExist = DoesKeyExist;
-    s.AEGP_GetData = GetData;
-    s.AEGP_SetData = SetData;
-    return s;
-}();
-
-// Only asked for and released again: the import checks that the host offers it.
-const PF_AdvAppSuite1 kAdvApp{};
+// NullHost's tables are the simulated host's, slot for slot, with the slots the import calls
+// answered by the functions above: the layout and every other slot come from simhost (whose
+// own operations, called without a live simulated host, answer with its refusal code). Built
+// on first use, after simhost's tables are.
+template <class Suite>
+Suite FromSimhost(const char* name, int version) {
+    const void* table = simhost::FindSuite(name, version);
+    if (table == nullptr) {
+        throw std::logic_error(std::string("the simulated host offers no ") + name);
+    }
+    Suite suite;
+    std::memcpy(&suite, table, sizeof suite);
+    return suite;
+}
 
 struct Offered {
     const char* name;
@@ -292,24 +214,123 @@ struct Offered {
     const void* table;
 };
 
-const Offered kOffered[] = {
-    {kAEGPProjSuite, kAEGPProjSuiteVersion5, &kProj},
-    {kAEGPItemSuite, kAEGPItemSuiteVersion8, &kItem},
-    {kAEGPCompSuite, kAEGPCompSuiteVersion7, &kComp},
-    {kAEGPLayerSuite, kAEGPLayerSuiteVersion5, &kLayer},
-    {kAEGPLightSuite, kAEGPLightSuiteVersion2, &kLight},
-    {kAEGPFootageSuite, kAEGPFootageSuiteVersion5, &kFootage},
-    {kAEGPStreamSuite, kAEGPStreamSuiteVersion2, &kStream2},
-    {kAEGPStreamSuite, kAEGPStreamSuiteVersion3, &kStream3},
-    {kAEGPKeyframeSuite, kAEGPKeyframeSuiteVersion3, &kKeyframe},
-    {kAEGPUtilitySuite, kAEGPUtilitySuiteVersion3, &kUtility},
-    {kAEGPPersistentDataSuite, kAEGPPersistentDataSuiteVersion3, &kPersistent},
-    {kPFANSISuite, kPFANSISuiteVersion1, &simhost::kANSICallbacksSuite1},  // stateless
-    {kPFAdvAppSuite, kPFAdvAppSuiteVersion1, &kAdvApp},
-};
+const std::vector<Offered>& OfferedSuites() {
+    static const AEGP_ProjSuite5 proj = [] {
+        auto s = FromSimhost<AEGP_ProjSuite5>(kAEGPProjSuite, kAEGPProjSuiteVersion5);
+        s.AEGP_GetProjectByIndex = GetProjectByIndex;
+        s.AEGP_GetProjectRootFolder = GetProjectRootFolder;
+        return s;
+    }();
+    static const AEGP_ItemSuite8 item = [] {
+        auto s = FromSimhost<AEGP_ItemSuite8>(kAEGPItemSuite, kAEGPItemSuiteVersion8);
+        s.AEGP_CreateNewFolder = CreateNewFolder;
+        return s;
+    }();
+    static const AEGP_CompSuite7 comp = [] {
+        auto s = FromSimhost<AEGP_CompSuite7>(kAEGPCompSuite, kAEGPCompSuiteVersion7);
+        s.AEGP_GetCompFromItem = GetCompFromItem;
+        s.AEGP_GetItemFromComp = GetItemFromComp;
+        s.AEGP_CreateComp = CreateComp;
+        s.AEGP_CreateSolidInComp = CreateSolidInComp;
+        s.AEGP_CreateCameraInComp = CreateCameraInComp;
+        s.AEGP_CreateLightInComp = CreateLightInComp;
+        s.AEGP_CreateNullInComp = CreateNullInComp;
+        s.AEGP_GetNewCompMarkerStream = GetNewCompMarkerStream;
+        return s;
+    }();
+    static const AEGP_LayerSuite5 layer = [] {
+        auto s = FromSimhost<AEGP_LayerSuite5>(kAEGPLayerSuite, kAEGPLayerSuiteVersion5);
+        s.AEGP_SetLayerFlag = SetLayerFlag;
+        s.AEGP_SetLayerInPointAndDuration = SetLayerInPointAndDuration;
+        s.AEGP_SetLayerOffset = SetLayerOffset;
+        s.AEGP_GetLayerTransferMode = GetLayerTransferMode;
+        s.AEGP_SetLayerTransferMode = SetLayerTransferMode;
+        s.AEGP_IsAddLayerValid = IsAddLayerValid;
+        s.AEGP_AddLayer = AddLayer;
+        return s;
+    }();
+    static const AEGP_LightSuite2 light = [] {
+        auto s = FromSimhost<AEGP_LightSuite2>(kAEGPLightSuite, kAEGPLightSuiteVersion2);
+        s.AEGP_SetLightType = SetLightType;
+        return s;
+    }();
+    static const AEGP_FootageSuite5 footage = [] {
+        auto s = FromSimhost<AEGP_FootageSuite5>(kAEGPFootageSuite, kAEGPFootageSuiteVersion5);
+        s.AEGP_NewFootage = NewFootage;
+        s.AEGP_NewPlaceholderFootage = NewPlaceholderFootage;
+        s.AEGP_AddFootageToProject = AddFootageToProject;
+        s.AEGP_GetFootageInterpretation = GetFootageInterpretation;
+        s.AEGP_SetFootageInterpretation = SetFootageInterpretation;
+        return s;
+    }();
+    static const AEGP_StreamSuite2 stream2 = [] {
+        auto s = FromSimhost<AEGP_StreamSuite2>(kAEGPStreamSuite, kAEGPStreamSuiteVersion2);
+        s.AEGP_GetNewLayerStream = GetNewLayerStream;
+        s.AEGP_DisposeStream = DisposeStream;
+        s.AEGP_SetStreamValue = SetStreamValue;
+        s.AEGP_DisposeStreamValue = DisposeStreamValue;
+        return s;
+    }();
+    static const AEGP_StreamSuite3 stream3 = [] {
+        auto s = FromSimhost<AEGP_StreamSuite3>(kAEGPStreamSuite, kAEGPStreamSuiteVersion3);
+        s.AEGP_GetNewLayerStream = GetNewLayerStream;
+        s.AEGP_DisposeStream = DisposeStream;
+        s.AEGP_SetStreamValue = SetStreamValue2;
+        s.AEGP_DisposeStreamValue = DisposeStreamValue2;
+        return s;
+    }();
+    static const AEGP_KeyframeSuite3 keyframe = [] {
+        auto s = FromSimhost<AEGP_KeyframeSuite3>(kAEGPKeyframeSuite, kAEGPKeyframeSuiteVersion3);
+        s.AEGP_InsertKeyframe = InsertKeyframe;
+        s.AEGP_GetNewKeyframeValue = GetNewKeyframeValue;
+        s.AEGP_SetKeyframeValue = SetKeyframeValue;
+        s.AEGP_StartAddKeyframes = StartAddKeyframes;
+        s.AEGP_AddKeyframes = AddKeyframes;
+        s.AEGP_SetAddKeyframe = SetAddKeyframe;
+        s.AEGP_EndAddKeyframes = EndAddKeyframes;
+        return s;
+    }();
+    static const AEGP_UtilitySuite3 utility = [] {
+        auto s = FromSimhost<AEGP_UtilitySuite3>(kAEGPUtilitySuite, kAEGPUtilitySuiteVersion3);
+        s.AEGP_ReportInfo = ReportInfo;
+        s.AEGP_StartUndoGroup = StartUndoGroup;
+        s.AEGP_EndUndoGroup = EndUndoGroup;
+        s.AEGP_WriteToDebugLog = WriteToDebugLog;
+        return s;
+    }();
+    static const AEGP_PersistentDataSuite3 persistent = [] {
+        auto s = FromSimhost<AEGP_PersistentDataSuite3>(kAEGPPersistentDataSuite,
+                                                        kAEGPPersistentDataSuiteVersion3);
+        s.AEGP_GetApplicationBlob = GetApplicationBlob;
+        s.AEGP_DoesKeyExist = DoesKeyExist;
+        s.AEGP_GetData = GetData;
+        s.AEGP_SetData = SetData;
+        return s;
+    }();
+    // Stateless, and only asked for and released again, as the import checks that the host
+    // offers them: simhost's own.
+    static const std::vector<Offered> offered = {
+        {kAEGPProjSuite, kAEGPProjSuiteVersion5, &proj},
+        {kAEGPItemSuite, kAEGPItemSuiteVersion8, &item},
+        {kAEGPCompSuite, kAEGPCompSuiteVersion7, &comp},
+        {kAEGPLayerSuite, kAEGPLayerSuiteVersion5, &layer},
+        {kAEGPLightSuite, kAEGPLightSuiteVersion2, &light},
+        {kAEGPFootageSuite, kAEGPFootageSuiteVersion5, &footage},
+        {kAEGPStreamSuite, kAEGPStreamSuiteVersion2, &stream2},
+        {kAEGPStreamSuite, kAEGPStreamSuiteVersion3, &stream3},
+        {kAEGPKeyframeSuite, kAEGPKeyframeSuiteVersion3, &keyframe},
+        {kAEGPUtilitySuite, kAEGPUtilitySuiteVersion3, &utility},
+        {kAEGPPersistentDataSuite, kAEGPPersistentDataSuiteVersion3, &persistent},
+        {kPFANSISuite, kPFANSISuiteVersion1,
+         simhost::FindSuite(kPFANSISuite, kPFANSISuiteVersion1)},
+        {kPFAdvAppSuite, kPFAdvAppSuiteVersion1,
+         simhost::FindSuite(kPFAdvAppSuite, kPFAdvAppSuiteVersion1)},
+    };
+    return offered;
+}
 
 SPErr AcquireSuite(const char* name, int version, const void** suite) {
-    for (const Offered& offered : kOffered) {
+    for (const Offered& offered : OfferedSuites()) {
         if (offered.version == version && std::strcmp(offered.name, name) == 0) {
             *suite = offered.table;
             ++g_counts.suitesHeld;
@@ -341,6 +362,7 @@ NullHost::NullHost() {
     if (g_alive) {
         throw std::logic_error("only one NullHost at a time");
     }
+    OfferedSuites();  // built here, so that a suite simhost lacks is an error of the bench's own
     g_alive = true;
     g_counts = NullHostCounts{};
 }

@@ -2,8 +2,12 @@
 
 #include <cstdio>
 #include <cstring>
+#include <deque>
+#include <memory>
+#include <mutex>
 #include <set>
 #include <stdexcept>
+#include <string_view>
 
 #include "simhost/TextCodec.h"
 
@@ -17,11 +21,34 @@ std::uint16_t g_next_epoch = 0x5A1;
 // Enough to see what went wrong without letting a misbehaving module grow the list forever.
 constexpr std::size_t kMaxRefusalsKept = 10000;
 
+// Handle cells come in chunks; those of the hosts gone are kept up to a limit, so that a new
+// host's cells cannot take their addresses while a handle of the host before may be around.
+constexpr std::size_t kCellsPerChunk = 256;
+constexpr std::size_t kChunksKept = 16;
+std::mutex g_kept_mutex;
+std::deque<std::unique_ptr<HandleCell[]>>& KeptChunks() {
+    static std::deque<std::unique_ptr<HandleCell[]>> kept;
+    return kept;
+}
+
+// Whether the handle is a cell of a host gone (compared as addresses, never looked through).
+bool CellOfAHostGone(const void* handle) {
+    const auto address = reinterpret_cast<std::uintptr_t>(handle);
+    std::lock_guard<std::mutex> lock(g_kept_mutex);
+    for (const std::unique_ptr<HandleCell[]>& chunk : KeptChunks()) {
+        const auto first = reinterpret_cast<std::uintptr_t>(chunk.get());
+        if (address >= first && address < first + kCellsPerChunk * sizeof(HandleCell)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The call log shows a handle as the id it stands for (kind, host, object), the same in every
+// run, and one the host did not give out as its address.
 constexpr int kTagShift = 56;
 constexpr int kEpochShift = 40;
 constexpr std::uint64_t kIndexMask = (std::uint64_t(1) << kEpochShift) - 1;
-
-static_assert(sizeof(void*) == 8, "handles are 64-bit ids");
 
 }  // namespace
 
@@ -44,7 +71,23 @@ HostState::HostState(const HostConfig& cfg)
     g_current = this;
 }
 
-HostState::~HostState() { g_current = nullptr; }
+HostState::~HostState() {
+    g_current = nullptr;
+    // The newest cells are kept, the oldest kept ones go.
+    std::lock_guard<std::mutex> lock(g_kept_mutex);
+    std::deque<std::unique_ptr<HandleCell[]>>& kept = KeptChunks();
+    const std::size_t from =
+        cell_chunks_.size() > kChunksKept ? cell_chunks_.size() - kChunksKept : 0;
+    for (std::size_t i = from; i < cell_chunks_.size(); ++i) {
+        for (std::size_t c = 0; c < kCellsPerChunk; ++c) {
+            cell_chunks_[i][c].master = nullptr;  // their objects are gone
+        }
+        kept.push_back(std::move(cell_chunks_[i]));
+    }
+    while (kept.size() > kChunksKept) {
+        kept.pop_front();
+    }
+}
 
 HostState* HostState::Current() { return g_current; }
 
@@ -72,30 +115,53 @@ Accounting HostState::ComputeAccounting() const {
     return a;
 }
 
-void* HostState::MakeHandle(HandleTag tag, std::size_t index) const {
-    const std::uint64_t raw = (std::uint64_t(tag) << kTagShift) |
-                              (std::uint64_t(epoch) << kEpochShift) |
-                              ((std::uint64_t(index) + 1) & kIndexMask);
-    return reinterpret_cast<void*>(static_cast<std::uintptr_t>(raw));
+void* HostState::MakeHandle(HandleTag tag, std::size_t index) {
+    HandleCell*& found = cell_by_object_[{tag, index}];
+    if (found == nullptr) {
+        if (cell_chunks_.empty() || cells_in_last_chunk_ == kCellsPerChunk) {
+            cell_chunks_.push_back(std::make_unique<HandleCell[]>(kCellsPerChunk));
+            cells_in_last_chunk_ = 0;
+        }
+        HandleCell& cell = cell_chunks_.back()[cells_in_last_chunk_++];
+        cell.tag = tag;
+        cell.index = index;
+        cell.epoch = epoch;
+        cell.master = cell.storage;
+        found = &cell;
+        cell_by_handle_[&cell.master] = &cell;
+    }
+    return &found->master;
+}
+
+void HostState::RetireHandle(HandleTag tag, std::size_t index) {
+    auto it = cell_by_object_.find({tag, index});
+    if (it != cell_by_object_.end()) {
+        it->second->master = nullptr;
+    }
+}
+
+const HandleCell* HostState::CellOf(const void* handle) const {
+    auto it = cell_by_handle_.find(handle);
+    return it == cell_by_handle_.end() ? nullptr : it->second;
 }
 
 const char* HostState::Decode(const void* handle, HandleTag tag, std::size_t count,
                               std::size_t* index) const {
-    const auto raw = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(handle));
-    if (raw == 0) {
+    if (handle == nullptr) {
         return "null handle";
     }
-    if ((raw >> kTagShift) != std::uint64_t(tag)) {
+    const HandleCell* cell = CellOf(handle);
+    if (cell == nullptr) {
+        return CellOfAHostGone(handle) ? "foreign handle (from another host)"
+                                       : "foreign handle (unknown to the host)";
+    }
+    if (cell->tag != tag) {
         return "foreign handle (not a handle of this kind)";
     }
-    if (((raw >> kEpochShift) & 0xFFFF) != epoch) {
-        return "foreign handle (from another host)";
-    }
-    const std::uint64_t i = raw & kIndexMask;
-    if (i == 0 || i > count) {
+    if (cell->index >= count) {
         return "foreign handle (unknown to the host)";
     }
-    *index = static_cast<std::size_t>(i - 1);
+    *index = cell->index;
     return nullptr;
 }
 
@@ -271,8 +337,27 @@ std::size_t HostState::NewMemBlock(std::string what, AEGP_MemSize size, bool cle
 Call::Call(HostState& s, Op o)
     : state(s), op(o), fault(s.faults.For(o, ++s.call_counts[static_cast<std::size_t>(o)])) {}
 
+namespace {
+
+// Whether a refusal's reason is a handle the host did not give out, or one whose object is gone:
+// the resolvers' reasons for those all say so.
+bool IsHandleRefusal(const char* why) {
+    if (why == nullptr) {
+        return false;
+    }
+    const std::string_view reason(why);
+    return reason.rfind("foreign handle", 0) == 0 ||
+           reason.find(" used after ") != std::string_view::npos;
+}
+
+}  // namespace
+
 A_Err Call::Refuse(const std::string& what, const char* why) {
     std::string reason = why ? what + ": " + why : what;
+    if (IsHandleRefusal(why)) {
+        // A wrong handle is the plug-in's fault the host shows, never one it looks through.
+        state.ReportHostError(op, kHostRefusal, ("refused " + reason).c_str());
+    }
     if (state.refusals.size() < kMaxRefusalsKept) {
         state.refusals.push_back({std::string(OpName(op)), reason});
     }
@@ -368,9 +453,15 @@ std::string HandleText(const void* h) {
     if (h == nullptr) {
         return "null";
     }
+    std::uint64_t shown = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(h));
+    const HostState* state = HostState::Current();
+    if (const HandleCell* cell = state != nullptr ? state->CellOf(h) : nullptr) {
+        shown = (std::uint64_t(cell->tag) << kTagShift) |
+                (std::uint64_t(cell->epoch) << kEpochShift) |
+                ((std::uint64_t(cell->index) + 1) & kIndexMask);
+    }
     char buf[32];
-    std::snprintf(buf, sizeof buf, "#%llx",
-                  static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(h)));
+    std::snprintf(buf, sizeof buf, "#%llx", static_cast<unsigned long long>(shown));
     return buf;
 }
 

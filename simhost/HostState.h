@@ -54,8 +54,7 @@ struct HostConfig {
     bool report_injected = false;
 };
 
-// Handles are ids: a kind tag, the host's epoch and an index, cast to the handle type. They
-// are never dereferenced, so a disposed, foreign or made-up handle is recognised as such.
+// The kinds of handle the host gives out.
 enum class HandleTag : std::uint8_t {
     kProject = 1,
     kItem,
@@ -70,7 +69,29 @@ enum class HandleTag : std::uint8_t {
     kOutSpec,
 };
 
+// What a handle points at, as the host's handles do: a cell owned by the host whose content,
+// the master pointer, is non-null while its object lives (it points at the cell's own storage;
+// a memory handle's data is reached through AEGP_LockMemHandle, as in the host). The handle is
+// the address of master.
+// A cell is not reused while its host lives, so a handle stays recognisable as stale, foreign
+// or of another kind; the last cells of a host that is gone are kept a while (a few thousand),
+// so that a handle of the host before is refused too instead of naming a new object.
+struct HandleCell {
+    void* master = nullptr;
+    HandleTag tag = HandleTag::kProject;
+    std::size_t index = 0;
+    std::uint16_t epoch = 0;                 // of the host that gave it out
+    alignas(8) unsigned char storage[16]{};  // what master points at, when nothing else
+};
+
 class HostState {
+  private:
+    // The cells, in chunks that never move, by handle and by object.
+    std::vector<std::unique_ptr<HandleCell[]>> cell_chunks_;
+    std::size_t cells_in_last_chunk_ = 0;
+    std::unordered_map<const void*, HandleCell*> cell_by_handle_;
+    std::map<std::pair<HandleTag, std::size_t>, HandleCell*> cell_by_object_;
+
   public:
     explicit HostState(const HostConfig& config);
     ~HostState();
@@ -137,14 +158,21 @@ class HostState {
     void ReportHostError(const std::string& what, A_Err code, const std::string& text) noexcept;
 
     // ---- handles ----
-    void* MakeHandle(HandleTag tag, std::size_t index) const;
+    // The handle of that object: made on first use, the same one every time after.
+    void* MakeHandle(HandleTag tag, std::size_t index);
     template <class H>
-    H Handle(HandleTag tag, std::size_t index) const {
+    H Handle(HandleTag tag, std::size_t index) {
         return static_cast<H>(MakeHandle(tag, index));
     }
-    // Decodes a handle of that kind into an index below count; on failure the reason.
+    // The object's handle, if it has one, stops pointing at anything (its master pointer
+    // becomes null); the cell stays, so the handle is still recognised as used after disposal.
+    void RetireHandle(HandleTag tag, std::size_t index);
+    // Looks a handle of that kind up in the registry (never through the handle itself) and
+    // gives its index below count; on failure the reason.
     const char* Decode(const void* handle, HandleTag tag, std::size_t count,
                        std::size_t* index) const;
+    // The cell of a handle this host gave out, or null.
+    const HandleCell* CellOf(const void* handle) const;
 
     // Each resolver gives null and the index, or the reason the handle is refused.
     const char* ResolveProject(AEGP_ProjectH h) const;

@@ -133,6 +133,7 @@ A_Err op::AEGP_EndAddKeyframes(A_Boolean addB, AEGP_AddKeyframesInfoH akH) {
         }
         batch.ended = true;
         std::vector<Keyframe>().swap(batch.pending);
+        call.state.RetireHandle(HandleTag::kBatch, index);
         return A_Err_NONE;
     });
 }

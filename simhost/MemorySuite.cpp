@@ -47,6 +47,7 @@ A_Err op::AEGP_FreeMemHandle(AEGP_MemHandle memH) {
         }
         block.data.reset();
         block.freed = true;
+        call.state.RetireHandle(HandleTag::kMem, index);
         return A_Err_NONE;
     });
 }

@@ -89,6 +89,7 @@ A_Err op::AEGP_DisposeStream(AEGP_StreamRefH streamH) {
             return call.Refuse("streamH", why);
         }
         call.state.stream_refs[ref].disposed = true;
+        call.state.RetireHandle(HandleTag::kStream, ref);
         return A_Err_NONE;
     });
 }

@@ -215,10 +215,12 @@ typedef struct PF_UnionablePixel {
 } PF_UnionablePixel;
 
 // 8 bytes, alignment 1.
+#pragma pack(push, 1)
 typedef struct PF_ColorDef {
     PF_UnionablePixel value;
     PF_UnionablePixel dephault;
 } PF_ColorDef;
+#pragma pack(pop)
 
 // 20 bytes, alignment 4.
 typedef struct PF_PointDef {

@@ -858,6 +858,7 @@ typedef void (*PR_StrokePolyFunc)(A_long, A_FloatPoint*);
 typedef void (*PR_PaintPolyFunc)(A_long, A_FloatPoint*);
 
 // 160 bytes, alignment 4.
+#pragma pack(push, 4)
 typedef struct PR_InteractiveDrawProcs {
     PR_Draw_MoveToFunc move_to_func;
     PR_Draw_LineToFunc line_to_func;
@@ -880,6 +881,7 @@ typedef struct PR_InteractiveDrawProcs {
     PR_StrokePolyFunc stroke_poly_func;
     PR_PaintPolyFunc paint_poly_func;
 } PR_InteractiveDrawProcs;
+#pragma pack(pop)
 
 typedef struct _AEGP_RenderOptions** AEGP_RenderOptionsH;
 
