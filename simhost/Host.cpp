@@ -167,7 +167,11 @@ Host::Plugin& Host::AddPlugin(std::unique_ptr<ModuleLibrary> module,
     Plugin plugin;
     plugin.module = std::move(module);
     plugin.entry = entry;
-    plugin.id = plugins_.empty() ? options_.plugin_id : plugins_.back().id + 1;
+    plugin.id = options_.plugin_id;
+    if (!plugins_.empty()) {
+        // The next number no plug-in holds (one that registered with AEGP holds one too).
+        plugin.id = *std::max_element(state_->plugin_ids.begin(), state_->plugin_ids.end()) + 1;
+    }
     if (std::find(state_->plugin_ids.begin(), state_->plugin_ids.end(), plugin.id) ==
         state_->plugin_ids.end()) {
         state_->plugin_ids.push_back(plugin.id);
@@ -182,7 +186,8 @@ AEGP_GlobalRefcon Host::RefconOf(AEGP_PluginID id) const {
             return plugin.refcon;
         }
     }
-    return nullptr;
+    const auto registered = state_->registered_refcons.find(id);
+    return registered != state_->registered_refcons.end() ? registered->second : nullptr;
 }
 
 bool Host::LoadModule(const std::string& path, std::string* error) {

@@ -125,6 +125,9 @@ class HostState {
     AE_FIM_ImportFlavorRef next_flavor_ref = 0;
     // The plug-ins the host started, by the id it gave each (the first is config.plugin_id).
     std::vector<AEGP_PluginID> plugin_ids;
+    // The global refcons of plug-ins that asked for their id (AEGP_RegisterWithAEGP): their
+    // hooks are called with them.
+    std::map<AEGP_PluginID, AEGP_GlobalRefcon> registered_refcons;
     // Commands the host hands out with AEGP_GetUniqueCommand: numbers of its own above every
     // command of its menus.
     AEGP_Command next_command = 0x1000;

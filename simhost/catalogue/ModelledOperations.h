@@ -150,6 +150,7 @@ A_Err AEGP_GetDriverPluginInitFuncVersion(A_short*, A_short*);
 A_Err AEGP_GetDriverImplementationVersion(A_short*, A_short*);
 A_Err AEGP_StartUndoGroup(const A_char*);
 A_Err AEGP_EndUndoGroup();
+A_Err AEGP_RegisterWithAEGP(AEGP_GlobalRefcon, const A_char*, AEGP_PluginID*);
 A_Err AEGP_WriteToDebugLog(const A_char*, const A_char*, const A_char*);
 PF_Err PF_SetProjectDirty();
 PF_Err PF_SaveProject();

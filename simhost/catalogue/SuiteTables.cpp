@@ -2334,7 +2334,7 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_EndQuietErrors, 115, false},
     {Op::AEGP_StartUndoGroup, 115, true},
     {Op::AEGP_EndUndoGroup, 115, true},
-    {Op::AEGP_RegisterWithAEGP, 115, false},
+    {Op::AEGP_RegisterWithAEGP, 115, true},
     {Op::AEGP_GetMainHWND, 115, false},
     {Op::AEGP_ReportInfo, 116, true},
     {Op::AEGP_GetDriverPluginInitFuncVersion, 116, true},
@@ -2343,7 +2343,7 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_EndQuietErrors, 116, false},
     {Op::AEGP_StartUndoGroup, 116, true},
     {Op::AEGP_EndUndoGroup, 116, true},
-    {Op::AEGP_RegisterWithAEGP, 116, false},
+    {Op::AEGP_RegisterWithAEGP, 116, true},
     {Op::AEGP_GetMainHWND, 116, false},
     {Op::AEGP_ShowHideAllFloaters, 116, false},
     {Op::AEGP_PaintPalGetForeColor, 116, false},
@@ -2362,7 +2362,7 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_EndQuietErrors, 117, false},
     {Op::AEGP_StartUndoGroup, 117, true},
     {Op::AEGP_EndUndoGroup, 117, true},
-    {Op::AEGP_RegisterWithAEGP, 117, false},
+    {Op::AEGP_RegisterWithAEGP, 117, true},
     {Op::AEGP_GetMainHWND, 117, false},
     {Op::AEGP_ShowHideAllFloaters, 117, false},
     {Op::AEGP_PaintPalGetForeColor, 117, false},
@@ -2388,7 +2388,7 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_GetLastErrorMessage, 118, false},
     {Op::AEGP_StartUndoGroup, 118, true},
     {Op::AEGP_EndUndoGroup, 118, true},
-    {Op::AEGP_RegisterWithAEGP, 118, false},
+    {Op::AEGP_RegisterWithAEGP, 118, true},
     {Op::AEGP_GetMainHWND, 118, false},
     {Op::AEGP_ShowHideAllFloaters, 118, false},
     {Op::AEGP_PaintPalGetForeColor, 118, false},
@@ -2418,7 +2418,7 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_GetLastErrorMessage, 119, false},
     {Op::AEGP_StartUndoGroup, 119, true},
     {Op::AEGP_EndUndoGroup, 119, true},
-    {Op::AEGP_RegisterWithAEGP, 119, false},
+    {Op::AEGP_RegisterWithAEGP, 119, true},
     {Op::AEGP_GetMainHWND, 119, false},
     {Op::AEGP_ShowHideAllFloaters, 119, false},
     {Op::AEGP_PaintPalGetForeColor, 119, false},
@@ -2450,7 +2450,7 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_GetLastErrorMessage, 120, false},
     {Op::AEGP_StartUndoGroup, 120, true},
     {Op::AEGP_EndUndoGroup, 120, true},
-    {Op::AEGP_RegisterWithAEGP, 120, false},
+    {Op::AEGP_RegisterWithAEGP, 120, true},
     {Op::AEGP_GetMainHWND, 120, false},
     {Op::AEGP_ShowHideAllFloaters, 120, false},
     {Op::AEGP_PaintPalGetForeColor, 120, false},
@@ -5467,7 +5467,7 @@ const AEGP_UtilitySuite1 kAEGP_UtilitySuite1 = [] {
     suite.AEGP_EndQuietErrors = &NotModelled<2312>;
     suite.AEGP_StartUndoGroup = &op::AEGP_StartUndoGroup;
     suite.AEGP_EndUndoGroup = &op::AEGP_EndUndoGroup;
-    suite.AEGP_RegisterWithAEGP = &NotModelled<2315>;
+    suite.AEGP_RegisterWithAEGP = &op::AEGP_RegisterWithAEGP;
     suite.AEGP_GetMainHWND = &NotModelled<2316>;
     return suite;
 }();
@@ -5481,7 +5481,7 @@ const AEGP_UtilitySuite2 kAEGP_UtilitySuite2 = [] {
     suite.AEGP_EndQuietErrors = &NotModelled<2321>;
     suite.AEGP_StartUndoGroup = &op::AEGP_StartUndoGroup;
     suite.AEGP_EndUndoGroup = &op::AEGP_EndUndoGroup;
-    suite.AEGP_RegisterWithAEGP = &NotModelled<2324>;
+    suite.AEGP_RegisterWithAEGP = &op::AEGP_RegisterWithAEGP;
     suite.AEGP_GetMainHWND = &NotModelled<2325>;
     suite.AEGP_ShowHideAllFloaters = &NotModelled<2326>;
     suite.AEGP_PaintPalGetForeColor = &NotModelled<2327>;
@@ -5505,7 +5505,7 @@ const AEGP_UtilitySuite3 kAEGP_UtilitySuite3 = [] {
     suite.AEGP_EndQuietErrors = &NotModelled<2340>;
     suite.AEGP_StartUndoGroup = &op::AEGP_StartUndoGroup;
     suite.AEGP_EndUndoGroup = &op::AEGP_EndUndoGroup;
-    suite.AEGP_RegisterWithAEGP = &NotModelled<2343>;
+    suite.AEGP_RegisterWithAEGP = &op::AEGP_RegisterWithAEGP;
     suite.AEGP_GetMainHWND = &NotModelled<2344>;
     suite.AEGP_ShowHideAllFloaters = &NotModelled<2345>;
     suite.AEGP_PaintPalGetForeColor = &NotModelled<2346>;
@@ -5536,7 +5536,7 @@ const AEGP_UtilitySuite4 kAEGP_UtilitySuite4 = [] {
     suite.AEGP_GetLastErrorMessage = &NotModelled<2366>;
     suite.AEGP_StartUndoGroup = &op::AEGP_StartUndoGroup;
     suite.AEGP_EndUndoGroup = &op::AEGP_EndUndoGroup;
-    suite.AEGP_RegisterWithAEGP = &NotModelled<2369>;
+    suite.AEGP_RegisterWithAEGP = &op::AEGP_RegisterWithAEGP;
     suite.AEGP_GetMainHWND = &NotModelled<2370>;
     suite.AEGP_ShowHideAllFloaters = &NotModelled<2371>;
     suite.AEGP_PaintPalGetForeColor = &NotModelled<2372>;
@@ -5571,7 +5571,7 @@ const AEGP_UtilitySuite5 kAEGP_UtilitySuite5 = [] {
     suite.AEGP_GetLastErrorMessage = &NotModelled<2396>;
     suite.AEGP_StartUndoGroup = &op::AEGP_StartUndoGroup;
     suite.AEGP_EndUndoGroup = &op::AEGP_EndUndoGroup;
-    suite.AEGP_RegisterWithAEGP = &NotModelled<2399>;
+    suite.AEGP_RegisterWithAEGP = &op::AEGP_RegisterWithAEGP;
     suite.AEGP_GetMainHWND = &NotModelled<2400>;
     suite.AEGP_ShowHideAllFloaters = &NotModelled<2401>;
     suite.AEGP_PaintPalGetForeColor = &NotModelled<2402>;
@@ -5608,7 +5608,7 @@ const AEGP_UtilitySuite6 kAEGP_UtilitySuite6 = [] {
     suite.AEGP_GetLastErrorMessage = &NotModelled<2428>;
     suite.AEGP_StartUndoGroup = &op::AEGP_StartUndoGroup;
     suite.AEGP_EndUndoGroup = &op::AEGP_EndUndoGroup;
-    suite.AEGP_RegisterWithAEGP = &NotModelled<2431>;
+    suite.AEGP_RegisterWithAEGP = &op::AEGP_RegisterWithAEGP;
     suite.AEGP_GetMainHWND = &NotModelled<2432>;
     suite.AEGP_ShowHideAllFloaters = &NotModelled<2433>;
     suite.AEGP_PaintPalGetForeColor = &NotModelled<2434>;

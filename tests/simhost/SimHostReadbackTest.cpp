@@ -284,10 +284,15 @@ TEST(SimHostPlugins, EachPluginHasItsOwnIdRefconAndDeathHook) {
         EXPECT_EQ(host.RunEntry(&EntryWithDeathHook<&g_refcon_b>), 0);
         EXPECT_FALSE(host.LastEntryThrew());
         EXPECT_EQ(host.LastPluginId(), 19);
-        // An id no plug-in was given is refused.
+        // An id no plug-in was given is refused; one a plug-in asked for is its own.
         Suites s(host.BasicSuite());
         AEGP_MemHandle mem = nullptr;
-        EXPECT_EQ(s.memory->AEGP_NewMemHandle(18 + 100, "x", 4, AEGP_MemFlag_NONE, &mem), kRefused);
+        EXPECT_EQ(s.memory->AEGP_NewMemHandle(20, "x", 4, AEGP_MemFlag_NONE, &mem), kRefused);
+        AEGP_PluginID asked = 0;
+        ASSERT_EQ(s.util->AEGP_RegisterWithAEGP(nullptr, "An AEIO module", &asked), 0);
+        EXPECT_EQ(asked, 20);
+        ASSERT_EQ(s.memory->AEGP_NewMemHandle(asked, "x", 4, AEGP_MemFlag_NONE, &mem), 0);
+        EXPECT_EQ(s.memory->AEGP_FreeMemHandle(mem), 0);
     }
     EXPECT_EQ(g_seen.calls,
               (std::vector<std::string>{"entry 17", "entry 19", "death a", "death b"}));

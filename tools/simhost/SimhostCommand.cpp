@@ -231,8 +231,8 @@ class ImportRun {
         }
         const A_Err entry = host_.RunEntry();
         progress_ << host_.EntryName() << " returned " << entry << "\n";
-        if (modules_.size() == 1) {
-            PrintRegistrations(progress_, host_);
+        if (&module == &modules_.back()) {
+            PrintRegistrations(progress_, host_);  // what all of them registered
         }
         if (host_.LastEntryThrew()) {
             err_ << "simhost: the entry point of " << Printable(module)
