@@ -214,11 +214,109 @@ A_Err op::AEGP_GetStreamType(AEGP_StreamRefH streamH, AEGP_StreamType* stream_ty
     });
 }
 
+namespace {
+
+// The numbers of a stream at a time, or the host's answer for a stream it holds no value of
+// (a marker stream's values are its keyframes; a stream never set holds the host's default).
+A_Err NumbersAt(Call& call, std::size_t ref, const A_Time& time, std::array<double, 4>* out) {
+    const StreamRefRecord& record = call.state.stream_refs[ref];
+    if (call.state.KindOf(record) == ValueKind::kMarker) {
+        return call.Refuse("streamH", "a marker stream's values are its keyframes");
+    }
+    const Stream* stream = call.state.FindStream(record);
+    if (stream != nullptr && !stream->keyframes.empty()) {
+        *out = ValueAt(*stream, time);
+    } else if (stream != nullptr && stream->has_value) {
+        *out = stream->value;
+    } else {
+        call.state.ReportHostError(call.op, A_Err_GENERIC,
+                                   "simhost does not model the default value of a stream never "
+                                   "set");
+        return A_Err_GENERIC;
+    }
+    return A_Err_NONE;
+}
+
+// The checks every form of AEGP_GetNewStreamValue makes; the stream reference's index in *ref.
+A_Err CheckValueRequest(Call& call, AEGP_PluginID plugin_id, AEGP_StreamRefH streamH,
+                        AEGP_LTimeMode time_mode, const A_Time* timePT, const void* valueP,
+                        std::size_t* ref) {
+    if (A_Err err = call.CheckPluginId(plugin_id)) {
+        return err;
+    }
+    if (A_Err err = ResolveStreamArg(call, streamH, ref)) {
+        return err;
+    }
+    if (time_mode != AEGP_LTimeMode_LayerTime && time_mode != AEGP_LTimeMode_CompTime) {
+        return call.Refuse("unknown time mode " + std::to_string(time_mode));
+    }
+    if (const char* why = CheckTime(timePT)) {
+        return call.Refuse("timePT", why);
+    }
+    if (valueP == nullptr) {
+        return call.Refuse("valueP", "null out-pointer");
+    }
+    return A_Err_NONE;
+}
+
+// A value in the record of the newer suites: its numbers where the older record has them.
+AEGP_StreamVal2 StreamVal2FromNumbers(ValueKind kind, const std::array<double, 4>& numbers) {
+    const AEGP_StreamVal val = StreamValFromNumbers(kind, numbers);
+    AEGP_StreamVal2 val2{};
+    static_assert(sizeof val2.four_d == sizeof val.four_d, "the numbers' part of both records");
+    std::memcpy(&val2.four_d, &val.four_d, sizeof val2.four_d);
+    return val2;
+}
+
+}  // namespace
+
 A_Err op::AEGP_GetNewStreamValue(AEGP_PluginID aegp_plugin_id, AEGP_StreamRefH streamH,
                                  AEGP_LTimeMode time_mode, const A_Time* timePT,
                                  A_Boolean /*pre_expressionB*/, AEGP_StreamValue* valueP) {
     return RunOp(Op::AEGP_GetNewStreamValue, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(streamH) + ", at " + TimeText(timePT); });
+        std::size_t ref;
+        if (A_Err err =
+                CheckValueRequest(call, aegp_plugin_id, streamH, time_mode, timePT, valueP, &ref)) {
+            return err;
+        }
+        std::array<double, 4> numbers{};
+        if (A_Err err = NumbersAt(call, ref, *timePT, &numbers)) {
+            return err;
+        }
+        valueP->streamH = streamH;
+        valueP->val = StreamValFromNumbers(call.state.KindOf(call.state.stream_refs[ref]), numbers);
+        ++call.state.plain_values[ref];
+        return A_Err_NONE;
+    });
+}
+
+A_Err op::AEGP_GetNewStreamValue(AEGP_PluginID aegp_plugin_id, AEGP_StreamRefH streamH,
+                                 AEGP_LTimeMode time_mode, const A_Time* timePT,
+                                 A_Boolean /*pre_expressionB*/, AEGP_StreamValue2* valueP) {
+    return RunOp(Op::AEGP_GetNewStreamValue, [&](Call& call) -> A_Err {
+        call.Args([&] { return HandleText(streamH) + ", at " + TimeText(timePT); });
+        std::size_t ref;
+        if (A_Err err =
+                CheckValueRequest(call, aegp_plugin_id, streamH, time_mode, timePT, valueP, &ref)) {
+            return err;
+        }
+        std::array<double, 4> numbers{};
+        if (A_Err err = NumbersAt(call, ref, *timePT, &numbers)) {
+            return err;
+        }
+        valueP->streamH = streamH;
+        valueP->val =
+            StreamVal2FromNumbers(call.state.KindOf(call.state.stream_refs[ref]), numbers);
+        ++call.state.plain_values[ref];
+        return A_Err_NONE;
+    });
+}
+
+A_Err op::AEGP_GetNewKeyframeValue(AEGP_PluginID aegp_plugin_id, AEGP_StreamRefH streamH,
+                                   AEGP_KeyframeIndex key_index, AEGP_StreamValue2* valueP) {
+    return RunOp(Op::AEGP_GetNewKeyframeValue, [&](Call& call) -> A_Err {
+        call.Args([&] { return HandleText(streamH) + ", key " + std::to_string(key_index); });
         if (A_Err err = call.CheckPluginId(aegp_plugin_id)) {
             return err;
         }
@@ -226,34 +324,52 @@ A_Err op::AEGP_GetNewStreamValue(AEGP_PluginID aegp_plugin_id, AEGP_StreamRefH s
         if (A_Err err = ResolveStreamArg(call, streamH, &ref)) {
             return err;
         }
-        if (time_mode != AEGP_LTimeMode_LayerTime && time_mode != AEGP_LTimeMode_CompTime) {
-            return call.Refuse("unknown time mode " + std::to_string(time_mode));
-        }
-        if (const char* why = CheckTime(timePT)) {
-            return call.Refuse("timePT", why);
-        }
         if (valueP == nullptr) {
             return call.Refuse("valueP", "null out-pointer");
         }
         const StreamRefRecord& record = call.state.stream_refs[ref];
-        if (call.state.KindOf(record) == ValueKind::kMarker) {
-            return call.Refuse("streamH", "a marker stream's values are its keyframes");
-        }
         const Stream* stream = call.state.FindStream(record);
-        std::array<double, 4> numbers{};
-        if (stream != nullptr && !stream->keyframes.empty()) {
-            numbers = ValueAt(*stream, *timePT);
-        } else if (stream != nullptr && stream->has_value) {
-            numbers = stream->value;
-        } else {
+        const Keyframe* key = stream == nullptr || key_index < 0
+                                  ? nullptr
+                                  : stream->At(static_cast<std::size_t>(key_index));
+        if (key == nullptr) {
+            return call.Refuse("no keyframe " + std::to_string(key_index));
+        }
+        if (call.state.KindOf(record) == ValueKind::kMarker) {
+            // These suites hand a marker out as a Marker suite object, which simhost does not
+            // model (the older record's handle to a marker record it does).
             call.state.ReportHostError(call.op, A_Err_GENERIC,
-                                       "simhost does not model the default value of a stream "
-                                       "never set");
+                                       "simhost does not model markers as Marker suite objects "
+                                       "(AEGP_StreamValue2)");
             return A_Err_GENERIC;
         }
         valueP->streamH = streamH;
-        valueP->val = StreamValFromNumbers(call.state.KindOf(record), numbers);
+        valueP->val = StreamVal2FromNumbers(call.state.KindOf(record), key->value);
         ++call.state.plain_values[ref];
+        return A_Err_NONE;
+    });
+}
+
+A_Err op::AEGP_DisposeStreamValue(AEGP_StreamValue2* valueP) {
+    return RunOp(Op::AEGP_DisposeStreamValue, [&](Call& call) -> A_Err {
+        call.Args([&] { return valueP ? HandleText(valueP->streamH) : std::string("null"); });
+        if (valueP == nullptr) {
+            return call.Refuse("valueP", "null");
+        }
+        HostState& state = call.state;
+        std::size_t ref;
+        // The value may outlive its stream reference: it is given back by what it holds.
+        if (const char* why =
+                state.Decode(valueP->streamH, HandleTag::kStream, state.stream_refs.size(), &ref)) {
+            return call.Refuse("valueP->streamH", why);
+        }
+        auto it = state.plain_values.find(ref);
+        if (state.stream_refs[ref].marker || it == state.plain_values.end() || it->second == 0) {
+            return call.Refuse("a value the host did not hand out, or gave back twice");
+        }
+        if (--it->second == 0) {
+            state.plain_values.erase(it);
+        }
         return A_Err_NONE;
     });
 }

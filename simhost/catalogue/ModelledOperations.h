@@ -79,6 +79,8 @@ A_Err AEGP_GetKeyframeTime(AEGP_StreamRefH, AEGP_KeyframeIndex, AEGP_LTimeMode, 
 A_Err AEGP_InsertKeyframe(AEGP_StreamRefH, AEGP_LTimeMode, const A_Time*, AEGP_KeyframeIndex*);
 A_Err AEGP_GetNewKeyframeValue(AEGP_PluginID, AEGP_StreamRefH, AEGP_KeyframeIndex,
                                AEGP_StreamValue*);
+A_Err AEGP_GetNewKeyframeValue(AEGP_PluginID, AEGP_StreamRefH, AEGP_KeyframeIndex,
+                               AEGP_StreamValue2*);
 A_Err AEGP_SetKeyframeValue(AEGP_StreamRefH, AEGP_KeyframeIndex, const AEGP_StreamValue*);
 A_Err AEGP_StartAddKeyframes(AEGP_StreamRefH, AEGP_AddKeyframesInfoH*);
 A_Err AEGP_AddKeyframes(AEGP_AddKeyframesInfoH, AEGP_LTimeMode, const A_Time*, A_long*);
@@ -143,7 +145,10 @@ A_Err AEGP_IsStreamTimevarying(AEGP_StreamRefH, A_Boolean*);
 A_Err AEGP_GetStreamType(AEGP_StreamRefH, AEGP_StreamType*);
 A_Err AEGP_GetNewStreamValue(AEGP_PluginID, AEGP_StreamRefH, AEGP_LTimeMode, const A_Time*,
                              A_Boolean, AEGP_StreamValue*);
+A_Err AEGP_GetNewStreamValue(AEGP_PluginID, AEGP_StreamRefH, AEGP_LTimeMode, const A_Time*,
+                             A_Boolean, AEGP_StreamValue2*);
 A_Err AEGP_DisposeStreamValue(AEGP_StreamValue*);
+A_Err AEGP_DisposeStreamValue(AEGP_StreamValue2*);
 A_Err AEGP_SetStreamValue(AEGP_PluginID, AEGP_StreamRefH, AEGP_StreamValue*);
 A_Err AEGP_ReportInfo(AEGP_PluginID, const A_char*);
 A_Err AEGP_GetDriverPluginInitFuncVersion(A_short*, A_short*);

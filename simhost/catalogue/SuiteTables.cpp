@@ -1264,7 +1264,7 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_GetKeyframeTime, 54, true},
     {Op::AEGP_InsertKeyframe, 54, true},
     {Op::AEGP_DeleteKeyframe, 54, false},
-    {Op::AEGP_GetNewKeyframeValue, 54, false},
+    {Op::AEGP_GetNewKeyframeValue, 54, true},
     {Op::AEGP_SetKeyframeValue, 54, false},
     {Op::AEGP_GetStreamValueDimensionality, 54, false},
     {Op::AEGP_GetStreamTemporalDimensionality, 54, false},
@@ -2253,8 +2253,8 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_GetStreamProperties, 108, false},
     {Op::AEGP_IsStreamTimevarying, 108, true},
     {Op::AEGP_GetStreamType, 108, true},
-    {Op::AEGP_GetNewStreamValue, 108, false},
-    {Op::AEGP_DisposeStreamValue, 108, false},
+    {Op::AEGP_GetNewStreamValue, 108, true},
+    {Op::AEGP_DisposeStreamValue, 108, true},
     {Op::AEGP_SetStreamValue, 108, false},
     {Op::AEGP_GetLayerStreamValue, 108, false},
     {Op::AEGP_GetExpressionState, 108, false},
@@ -2275,8 +2275,8 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_GetStreamProperties, 109, false},
     {Op::AEGP_IsStreamTimevarying, 109, true},
     {Op::AEGP_GetStreamType, 109, true},
-    {Op::AEGP_GetNewStreamValue, 109, false},
-    {Op::AEGP_DisposeStreamValue, 109, false},
+    {Op::AEGP_GetNewStreamValue, 109, true},
+    {Op::AEGP_DisposeStreamValue, 109, true},
     {Op::AEGP_SetStreamValue, 109, false},
     {Op::AEGP_GetLayerStreamValue, 109, false},
     {Op::AEGP_GetExpressionState, 109, false},
@@ -2297,8 +2297,8 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_GetStreamProperties, 110, false},
     {Op::AEGP_IsStreamTimevarying, 110, true},
     {Op::AEGP_GetStreamType, 110, true},
-    {Op::AEGP_GetNewStreamValue, 110, false},
-    {Op::AEGP_DisposeStreamValue, 110, false},
+    {Op::AEGP_GetNewStreamValue, 110, true},
+    {Op::AEGP_DisposeStreamValue, 110, true},
     {Op::AEGP_SetStreamValue, 110, false},
     {Op::AEGP_GetLayerStreamValue, 110, false},
     {Op::AEGP_GetExpressionState, 110, false},
@@ -4092,7 +4092,7 @@ const AEGP_KeyframeSuite4 kAEGP_KeyframeSuite4 = [] {
     suite.AEGP_GetKeyframeTime = &op::AEGP_GetKeyframeTime;
     suite.AEGP_InsertKeyframe = &op::AEGP_InsertKeyframe;
     suite.AEGP_DeleteKeyframe = &NotModelled<1244>;
-    suite.AEGP_GetNewKeyframeValue = &NotModelled<1245>;
+    suite.AEGP_GetNewKeyframeValue = &op::AEGP_GetNewKeyframeValue;
     suite.AEGP_SetKeyframeValue = &NotModelled<1246>;
     suite.AEGP_GetStreamValueDimensionality = &NotModelled<1247>;
     suite.AEGP_GetStreamTemporalDimensionality = &NotModelled<1248>;
@@ -5351,8 +5351,8 @@ const AEGP_StreamSuite3 kAEGP_StreamSuite3 = [] {
     suite.AEGP_GetStreamProperties = &NotModelled<2231>;
     suite.AEGP_IsStreamTimevarying = &op::AEGP_IsStreamTimevarying;
     suite.AEGP_GetStreamType = &op::AEGP_GetStreamType;
-    suite.AEGP_GetNewStreamValue = &NotModelled<2234>;
-    suite.AEGP_DisposeStreamValue = &NotModelled<2235>;
+    suite.AEGP_GetNewStreamValue = &op::AEGP_GetNewStreamValue;
+    suite.AEGP_DisposeStreamValue = &op::AEGP_DisposeStreamValue;
     suite.AEGP_SetStreamValue = &NotModelled<2236>;
     suite.AEGP_GetLayerStreamValue = &NotModelled<2237>;
     suite.AEGP_GetExpressionState = &NotModelled<2238>;
@@ -5378,8 +5378,8 @@ const AEGP_StreamSuite4 kAEGP_StreamSuite4 = [] {
     suite.AEGP_GetStreamProperties = &NotModelled<2253>;
     suite.AEGP_IsStreamTimevarying = &op::AEGP_IsStreamTimevarying;
     suite.AEGP_GetStreamType = &op::AEGP_GetStreamType;
-    suite.AEGP_GetNewStreamValue = &NotModelled<2256>;
-    suite.AEGP_DisposeStreamValue = &NotModelled<2257>;
+    suite.AEGP_GetNewStreamValue = &op::AEGP_GetNewStreamValue;
+    suite.AEGP_DisposeStreamValue = &op::AEGP_DisposeStreamValue;
     suite.AEGP_SetStreamValue = &NotModelled<2258>;
     suite.AEGP_GetLayerStreamValue = &NotModelled<2259>;
     suite.AEGP_GetExpressionState = &NotModelled<2260>;
@@ -5405,8 +5405,8 @@ const AEGP_StreamSuite5 kAEGP_StreamSuite5 = [] {
     suite.AEGP_GetStreamProperties = &NotModelled<2275>;
     suite.AEGP_IsStreamTimevarying = &op::AEGP_IsStreamTimevarying;
     suite.AEGP_GetStreamType = &op::AEGP_GetStreamType;
-    suite.AEGP_GetNewStreamValue = &NotModelled<2278>;
-    suite.AEGP_DisposeStreamValue = &NotModelled<2279>;
+    suite.AEGP_GetNewStreamValue = &op::AEGP_GetNewStreamValue;
+    suite.AEGP_DisposeStreamValue = &op::AEGP_DisposeStreamValue;
     suite.AEGP_SetStreamValue = &NotModelled<2280>;
     suite.AEGP_GetLayerStreamValue = &NotModelled<2281>;
     suite.AEGP_GetExpressionState = &NotModelled<2282>;

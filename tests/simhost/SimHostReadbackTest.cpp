@@ -199,6 +199,58 @@ TEST(SimHostReadback, AStreamsValueAtATimeLiesOnTheLineBetweenItsKeyframes) {
     EXPECT_TRUE(simhost_test::NothingElseOpen(host));
 }
 
+TEST(SimHostReadback, TheNewerValueRecordCarriesTheSameNumbers) {
+    Host host;
+    Suites s(host.BasicSuite());
+    const AEGP_PluginID id = host.Options().plugin_id;
+    CompFixture f(s, id);
+    const auto* stream10 =
+        Acquire<AEGP_StreamSuite5>(host, kAEGPStreamSuite, kAEGPStreamSuiteVersion5);
+    const auto* keyframe4 =
+        Acquire<AEGP_KeyframeSuite4>(host, kAEGPKeyframeSuite, kAEGPKeyframeSuiteVersion4);
+    const AEGP_StreamRefH position = f.Stream(f.Null(), AEGP_LayerStream_POSITION);
+    for (const auto& [time, x] : {std::pair{A_Time{0, 1}, 10.0}, std::pair{A_Time{2, 1}, 30.0}}) {
+        AEGP_KeyframeIndex index = 0;
+        ASSERT_EQ(
+            s.keyframe->AEGP_InsertKeyframe(position, AEGP_LTimeMode_LayerTime, &time, &index), 0);
+        AEGP_StreamValue value{};
+        value.val.three_d = {x, -x, 0.5};
+        ASSERT_EQ(s.keyframe->AEGP_SetKeyframeValue(position, index, &value), 0);
+    }
+    const A_Time one{1, 1};
+    AEGP_StreamValue2 between{};
+    ASSERT_EQ(stream10->AEGP_GetNewStreamValue(id, position, AEGP_LTimeMode_LayerTime, &one, false,
+                                               &between),
+              0);
+    EXPECT_DOUBLE_EQ(between.val.three_d.x, 20);
+    EXPECT_DOUBLE_EQ(between.val.three_d.y, -20);
+    EXPECT_DOUBLE_EQ(between.val.three_d.z, 0.5);
+    AEGP_StreamValue2 second{};
+    ASSERT_EQ(keyframe4->AEGP_GetNewKeyframeValue(id, position, 1, &second), 0);
+    EXPECT_DOUBLE_EQ(second.val.three_d.x, 30);
+    EXPECT_EQ(stream10->AEGP_DisposeStreamValue(&between), 0);
+    EXPECT_EQ(stream10->AEGP_DisposeStreamValue(&second), 0);
+    EXPECT_EQ(stream10->AEGP_DisposeStreamValue(&second), kRefused);  // given back twice
+
+    // A marker in these records is a Marker suite object, which simhost does not model.
+    AEGP_StreamRefH markers = nullptr;
+    ASSERT_EQ(s.comp->AEGP_GetNewCompMarkerStream(id, f.comp, &markers), 0);
+    AEGP_KeyframeIndex index = 0;
+    const A_Time at{0, 1};
+    ASSERT_EQ(s.keyframe->AEGP_InsertKeyframe(markers, AEGP_LTimeMode_LayerTime, &at, &index), 0);
+    AEGP_StreamValue2 marker{};
+    EXPECT_EQ(keyframe4->AEGP_GetNewKeyframeValue(id, markers, 0, &marker), A_Err_GENERIC);
+    ASSERT_FALSE(host.HostReports().empty());
+    EXPECT_EQ(host.HostReports().back().op, "AEGP_GetNewKeyframeValue");
+
+    for (AEGP_StreamRefH stream : {position, markers}) {
+        EXPECT_EQ(s.stream->AEGP_DisposeStream(stream), 0);
+    }
+    host.BasicSuite()->ReleaseSuite(kAEGPStreamSuite, kAEGPStreamSuiteVersion5);
+    host.BasicSuite()->ReleaseSuite(kAEGPKeyframeSuite, kAEGPKeyframeSuiteVersion4);
+    EXPECT_TRUE(simhost_test::NothingElseOpen(host));
+}
+
 TEST(SimHostReadback, ALayersTimesAreReadInEitherTimeMode) {
     Host host;
     Suites s(host.BasicSuite());
