@@ -116,6 +116,7 @@ Accounting HostState::ComputeAccounting() const {
 }
 
 void* HostState::MakeHandle(HandleTag tag, std::size_t index) {
+    std::lock_guard<std::mutex> lock(cells_mutex_);
     HandleCell*& found = cell_by_object_[{tag, index}];
     if (found == nullptr) {
         if (cell_chunks_.empty() || cells_in_last_chunk_ == kCellsPerChunk) {
@@ -134,6 +135,7 @@ void* HostState::MakeHandle(HandleTag tag, std::size_t index) {
 }
 
 void HostState::RetireHandle(HandleTag tag, std::size_t index) {
+    std::lock_guard<std::mutex> lock(cells_mutex_);
     auto it = cell_by_object_.find({tag, index});
     if (it != cell_by_object_.end()) {
         it->second->master = nullptr;
@@ -141,6 +143,7 @@ void HostState::RetireHandle(HandleTag tag, std::size_t index) {
 }
 
 const HandleCell* HostState::CellOf(const void* handle) const {
+    std::lock_guard<std::mutex> lock(cells_mutex_);
     auto it = cell_by_handle_.find(handle);
     return it == cell_by_handle_.end() ? nullptr : it->second;
 }

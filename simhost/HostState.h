@@ -86,7 +86,9 @@ struct HandleCell {
 
 class HostState {
   private:
-    // The cells, in chunks that never move, by handle and by object.
+    // The cells, in chunks that never move, by handle and by object. The host's own calls
+    // (outside the suites' lock) make handles too, so the registry has a lock of its own.
+    mutable std::mutex cells_mutex_;
     std::vector<std::unique_ptr<HandleCell[]>> cell_chunks_;
     std::size_t cells_in_last_chunk_ = 0;
     std::unordered_map<const void*, HandleCell*> cell_by_handle_;

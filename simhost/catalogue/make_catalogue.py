@@ -20,17 +20,22 @@ build never needs the catalogue:
                                           "not modelled".
 
 Marking an operation modelled (how a new getter is added):
-  1. write it in namespace simhost::op, named as the slot and with the slot's signature as the
-     catalogue gives it (ModelledOperations.h shows the declaration once step 3 is done), its
-     body running through RunOp(Op::NAME, ...) like every other operation;
-  2. add a line "NAME" to simhost/catalogue/modelled.txt; "NAME handle" when the operation
+  1. add a line "NAME" to simhost/catalogue/modelled.txt; "NAME handle" when the operation
      hands back a handle or pointer through an out-argument (so --null can make it hand back
      null); "NAME | SIGNATURE" (the catalogue's text, e.g. "A_Err (*)(AEGP_ItemH, A_long *)")
      when only the slots of that signature are modelled and the others keep answering "not
-     modelled"; without it, every slot of that name in every offered version is the operation,
-     so a version of another signature needs an overload of its own;
-  3. run: python3 simhost/catalogue/make_catalogue.py [CATALOGUE_DIR]
-The build then fails to link until every declared signature has its definition.
+     modelled". Without "|", every slot of that name in every offered version is the
+     operation, so each signature the versions give it needs a definition of its own;
+  2. run: python3 simhost/catalogue/make_catalogue.py [CATALOGUE_DIR]
+     (ModelledOperations.h then declares simhost::op::NAME once per signature);
+  3. define it in a suite file of simhost/, at namespace simhost scope, as
+         A_Err op::NAME(AEGP_ItemH itemH, A_long* countPL) {
+             return RunOp(Op::NAME, [&](Call& call) -> A_Err { ... });
+         }
+     (an overload per signature), refusing bad arguments with call.Refuse and resolving
+     handles with the HostState resolvers like every other operation.
+The build fails to link until every declared signature has its definition; the table test
+(tests/simhost/SimHostCatalogueTest.cpp) then calls the new slots with null arguments.
 
 Usage: make_catalogue.py [CATALOGUE_DIR] [--check]   (--check: fail if an output would change)
 """

@@ -138,3 +138,32 @@ TEST(SimHostCatalogue, ANotModelledSlotWithoutAHostIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// The basic suite's own slots beyond acquiring suites: its memory blocks, and Undefined.
+TEST(SimHostBasicSuite, BlocksAreTheHostsAndUndefinedIsNotModelled) {
+    simhost::Host host;
+    const SPBasicSuite* basic = host.BasicSuite();
+    void* block = nullptr;
+    ASSERT_EQ(basic->AllocateBlock(4, &block), 0);
+    ASSERT_NE(block, nullptr);
+    std::memcpy(block, "abc", 4);
+    void* grown = nullptr;
+    ASSERT_EQ(basic->ReallocateBlock(block, 64, &grown), 0);
+    ASSERT_NE(grown, nullptr);
+    EXPECT_STREQ(static_cast<const char*>(grown), "abc");
+    EXPECT_EQ(basic->FreeBlock(block), 12);  // moved by the reallocation
+    EXPECT_EQ(basic->FreeBlock(grown), 0);
+    EXPECT_EQ(basic->FreeBlock(grown), 12);
+    int local = 0;
+    EXPECT_EQ(basic->ReallocateBlock(&local, 8, &grown), 12);
+    EXPECT_EQ(grown, nullptr);
+    EXPECT_EQ(basic->AllocateBlock(1, nullptr), 12);
+
+    EXPECT_EQ(basic->Undefined(), A_Err_GENERIC);
+    ASSERT_FALSE(host.HostReports().empty());
+    EXPECT_EQ(host.HostReports().back().text, "simhost does not model Undefined (the basic suite)");
+}
+
+}  // namespace

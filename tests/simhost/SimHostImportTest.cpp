@@ -94,6 +94,32 @@ class SimHostImport : public ::testing::Test {
     Host host;
 };
 
+// A plug-in that reaches an operation the host does not model gets A_Err_GENERIC and the run
+// goes on: the call is in the call log, the host report names the operation, suite and
+// version in the JSON too.
+TEST_F(SimHostImport, AnOperationNotModelledAnswersGenericWithAHostReport) {
+    host.SetCallLog(true);
+    const simhost::ImportReport report =
+        host.ImportFile(WriteFile(ScratchDir("import") / "unmodelled.fks", "unmodelled"));
+    EXPECT_EQ(report.result, A_Err_GENERIC);
+    const std::string text =
+        "simhost does not model AEGP_GetProjectName (\"AEGP Proj Suite\" version 8)";
+    ASSERT_FALSE(host.HostReports().empty());
+    EXPECT_EQ(host.HostReports().back().text, text);
+    bool logged = false;
+    for (const simhost::CallRecord& call : host.Calls()) {
+        logged |= call.op == "AEGP_GetProjectName" && call.result == A_Err_GENERIC &&
+                  call.note == "not modelled";
+    }
+    EXPECT_TRUE(logged);
+    const nlohmann::json reports = host.ToJson()["host_reports"];
+    ASSERT_FALSE(reports.empty());
+    nlohmann::json expected = {
+        {"operation", "AEGP_GetProjectName"}, {"code", 1}, {"text", text}, {"injected", false}};
+    EXPECT_EQ(reports.back(), expected);
+    EXPECT_TRUE(host.AccountingClean());
+}
+
 TEST_F(SimHostImport, AFlavorIsChosenByExtensionAndVerifiedBeforeImporting) {
     struct Case {
         const char* name;
