@@ -15,8 +15,7 @@ namespace {
 // The project's name while it has never been saved, as the host shows it.
 constexpr const char* kProjectName = "Untitled Project";
 
-// Copies an 8-bit text into a buffer of size bytes (the terminating zero included), cut to
-// fit as the host cuts names.
+// Copies a text into a buffer of size bytes (the terminating zero included), cut to fit.
 void CopyBounded(const std::string& text, A_char* out, std::size_t size) {
     const std::size_t n = text.size() < size - 1 ? text.size() : size - 1;
     std::memcpy(out, text.data(), n);
@@ -101,7 +100,7 @@ A_Err op::AEGP_GetProjectName(AEGP_ProjectH projH, A_char* nameZ) {
         if (nameZ == nullptr) {
             return call.Refuse("nameZ", "null out-pointer");
         }
-        CopyBounded(kProjectName, nameZ, AEGP_MAX_PROJ_NAME_SIZE + 1);
+        CopyBounded(kProjectName, nameZ, AEGP_MAX_PROJ_NAME_SIZE);
         return A_Err_NONE;
     });
 }
@@ -213,7 +212,7 @@ A_Err op::AEGP_GetTypeName(AEGP_ItemType item_type, A_char* nameZ) {
             default:
                 return call.Refuse("unknown item type " + std::to_string(item_type));
         }
-        CopyBounded(name, nameZ, AEGP_MAX_TYPE_NAME_SIZE + 1);
+        CopyBounded(name, nameZ, AEGP_MAX_TYPE_NAME_SIZE);
         return A_Err_NONE;
     });
 }
@@ -239,7 +238,9 @@ A_Err op::AEGP_GetItemName(AEGP_PluginID pluginID, AEGP_ItemH itemH,
     });
 }
 
-// Item suites 1 to 5: the name in a buffer of AEGP_MAX_ITEM_NAME_SIZE + 1 bytes.
+// Item suites 1 to 5: the name in a buffer of AEGP_MAX_ITEM_NAME_SIZE bytes. Every 8-bit
+// name here is cut to fit a buffer of the size the constant names, the terminating zero
+// included: the host's samples allocate buffers of both that size and one more.
 A_Err op::AEGP_GetItemName(AEGP_ItemH itemH, A_char* nameZ) {
     return RunOp(Op::AEGP_GetItemName, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(itemH); });
@@ -250,7 +251,7 @@ A_Err op::AEGP_GetItemName(AEGP_ItemH itemH, A_char* nameZ) {
         if (nameZ == nullptr) {
             return call.Refuse("nameZ", "null out-pointer");
         }
-        CopyBounded(call.state.items[id].name, nameZ, AEGP_MAX_ITEM_NAME_SIZE + 1);
+        CopyBounded(call.state.items[id].name, nameZ, AEGP_MAX_ITEM_NAME_SIZE);
         return A_Err_NONE;
     });
 }

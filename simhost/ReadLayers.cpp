@@ -263,6 +263,7 @@ A_Err op::AEGP_GetLayerParentComp(AEGP_LayerH layerH, AEGP_CompH* compPH) {
     });
 }
 
+// Layer suites 5 to 12: 8-bit names, each cut to a buffer of AEGP_MAX_LAYER_NAME_SIZE bytes.
 A_Err op::AEGP_GetLayerName(AEGP_LayerH layerH, A_char* layer_nameZ0, A_char* source_nameZ0) {
     return RunOp(Op::AEGP_GetLayerName, [&](Call& call) -> A_Err {
         call.Args([&] { return HandleText(layerH); });
@@ -272,11 +273,11 @@ A_Err op::AEGP_GetLayerName(AEGP_LayerH layerH, A_char* layer_nameZ0, A_char* so
         }
         const Layer& layer = call.state.layers[id];
         if (layer_nameZ0 != nullptr) {
-            CopyBounded(layer.name, layer_nameZ0, AEGP_MAX_LAYER_NAME_SIZE + 1);
+            CopyBounded(layer.name, layer_nameZ0, AEGP_MAX_LAYER_NAME_SIZE);
         }
         if (source_nameZ0 != nullptr) {
             CopyBounded(layer.source != 0 ? call.state.items[layer.source].name : std::string(),
-                        source_nameZ0, AEGP_MAX_LAYER_NAME_SIZE + 1);
+                        source_nameZ0, AEGP_MAX_LAYER_NAME_SIZE);
         }
         return A_Err_NONE;
     });

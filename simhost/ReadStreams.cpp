@@ -150,9 +150,9 @@ A_Err op::AEGP_GetStreamName(AEGP_StreamRefH streamH, A_Boolean /*force_englishB
             return call.Refuse("nameZ", "null out-pointer");
         }
         const std::string name = DisplayName(call.state.stream_refs[ref], call.state);
-        const std::size_t n = name.size() < AEGP_MAX_STREAM_MATCH_NAME_SIZE
+        const std::size_t n = name.size() < AEGP_MAX_STREAM_MATCH_NAME_SIZE - 1
                                   ? name.size()
-                                  : AEGP_MAX_STREAM_MATCH_NAME_SIZE;
+                                  : AEGP_MAX_STREAM_MATCH_NAME_SIZE - 1;
         std::memcpy(nameZ, name.data(), n);
         nameZ[n] = '\0';
         return A_Err_NONE;

@@ -3,9 +3,9 @@
 //
 // Importing a .fks file builds a fixed small project that touches every kind of host object;
 // the file's first word changes that: "unimportable" makes the verify callback answer no,
-// "return N" makes the import callback return N after building, "unmodelled" makes it ask for
-// the project's name (an operation the simulated host does not model) and return what the
-// host answered. The first host error stops the build, is reported and returned.
+// "return N" makes the import callback return N after building, "unmodelled" makes it ask
+// whether the project is dirty (an operation the simulated host does not model) and return
+// what the host answered. The first host error stops the build, is reported and returned.
 //
 // A .fkt file holds "WIDTH HEIGHT"; the texture drawn has alpha 255, red x, green y and blue
 // 0x80 at (x, y). The environment variable FAKE_MODULE_ENTRY_ERROR makes the entry point fail
@@ -257,11 +257,11 @@ A_Err Import(const A_UTF16Char* path, AE_FIM_ImportOptions, AE_FIM_SpecialAction
     if (word == "unmodelled") {
         Use<AEGP_ProjSuite5> proj(kAEGPProjSuite, kAEGPProjSuiteVersion5);
         AEGP_ProjectH project = nullptr;
-        A_char name[AEGP_MAX_PROJ_NAME_SIZE] = {};
+        A_Boolean dirty = false;
         if (!proj || proj->AEGP_GetProjectByIndex(0, &project) != 0) {
             return PF_Err_BAD_CALLBACK_PARAM;
         }
-        return proj->AEGP_GetProjectName(project, name);
+        return proj->AEGP_ProjectIsDirty(project, &dirty);
     }
     const A_Err err = BuildScene(path);
     return err ? err : forced;
