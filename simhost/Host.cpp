@@ -5,6 +5,7 @@
 #include "simhost/HostState.h"
 #include "simhost/JsonExport.h"
 #include "simhost/ModuleLibrary.h"
+#include "simhost/ReadbackConstants.h"
 #include "simhost/SimHost.h"
 #include "simhost/SuiteTables.h"
 #include "simhost/TextCodec.h"
@@ -69,6 +70,29 @@ std::vector<A_UTF16Char> Utf16Path(const std::string& path) {
     return out;
 }
 
+// Calls into a plug-in (its entry point or a hook) as the host does: a C++ exception that
+// escapes the plug-in stops at the host, which answers it as an error of its own and shows
+// a report, and goes on.
+template <class Call>
+A_Err CallPlugin(HostState& state, const std::string& what, Call&& call, bool* threw = nullptr) {
+    if (threw != nullptr) {
+        *threw = true;  // until the call returns
+    }
+    try {
+        const A_Err result = call();
+        if (threw != nullptr) {
+            *threw = false;
+        }
+        return result;
+    } catch (const std::exception& e) {
+        state.ReportHostError(what, A_Err_GENERIC,
+                              std::string("an exception escaped the plug-in: ") + e.what());
+    } catch (...) {
+        state.ReportHostError(what, A_Err_GENERIC, "an exception escaped the plug-in");
+    }
+    return A_Err_GENERIC;
+}
+
 }  // namespace
 
 bool ImportReport::Succeeded() const {
@@ -102,7 +126,8 @@ Host::~Host() {
     // The application calls the death hooks when it quits, while its suites still answer.
     const std::vector<DeathHookRecord> hooks = state_->registrations.death_hooks;
     for (const DeathHookRecord& hook : hooks) {
-        hook.hook(global_refcon_, hook.refcon);
+        CallPlugin(*state_, "AEGP_DeathHook",
+                   [&] { return hook.hook(RefconOf(hook.plugin), hook.refcon); });
     }
 }
 
@@ -138,31 +163,153 @@ void Host::InvalidLayer(std::uint64_t nth) { state_->faults.AddInvalidLayer(nth)
 
 void Host::SetCallLog(bool on) { state_->log_calls = on; }
 
+Host::Plugin& Host::AddPlugin(std::unique_ptr<ModuleLibrary> module,
+                              AEGP_PluginInitFuncPrototype* entry) {
+    Plugin plugin;
+    plugin.module = std::move(module);
+    plugin.entry = entry;
+    plugin.id = options_.plugin_id;
+    if (!plugins_.empty()) {
+        // The next number no plug-in holds (one that registered with AEGP holds one too).
+        plugin.id = *std::max_element(state_->plugin_ids.begin(), state_->plugin_ids.end()) + 1;
+    }
+    if (std::find(state_->plugin_ids.begin(), state_->plugin_ids.end(), plugin.id) ==
+        state_->plugin_ids.end()) {
+        state_->plugin_ids.push_back(plugin.id);
+    }
+    plugins_.push_back(std::move(plugin));
+    return plugins_.back();
+}
+
+AEGP_GlobalRefcon Host::RefconOf(AEGP_PluginID id) const {
+    for (const Plugin& plugin : plugins_) {
+        if (plugin.id == id) {
+            return plugin.refcon;
+        }
+    }
+    const auto registered = state_->registered_refcons.find(id);
+    return registered != state_->registered_refcons.end() ? registered->second : nullptr;
+}
+
 bool Host::LoadModule(const std::string& path, std::string* error) {
     std::string why;
-    module_ = ModuleLibrary::Open(path, &why);
-    if (!module_) {
+    std::unique_ptr<ModuleLibrary> module = ModuleLibrary::Open(path, &why);
+    if (!module) {
         if (error) {
             *error = why;
         }
         return false;
     }
+    AEGP_PluginInitFuncPrototype* entry = module->Entry();
+    AddPlugin(std::move(module), entry);
     return true;
 }
 
-std::string Host::EntryName() const { return module_ ? module_->EntryName() : std::string(); }
+std::string Host::EntryName() const {
+    for (auto it = plugins_.rbegin(); it != plugins_.rend(); ++it) {
+        if (it->module) {
+            return it->module->EntryName();
+        }
+    }
+    return std::string();
+}
 
 A_Err Host::RunEntry() {
-    if (!module_) {
-        throw std::logic_error("simhost: RunEntry() without a loaded module");
+    for (auto it = plugins_.rbegin(); it != plugins_.rend(); ++it) {
+        if (it->module) {
+            return StartPlugin(*it);
+        }
     }
-    return RunEntry(module_->Entry());
+    throw std::logic_error("simhost: RunEntry() without a loaded module");
 }
 
 A_Err Host::RunEntry(AEGP_PluginInitFuncPrototype* entry) {
-    entry_result_ = entry(&basic_, options_.major_version, options_.minor_version,
-                          options_.plugin_id, &global_refcon_);
+    for (Plugin& plugin : plugins_) {
+        if (!plugin.module && plugin.entry == entry) {
+            return StartPlugin(plugin);
+        }
+    }
+    return StartPlugin(AddPlugin(nullptr, entry));
+}
+
+A_Err Host::StartPlugin(Plugin& plugin) {
+    plugin.started = true;
+    last_started_ = plugin.id;
+    entry_result_ = CallPlugin(
+        *state_, plugin.module ? plugin.module->EntryName() : "EntryPointFunc",
+        [&] {
+            return plugin.entry(&basic_, options_.major_version, options_.minor_version, plugin.id,
+                                &plugin.refcon);
+        },
+        &last_entry_threw_);
     return *entry_result_;
+}
+
+AEGP_PluginID Host::LastPluginId() const { return last_started_; }
+
+void Host::SetCallSink(std::function<void(const CallRecord&)> sink) {
+    state_->call_sink = std::move(sink);
+}
+
+CommandRun Host::RunCommand(const std::string& name) {
+    CommandRun run;
+    run.name = name;
+    // The host updates its menus before it shows them.
+    const std::vector<UpdateMenuHookRecord> update_hooks = state_->registrations.update_menu_hooks;
+    for (const UpdateMenuHookRecord& hook : update_hooks) {
+        CallPlugin(*state_, "AEGP_UpdateMenuHook", [&] {
+            return hook.hook(RefconOf(hook.plugin), hook.refcon, AEGP_WindType_NONE);
+        });
+    }
+    for (const MenuCommand& c : state_->registrations.commands) {
+        if (c.inserted && EightBitToUtf8(c.name) == name) {
+            run.found = true;
+            run.enabled = c.enabled;
+            run.command = c.command;
+            break;
+        }
+    }
+    if (!run.found || !run.enabled) {
+        return run;
+    }
+    RunCommandHooks(run.command, &run);
+    // What the hooks asked for, in order; a command that keeps asking for more stops at a
+    // bound rather than running forever.
+    constexpr std::size_t kMaxFollowing = 1000;
+    for (std::size_t n = 0; !state_->pending_commands.empty() && n < kMaxFollowing; ++n) {
+        const AEGP_Command next = state_->pending_commands.front();
+        state_->pending_commands.erase(state_->pending_commands.begin());
+        CommandRun following;
+        RunCommandHooks(next, &following);
+        if (run.result == A_Err_NONE) {
+            run.result = following.result;
+        }
+    }
+    state_->pending_commands.clear();
+    return run;
+}
+
+void Host::RunCommandHooks(AEGP_Command command, CommandRun* run) {
+    std::vector<CommandHookRecord> hooks;
+    for (AEGP_HookPriority priority : {AEGP_HP_BeforeAE, AEGP_HP_AfterAE}) {
+        for (const CommandHookRecord& hook : state_->registrations.command_hooks) {
+            if (hook.command == command && hook.priority == priority) {
+                hooks.push_back(hook);
+            }
+        }
+    }
+    for (const CommandHookRecord& hook : hooks) {
+        A_Boolean handled = false;
+        const A_Err err = CallPlugin(*state_, "AEGP_CommandHook", [&] {
+            return hook.hook(RefconOf(hook.plugin), hook.refcon, command, hook.priority,
+                             run->handled, &handled);
+        });
+        ++run->hooks_called;
+        run->handled = run->handled || handled != 0;
+        if (err != A_Err_NONE && run->result == A_Err_NONE) {
+            run->result = err;
+        }
+    }
 }
 
 ImportReport Host::ImportFile(const std::string& path, const FootageOptions& footage) {
@@ -264,7 +411,8 @@ AEIO_BasicData* Host::BasicData(std::size_t module) {
         AEIO_BasicData& data = *basic_data_[module];
         data.msg_func = AeioMessageFunc;
         data.pica_basicP = &basic_;
-        data.aegp_plug_id = options_.plugin_id;
+        data.aegp_plug_id =
+            modules[module].plugin != 0 ? modules[module].plugin : options_.plugin_id;
         data.aegp_refconPV = modules[module].refcon;
     }
     return basic_data_[module].get();

@@ -64,6 +64,7 @@ HostState::HostState(const HostConfig& cfg)
     items.push_back(std::move(root));
     // Room for the first reports, so that the report of running out of memory needs none.
     host_reports.reserve(64);
+    plugin_ids.push_back(config.plugin_id);
     if (config.preference) {
         preferences["Main Pref Section"]["Pref_DEFAULT_UNLABELED_ALPHA"] = {0};
     }
@@ -250,7 +251,25 @@ Stream& HostState::StreamOf(const StreamRefRecord& ref) {
     if (ref.marker) {
         return items[ref.target].comp.markers;
     }
-    return layers[ref.target].streams.at(ref.which);
+    auto [it, added] = layers[ref.target].streams.try_emplace(ref.which);
+    if (added) {
+        it->second.which = ref.which;
+        it->second.kind = StreamValueKind(ref.which);
+    }
+    return it->second;
+}
+
+const Stream* HostState::FindStream(const StreamRefRecord& ref) const {
+    if (ref.marker) {
+        return &items[ref.target].comp.markers;
+    }
+    const auto& streams = layers[ref.target].streams;
+    const auto it = streams.find(ref.which);
+    return it == streams.end() ? nullptr : &it->second;
+}
+
+ValueKind HostState::KindOf(const StreamRefRecord& ref) const {
+    return ref.marker ? ValueKind::kMarker : StreamValueKind(ref.which);
 }
 
 std::size_t HostState::NewItem(ItemKind kind, std::string name, std::size_t parent) {
@@ -363,11 +382,16 @@ A_Err Call::RefuseAsHost(A_Err code, const std::string& why) {
 }
 
 A_Err Call::CheckPluginId(AEGP_PluginID id) {
-    if (id != state.config.plugin_id) {
-        return Refuse("plug-in id " + std::to_string(id) + " is not the one the host gave (" +
-                      std::to_string(state.config.plugin_id) + ")");
+    for (AEGP_PluginID given : state.plugin_ids) {
+        if (id == given) {
+            return A_Err_NONE;
+        }
     }
-    return A_Err_NONE;
+    if (state.plugin_ids.size() == 1) {
+        return Refuse("plug-in id " + std::to_string(id) + " is not the one the host gave (" +
+                      std::to_string(state.plugin_ids.front()) + ")");
+    }
+    return Refuse("plug-in id " + std::to_string(id) + " is not one the host gave");
 }
 
 void HostState::ReportHostError(Op op, A_Err code, const char* text, bool injected,
@@ -382,10 +406,25 @@ void HostState::ReportHostError(Op op, A_Err code, const char* text, bool inject
     ++host_reports_lost;
 }
 
+void HostState::ReportHostError(const std::string& what, A_Err code,
+                                const std::string& text) noexcept {
+    try {
+        if (host_reports.size() < kMaxRefusalsKept) {
+            host_reports.push_back({what, code, text, false});
+            return;
+        }
+    } catch (...) {
+    }
+    ++host_reports_lost;
+}
+
 A_Err Call::Finish(A_Err result) {
     if (state.log_calls) {
         state.calls.push_back(
             {std::string(OpName(op)), std::move(args_), result, std::move(note_)});
+        if (state.call_sink) {
+            state.call_sink(state.calls.back());
+        }
     }
     return result;
 }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -135,6 +136,17 @@ class HostState {
     Preferences preferences;
     AE_FIM_ImportFlavorRef next_flavor_ref = 0;
     std::vector<ImportOptionsRecord> import_options;  // one per flavor import
+    // The plug-ins the host started, by the id it gave each (the first is config.plugin_id).
+    std::vector<AEGP_PluginID> plugin_ids;
+    // The global refcons of plug-ins that asked for their id (AEGP_RegisterWithAEGP): their
+    // hooks are called with them.
+    std::map<AEGP_PluginID, AEGP_GlobalRefcon> registered_refcons;
+    // Commands the host hands out with AEGP_GetUniqueCommand: numbers of its own above every
+    // command of its menus.
+    AEGP_Command next_command = 0x1000;
+    // Commands a plug-in asked the host to run (AEGP_DoCommand): the host runs them once the
+    // hook that asked has returned, as it runs a menu choice after the current event.
+    std::vector<AEGP_Command> pending_commands;
 
     // ---- accounting ----
     std::map<std::pair<std::string, A_long>, int64_t> suites_open;
@@ -148,6 +160,9 @@ class HostState {
     std::vector<CallRecord> calls;
     std::vector<Refusal> refusals;
     std::array<std::uint64_t, kOpCount> call_counts{};
+    // Called with every call as it ends, so that a log outlives a module that crashes the host
+    // in its next call; empty unless the host was given one.
+    std::function<void(const CallRecord&)> call_sink;
 
     // ---- errors the host shows of its own ----
     std::vector<HostReport> host_reports;
@@ -156,6 +171,8 @@ class HostState {
     // counted instead).
     void ReportHostError(Op op, A_Err code, const char* text, bool injected = false,
                          HostReport::Kind kind = HostReport::Kind::kFailure) noexcept;
+    // The same for what the host calls in a plug-in (its entry point, a hook): named so.
+    void ReportHostError(const std::string& what, A_Err code, const std::string& text) noexcept;
 
     // ---- handles ----
     // The handle of that object: made on first use, the same one every time after.
@@ -189,8 +206,12 @@ class HostState {
     const char* ResolveOutSpec(AEIO_OutSpecH h, std::size_t* index) const;
     const char* ResolveImportOptions(AE_FIM_ImportOptions h, std::size_t* index) const;
 
-    // The stream a stream reference reaches (a layer stream or a composition's markers).
+    // The stream a stream reference reaches (a layer stream or a composition's markers). The
+    // model holds every layer stream a plug-in obtained (AEGP_GetNewLayerStream), set or not.
     Stream& StreamOf(const StreamRefRecord& ref);
+    // The same for reading, which never adds to the model: null for a stream it does not hold.
+    const Stream* FindStream(const StreamRefRecord& ref) const;
+    ValueKind KindOf(const StreamRefRecord& ref) const;
 
     // ---- model changes shared by several suites ----
     std::size_t NewItem(ItemKind kind, std::string name, std::size_t parent);
@@ -223,7 +244,7 @@ class Call {
     // Refuses what the host would never create (its limits, footage it cannot read): logged
     // like any refusal, answered with code and shown as a host report, as the host shows it.
     A_Err RefuseAsHost(A_Err code, const std::string& why);
-    // Refuses an id other than the one the host gave the plug-in.
+    // Refuses an id other than one the host gave a plug-in.
     A_Err CheckPluginId(AEGP_PluginID id);
     void Note(std::string note) { note_ = std::move(note); }
     A_Err Finish(A_Err result);

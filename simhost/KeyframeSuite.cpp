@@ -98,7 +98,7 @@ A_Err op::AEGP_SetAddKeyframe(AEGP_AddKeyframesInfoH akH, A_long key_indexL,
             if (why == nullptr && valueP != nullptr) {
                 const StreamRefRecord& ref =
                     call.state.stream_refs[call.state.batches[index].stream_ref];
-                text += ", " + StreamValText(call.state.StreamOf(ref).kind, valueP->val);
+                text += ", " + StreamValText(call.state.KindOf(ref), valueP->val);
             }
             return text;
         });
@@ -112,7 +112,7 @@ A_Err op::AEGP_SetAddKeyframe(AEGP_AddKeyframesInfoH akH, A_long key_indexL,
         if (valueP == nullptr) {
             return call.Refuse("valueP", "null");
         }
-        const ValueKind kind = call.state.StreamOf(call.state.stream_refs[batch.stream_ref]).kind;
+        const ValueKind kind = call.state.KindOf(call.state.stream_refs[batch.stream_ref]);
         return StoreValue(call, kind, *valueP, &batch.pending[key_indexL]);
     });
 }
@@ -183,11 +183,15 @@ A_Err op::AEGP_GetNewKeyframeValue(AEGP_PluginID aegp_plugin_id, AEGP_StreamRefH
         if (valueP == nullptr) {
             return call.Refuse("valueP", "null out-pointer");
         }
-        Stream& stream = call.state.StreamOf(call.state.stream_refs[ref]);
-        Keyframe* key = key_index < 0 ? nullptr : stream.At(static_cast<std::size_t>(key_index));
+        // Read only: a stream nothing was written to stays out of the model.
+        const Stream* found = call.state.FindStream(call.state.stream_refs[ref]);
+        const Keyframe* key = found == nullptr || key_index < 0
+                                  ? nullptr
+                                  : found->At(static_cast<std::size_t>(key_index));
         if (key == nullptr) {
             return call.Refuse("no keyframe " + std::to_string(key_index));
         }
+        const Stream& stream = *found;
         valueP->streamH = streamH;
         if (stream.kind == ValueKind::kMarker) {
             // A host-owned copy of the record, handed out through a handle and given back with
@@ -214,8 +218,8 @@ A_Err op::AEGP_SetKeyframeValue(AEGP_StreamRefH streamH, AEGP_KeyframeIndex key_
         call.Args([&] {
             std::string text = HandleText(streamH) + ", key " + std::to_string(key_index);
             if (why == nullptr && valueP != nullptr) {
-                text += ", " + StreamValText(call.state.StreamOf(call.state.stream_refs[ref]).kind,
-                                             valueP->val);
+                text += ", " +
+                        StreamValText(call.state.KindOf(call.state.stream_refs[ref]), valueP->val);
             }
             return text;
         });

@@ -155,6 +155,7 @@ A_Err op::AEGP_SetLayerInPointAndDuration(AEGP_LayerH layerH, AEGP_LTimeMode tim
         }
         call.state.layers[id].in_point = *in_pointPT;
         call.state.layers[id].duration = *durationPT;
+        call.state.layers[id].timing_mode = time_mode;
         return A_Err_NONE;
     });
 }

@@ -55,6 +55,7 @@ struct Stream {
     std::size_t IndexOf(KeyframeMap::const_iterator it) const;
     // The keyframe at a time-order index, or null; counted from the nearer end.
     Keyframe* At(std::size_t index);
+    const Keyframe* At(std::size_t index) const { return const_cast<Stream*>(this)->At(index); }
 };
 
 // Streams a layer can have, their JSON names and their value kinds.
@@ -106,6 +107,8 @@ struct Layer {
     std::optional<A_Time> offset;
     std::optional<A_Time> in_point;
     std::optional<A_Time> duration;
+    // The time mode in_point was given in: comp time is layer time plus the offset.
+    AEGP_LTimeMode timing_mode = AEGP_LTimeMode_LayerTime;
     AEGP_LayerFlags flags = AEGP_LayerFlag_VIDEO_ACTIVE;
     AEGP_LightType light_type = AEGP_LightType_NONE;  // lights: POINT until set
     std::optional<A_FloatPoint> center;               // cameras and lights
@@ -189,6 +192,7 @@ struct Flavor {
 };
 
 struct IoModule {
+    AEGP_PluginID plugin = 0;  // the plug-in that registered it
     AEGP_IORefcon refcon = nullptr;
     AEIO_ModuleInfo info{};
     AEIO_FunctionBlock4 block{};
@@ -199,12 +203,41 @@ struct IoModule {
 struct DeathHookRecord {
     AEGP_DeathHook hook = nullptr;
     AEGP_DeathRefcon refcon = nullptr;
+    AEGP_PluginID plugin = 0;  // whose hook: it is called with that plug-in's global refcon
+};
+
+// A command a plug-in asked for (AEGP_GetUniqueCommand) and, once inserted, its menu entry.
+struct MenuCommand {
+    AEGP_Command command = 0;
+    bool inserted = false;
+    std::string name;  // 8-bit, as given
+    A_long menu = 0;
+    A_long position = 0;
+    bool enabled = true;
+    bool checked = false;
+};
+
+struct CommandHookRecord {
+    AEGP_PluginID plugin = 0;
+    AEGP_HookPriority priority = 0;
+    AEGP_Command command = 0;  // the one command it handles
+    AEGP_CommandHook hook = nullptr;
+    AEGP_CommandRefcon refcon = nullptr;
+};
+
+struct UpdateMenuHookRecord {
+    AEGP_PluginID plugin = 0;
+    AEGP_UpdateMenuHook hook = nullptr;
+    AEGP_UpdateMenuRefcon refcon = nullptr;
 };
 
 struct Registrations {
     std::vector<DeathHookRecord> death_hooks;
     std::vector<Flavor> flavors;
     std::vector<IoModule> io_modules;
+    std::vector<MenuCommand> commands;  // in the order they were asked for
+    std::vector<CommandHookRecord> command_hooks;
+    std::vector<UpdateMenuHookRecord> update_menu_hooks;
 };
 
 struct Message {

@@ -39,7 +39,7 @@ A_Err op::AEGP_RegisterDeathHook(AEGP_PluginID aegp_plugin_id, AEGP_DeathHook de
         if (death_hook_func == nullptr) {
             return call.Refuse("death_hook_func", "null");
         }
-        call.state.registrations.death_hooks.push_back({death_hook_func, refconP});
+        call.state.registrations.death_hooks.push_back({death_hook_func, refconP, aegp_plugin_id});
         return A_Err_NONE;
     });
 }
@@ -62,6 +62,7 @@ A_Err op::AEGP_RegisterIO(AEGP_PluginID aegp_plugin_id, AEGP_IORefcon aegp_refco
             return call.Refuse("aeio_fcn_blockP", "null");
         }
         IoModule module;
+        module.plugin = aegp_plugin_id;
         module.refcon = aegp_refconP;
         module.info = *io_infoP;
         module.block = *aeio_fcn_blockP;

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -106,10 +107,23 @@ struct ImportReport {
     bool Succeeded() const;
 };
 
+// What running a menu command did (Host::RunCommand).
+struct CommandRun {
+    std::string name;          // as asked for
+    bool found = false;        // a menu command of that name was inserted
+    bool enabled = false;      // and was enabled when the menus were updated
+    AEGP_Command command = 0;  // its number
+    std::size_t hooks_called = 0;
+    bool handled = false;       // a hook said it handled the command
+    A_Err result = A_Err_NONE;  // the first error a hook returned (or the host's for one that
+                                // threw), else 0
+};
+
 class Host {
   public:
     explicit Host(const HostOptions& options = HostOptions());
-    // Calls the registered death hooks, then unloads the module.
+    // Calls the registered death hooks, each plug-in's with its global refcon, then unloads the
+    // modules.
     ~Host();
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
@@ -135,18 +149,39 @@ class Host {
     void SetCallLog(bool on);
 
     // ---- start-up ----
-    // Loads the module (a UTF-8 name) the way the host does on this system: on Windows only
+    // Loads a module (a UTF-8 name) the way the host does on this system: on Windows only
     // a DLL whose PiPL makes it a general plug-in with an x64 entry point, which is the one
     // looked up; elsewhere a shared object's EntryPointFunc. False and the reason in *error
-    // when the module cannot be loaded or is refused.
+    // when the module cannot be loaded or is refused. Several may be loaded, as the host loads
+    // its plug-ins folder: each is a plug-in of its own, with its own id (the first gets
+    // HostOptions::plugin_id, each next one the next number), global refcon, registrations
+    // and death hooks.
     bool LoadModule(const std::string& path, std::string* error);
-    // The loaded module's entry point name; empty without a module.
+    // The entry point name of the module loaded last; empty without a module.
     std::string EntryName() const;
-    // Calls the entry point with the basic suite, the version and the plug-in id and records
-    // its result. The first form uses the loaded module.
+    // Calls an entry point with the basic suite, the version and its plug-in's id and records
+    // its result. The first form runs the module loaded last; the second an entry point linked
+    // in (the same function again is the same plug-in). An exception that escapes the entry
+    // point is caught: the entry answers A_Err_GENERIC and the host reports it.
     A_Err RunEntry();
     A_Err RunEntry(AEGP_PluginInitFuncPrototype* entry);
+    // The result of the entry point run last.
     std::optional<A_Err> EntryResult() const { return entry_result_; }
+    // Whether an exception escaped the entry point run last.
+    bool LastEntryThrew() const { return last_entry_threw_; }
+    // The id the plug-in whose entry point ran last was given.
+    AEGP_PluginID LastPluginId() const;
+
+    // ---- menu commands ----
+    // Chooses a menu command by its name (UTF-8, as shown in the menu) as a user would: the
+    // update-menu hooks are called first, then, if it is enabled, every command hook
+    // registered for it (those before the host's own first), each with its plug-in's global
+    // refcon; then the commands those hooks asked for with AEGP_DoCommand. An exception that
+    // escapes a hook is caught and reported, and the next hook still runs.
+    CommandRun RunCommand(const std::string& name);
+    // Every call as it ends, while the call log is on (SetCallLog): for a log that must
+    // survive a module that crashes the host in a later call.
+    void SetCallSink(std::function<void(const CallRecord&)> sink);
 
     // ---- importing ----
     // Imports a file as the application does: the first registered flavor with callbacks
@@ -225,16 +260,30 @@ class Host {
   private:
     // The folder HostPolicy::into names, made where it is not there yet; 0 for the root.
     std::size_t DestinationFolder();
+    struct Plugin {
+        std::unique_ptr<ModuleLibrary> module;  // null for an entry point linked in
+        AEGP_PluginInitFuncPrototype* entry = nullptr;
+        AEGP_PluginID id = 0;
+        AEGP_GlobalRefcon refcon = nullptr;
+        bool started = false;
+    };
+    Plugin& AddPlugin(std::unique_ptr<ModuleLibrary> module, AEGP_PluginInitFuncPrototype* entry);
+    AEGP_GlobalRefcon RefconOf(AEGP_PluginID id) const;
+    A_Err StartPlugin(Plugin& plugin);
+    // Runs the hooks of one command; false when there is no such command.
+    void RunCommandHooks(AEGP_Command command, CommandRun* run);
+
     void ImportWithFlavor(const Flavor& flavor, const A_UTF16Char* path, ImportReport* report);
     void ImportWithModule(std::size_t index, const std::string& path, const FootageOptions& footage,
                           ImportReport* report);
 
     HostOptions options_;
-    std::unique_ptr<ModuleLibrary> module_;  // unloaded last
+    std::vector<Plugin> plugins_;  // their modules unloaded last
     std::unique_ptr<HostState> state_;
     SPBasicSuite basic_;
-    AEGP_GlobalRefcon global_refcon_ = nullptr;
     std::optional<A_Err> entry_result_;
+    AEGP_PluginID last_started_ = 0;
+    bool last_entry_threw_ = false;
     std::optional<ImportReport> last_import_;
     std::unique_ptr<FrameWorld> last_frame_;
     std::unique_ptr<FrameWorld> last_thumbnail_;

@@ -57,8 +57,8 @@ A_Err op::AEGP_SetStreamValue(AEGP_PluginID aegp_plugin_id, AEGP_StreamRefH stre
         call.Args([&] {
             std::string text = HandleText(streamH);
             if (why == nullptr && valueP != nullptr) {
-                text += ", " + StreamValText(call.state.StreamOf(call.state.stream_refs[ref]).kind,
-                                             valueP->val);
+                text += ", " +
+                        StreamValText(call.state.KindOf(call.state.stream_refs[ref]), valueP->val);
             }
             return text;
         });

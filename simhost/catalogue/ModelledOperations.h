@@ -9,8 +9,21 @@
 
 namespace simhost::op {
 
+A_Err AEGP_GetCameraType(AEGP_LayerH, AEGP_CameraType*);
+A_Err AEGP_GetUniqueCommand(AEGP_Command*);
+A_Err AEGP_InsertMenuCommand(AEGP_Command, const A_char*, AEGP_MenuID, A_long);
+A_Err AEGP_RemoveMenuCommand(AEGP_Command);
+A_Err AEGP_SetMenuCommandName(AEGP_Command, const A_char*);
+A_Err AEGP_EnableCommand(AEGP_Command);
+A_Err AEGP_DisableCommand(AEGP_Command);
+A_Err AEGP_CheckMarkMenuCommand(AEGP_Command, A_Boolean);
+A_Err AEGP_DoCommand(AEGP_Command);
 A_Err AEGP_GetCompFromItem(AEGP_ItemH, AEGP_CompH*);
 A_Err AEGP_GetItemFromComp(AEGP_CompH, AEGP_ItemH*);
+A_Err AEGP_GetCompFramerate(AEGP_CompH, A_FpLong*);
+A_Err AEGP_GetCompWorkAreaStart(AEGP_CompH, A_Time*);
+A_Err AEGP_GetCompWorkAreaDuration(AEGP_CompH, A_Time*);
+A_Err AEGP_GetCompFrameDuration(AEGP_CompH, A_Time*);
 A_Err AEGP_GetNewCompMarkerStream(AEGP_PluginID, AEGP_CompH, AEGP_StreamRefH*);
 A_Err AEGP_CreateSolidInComp(const A_UTF16Char*, A_long, A_long, const AEGP_ColorVal*, AEGP_CompH,
                              const A_Time*, AEGP_LayerH*);
@@ -19,20 +32,26 @@ A_Err AEGP_CreateLightInComp(const A_UTF16Char*, A_FloatPoint, AEGP_CompH, AEGP_
 A_Err AEGP_CreateComp(AEGP_ItemH, const A_UTF16Char*, A_long, A_long, const A_Ratio*, const A_Time*,
                       const A_Ratio*, AEGP_CompH*);
 A_Err AEGP_CreateNullInComp(const A_UTF16Char*, AEGP_CompH, const A_Time*, AEGP_LayerH*);
+A_Err AEGP_GetStreamIsModified(AEGP_StreamRefH, A_Boolean*);
 A_Err AEGP_RegisterImportFlavor(const A_char*, AE_FIM_ImportFlavorRef*);
 A_Err AEGP_RegisterImportFlavorFileTypes(AE_FIM_ImportFlavorRef, A_long, const AEIO_FileKind*,
                                          A_long, const AEIO_FileKind*);
 A_Err AEGP_RegisterImportFlavorImportCallbacks(AE_FIM_ImportFlavorRef, AE_FIM_ImportFlags,
                                                const AE_FIM_ImportCallbacks*);
 A_Err AEGP_SetImportedItem(AE_FIM_ImportOptions, AEGP_ItemH);
+A_Err AEGP_GetMainFootageFromItem(AEGP_ItemH, AEGP_FootageH*);
+A_Err AEGP_GetFootageNumFiles(AEGP_FootageH, A_long*, A_long*);
+A_Err AEGP_GetFootagePath(AEGP_FootageH, A_long, A_long, AEGP_MemHandle*);
 A_Err AEGP_NewFootage(AEGP_PluginID, const A_UTF16Char*, const AEGP_FootageLayerKey*,
                       const AEGP_FileSequenceImportOptions*, AEGP_InterpretationStyle, void*,
                       AEGP_FootageH*);
 A_Err AEGP_AddFootageToProject(AEGP_FootageH, AEGP_ItemH, AEGP_ItemH*);
 A_Err AEGP_GetFootageInterpretation(AEGP_ItemH, A_Boolean, AEGP_FootageInterp*);
 A_Err AEGP_SetFootageInterpretation(AEGP_ItemH, A_Boolean, const AEGP_FootageInterp*);
+A_Err AEGP_GetFootageLayerKey(AEGP_FootageH, AEGP_FootageLayerKey*);
 A_Err AEGP_NewPlaceholderFootage(AEGP_PluginID, const A_char*, A_long, A_long, const A_Time*,
                                  AEGP_FootageH*);
+A_Err AEGP_GetFootageSequenceImportOptions(AEGP_FootageH, AEGP_FileSequenceImportOptions*);
 A_Err AEGP_GetInSpecOptionsHandle(AEIO_InSpecH, void**);
 A_Err AEGP_SetInSpecOptionsHandle(AEIO_InSpecH, void*, void**);
 A_Err AEGP_GetInSpecFilePath(AEIO_InSpecH, AEGP_MemHandle*);
@@ -45,22 +64,56 @@ A_Err AEGP_SetInSpecDimensions(AEIO_InSpecH, A_long, A_long);
 A_Err AEGP_GetInSpecHSF(AEIO_InSpecH, A_Ratio*);
 A_Err AEGP_SetInSpecHSF(AEIO_InSpecH, const A_Ratio*);
 A_Err AEGP_GetOutSpecFilePath(AEIO_OutSpecH, AEGP_MemHandle*, A_Boolean*);
+A_Err AEGP_GetItemType(AEGP_ItemH, AEGP_ItemType*);
+A_Err AEGP_GetTypeName(AEGP_ItemType, A_char*);
+A_Err AEGP_GetItemName(AEGP_ItemH, A_char*);
+A_Err AEGP_GetItemName(AEGP_PluginID, AEGP_ItemH, AEGP_MemHandle*);
+A_Err AEGP_GetItemID(AEGP_ItemH, A_long*);
+A_Err AEGP_GetItemFlags(AEGP_ItemH, AEGP_ItemFlags*);
+A_Err AEGP_GetItemParentFolder(AEGP_ItemH, AEGP_ItemH*);
+A_Err AEGP_GetItemDuration(AEGP_ItemH, A_Time*);
+A_Err AEGP_GetItemDimensions(AEGP_ItemH, A_long*, A_long*);
+A_Err AEGP_GetItemPixelAspectRatio(AEGP_ItemH, A_Ratio*);
+A_Err AEGP_GetFirstProjItem(AEGP_ProjectH, AEGP_ItemH*);
+A_Err AEGP_GetNextProjItem(AEGP_ProjectH, AEGP_ItemH, AEGP_ItemH*);
 A_Err AEGP_CreateNewFolder(const A_UTF16Char*, AEGP_ItemH, AEGP_ItemH*);
+A_Err AEGP_GetStreamNumKFs(AEGP_StreamRefH, A_long*);
+A_Err AEGP_GetKeyframeTime(AEGP_StreamRefH, AEGP_KeyframeIndex, AEGP_LTimeMode, A_Time*);
 A_Err AEGP_InsertKeyframe(AEGP_StreamRefH, AEGP_LTimeMode, const A_Time*, AEGP_KeyframeIndex*);
 A_Err AEGP_GetNewKeyframeValue(AEGP_PluginID, AEGP_StreamRefH, AEGP_KeyframeIndex,
                                AEGP_StreamValue*);
+A_Err AEGP_GetNewKeyframeValue(AEGP_PluginID, AEGP_StreamRefH, AEGP_KeyframeIndex,
+                               AEGP_StreamValue2*);
 A_Err AEGP_SetKeyframeValue(AEGP_StreamRefH, AEGP_KeyframeIndex, const AEGP_StreamValue*);
 A_Err AEGP_StartAddKeyframes(AEGP_StreamRefH, AEGP_AddKeyframesInfoH*);
 A_Err AEGP_AddKeyframes(AEGP_AddKeyframesInfoH, AEGP_LTimeMode, const A_Time*, A_long*);
 A_Err AEGP_SetAddKeyframe(AEGP_AddKeyframesInfoH, A_long, const AEGP_StreamValue*);
 A_Err AEGP_EndAddKeyframes(A_Boolean, AEGP_AddKeyframesInfoH);
+A_Err AEGP_GetCompNumLayers(AEGP_CompH, A_long*);
+A_Err AEGP_GetCompLayerByIndex(AEGP_CompH, A_long, AEGP_LayerH*);
+A_Err AEGP_GetLayerIndex(AEGP_LayerH, A_long*);
+A_Err AEGP_GetLayerSourceItem(AEGP_LayerH, AEGP_ItemH*);
+A_Err AEGP_GetLayerParentComp(AEGP_LayerH, AEGP_CompH*);
+A_Err AEGP_GetLayerName(AEGP_LayerH, A_char*, A_char*);
+A_Err AEGP_GetLayerName(AEGP_PluginID, AEGP_LayerH, AEGP_MemHandle*, AEGP_MemHandle*);
+A_Err AEGP_GetLayerFlags(AEGP_LayerH, AEGP_LayerFlags*);
 A_Err AEGP_SetLayerFlag(AEGP_LayerH, AEGP_LayerFlags, A_Boolean);
+A_Err AEGP_GetLayerInPoint(AEGP_LayerH, AEGP_LTimeMode, A_Time*);
+A_Err AEGP_GetLayerDuration(AEGP_LayerH, AEGP_LTimeMode, A_Time*);
 A_Err AEGP_SetLayerInPointAndDuration(AEGP_LayerH, AEGP_LTimeMode, const A_Time*, const A_Time*);
+A_Err AEGP_GetLayerOffset(AEGP_LayerH, A_Time*);
 A_Err AEGP_SetLayerOffset(AEGP_LayerH, const A_Time*);
 A_Err AEGP_GetLayerTransferMode(AEGP_LayerH, AEGP_LayerTransferMode*);
 A_Err AEGP_SetLayerTransferMode(AEGP_LayerH, const AEGP_LayerTransferMode*);
 A_Err AEGP_IsAddLayerValid(AEGP_ItemH, AEGP_CompH, A_Boolean*);
 A_Err AEGP_AddLayer(AEGP_ItemH, AEGP_CompH, AEGP_LayerH*);
+A_Err AEGP_GetLayerObjectType(AEGP_LayerH, AEGP_ObjectType*);
+A_Err AEGP_IsLayer3D(AEGP_LayerH, A_Boolean*);
+A_Err AEGP_IsLayer2D(AEGP_LayerH, A_Boolean*);
+A_Err AEGP_GetLayerID(AEGP_LayerH, AEGP_LayerIDVal*);
+A_Err AEGP_GetLayerParent(const AEGP_LayerH, AEGP_LayerH*);
+A_Err AEGP_GetLayerSourceItemID(AEGP_LayerH, A_long*);
+A_Err AEGP_GetLayerFromLayerID(AEGP_CompH, AEGP_LayerIDVal, AEGP_LayerH*);
 A_Err AEGP_GetLightType(AEGP_LayerH, AEGP_LightType*);
 A_Err AEGP_SetLightType(AEGP_LayerH, AEGP_LightType);
 A_Err AEGP_NewMemHandle(AEGP_PluginID, const A_char*, AEGP_MemSize, AEGP_MemFlag, AEGP_MemHandle*);
@@ -73,18 +126,39 @@ A_Err AEGP_DoesKeyExist(AEGP_PersistentBlobH, const A_char*, const A_char*, A_Bo
 A_Err AEGP_GetData(AEGP_PersistentBlobH, const A_char*, const A_char*, A_u_long, const void*,
                    void*);
 A_Err AEGP_SetData(AEGP_PersistentBlobH, const A_char*, const A_char*, A_u_long, const void*);
+A_Err AEGP_GetNumProjects(A_long*);
 A_Err AEGP_GetProjectByIndex(A_long, AEGP_ProjectH*);
+A_Err AEGP_GetProjectName(AEGP_ProjectH, A_char*);
+A_Err AEGP_GetProjectPath(AEGP_ProjectH, AEGP_MemHandle*);
 A_Err AEGP_GetProjectRootFolder(AEGP_ProjectH, AEGP_ItemH*);
+A_Err AEGP_GetProjectBitDepth(AEGP_ProjectH, AEGP_ProjBitDepth*);
+A_Err AEGP_RegisterCommandHook(AEGP_PluginID, AEGP_HookPriority, AEGP_Command, AEGP_CommandHook,
+                               AEGP_CommandRefcon);
+A_Err AEGP_RegisterUpdateMenuHook(AEGP_PluginID, AEGP_UpdateMenuHook, AEGP_UpdateMenuRefcon);
 A_Err AEGP_RegisterDeathHook(AEGP_PluginID, AEGP_DeathHook, AEGP_DeathRefcon);
 A_Err AEGP_RegisterIO(AEGP_PluginID, AEGP_IORefcon, const AEIO_ModuleInfo*,
                       const AEIO_FunctionBlock4*);
+A_Err AEGP_IsStreamLegal(AEGP_LayerH, AEGP_LayerStream, A_Boolean*);
+A_Err AEGP_CanVaryOverTime(AEGP_StreamRefH, A_Boolean*);
 A_Err AEGP_GetNewLayerStream(AEGP_PluginID, AEGP_LayerH, AEGP_LayerStream, AEGP_StreamRefH*);
 A_Err AEGP_DisposeStream(AEGP_StreamRefH);
+A_Err AEGP_GetStreamName(AEGP_StreamRefH, A_Boolean, A_char*);
+A_Err AEGP_GetStreamName(AEGP_PluginID, AEGP_StreamRefH, A_Boolean, AEGP_MemHandle*);
+A_Err AEGP_IsStreamTimevarying(AEGP_StreamRefH, A_Boolean*);
+A_Err AEGP_GetStreamType(AEGP_StreamRefH, AEGP_StreamType*);
+A_Err AEGP_GetNewStreamValue(AEGP_PluginID, AEGP_StreamRefH, AEGP_LTimeMode, const A_Time*,
+                             A_Boolean, AEGP_StreamValue*);
+A_Err AEGP_GetNewStreamValue(AEGP_PluginID, AEGP_StreamRefH, AEGP_LTimeMode, const A_Time*,
+                             A_Boolean, AEGP_StreamValue2*);
 A_Err AEGP_DisposeStreamValue(AEGP_StreamValue*);
+A_Err AEGP_DisposeStreamValue(AEGP_StreamValue2*);
 A_Err AEGP_SetStreamValue(AEGP_PluginID, AEGP_StreamRefH, AEGP_StreamValue*);
 A_Err AEGP_ReportInfo(AEGP_PluginID, const A_char*);
+A_Err AEGP_GetDriverPluginInitFuncVersion(A_short*, A_short*);
+A_Err AEGP_GetDriverImplementationVersion(A_short*, A_short*);
 A_Err AEGP_StartUndoGroup(const A_char*);
 A_Err AEGP_EndUndoGroup();
+A_Err AEGP_RegisterWithAEGP(AEGP_GlobalRefcon, const A_char*, AEGP_PluginID*);
 A_Err AEGP_GetSuppressInteractiveUI(A_Boolean*);
 A_Err AEGP_WriteToDebugLog(const A_char*, const A_char*, const A_char*);
 PF_Err PF_SetProjectDirty();

@@ -26,10 +26,10 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_GetInstanceData, 0, false},
     {Op::AEGP_GetRenderData, 0, false},
     {Op::AEGP_GetCamera, 1, false},
-    {Op::AEGP_GetCameraType, 1, false},
+    {Op::AEGP_GetCameraType, 1, true},
     {Op::AEGP_GetDefaultCameraDistanceToImagePlane, 1, false},
     {Op::AEGP_GetCamera, 2, false},
-    {Op::AEGP_GetCameraType, 2, false},
+    {Op::AEGP_GetCameraType, 2, true},
     {Op::AEGP_GetDefaultCameraDistanceToImagePlane, 2, false},
     {Op::AEGP_GetCameraFilmSize, 2, false},
     {Op::AEGP_SetCameraFilmSize, 2, false},
@@ -310,24 +310,24 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_GetCollectionItemByIndex, 11, false},
     {Op::AEGP_CollectionPushBack, 11, false},
     {Op::AEGP_CollectionErase, 11, false},
-    {Op::AEGP_GetUniqueCommand, 12, false},
-    {Op::AEGP_InsertMenuCommand, 12, false},
-    {Op::AEGP_RemoveMenuCommand, 12, false},
-    {Op::AEGP_SetMenuCommandName, 12, false},
-    {Op::AEGP_EnableCommand, 12, false},
-    {Op::AEGP_DisableCommand, 12, false},
-    {Op::AEGP_CheckMarkMenuCommand, 12, false},
-    {Op::AEGP_DoCommand, 12, false},
+    {Op::AEGP_GetUniqueCommand, 12, true},
+    {Op::AEGP_InsertMenuCommand, 12, true},
+    {Op::AEGP_RemoveMenuCommand, 12, true},
+    {Op::AEGP_SetMenuCommandName, 12, true},
+    {Op::AEGP_EnableCommand, 12, true},
+    {Op::AEGP_DisableCommand, 12, true},
+    {Op::AEGP_CheckMarkMenuCommand, 12, true},
+    {Op::AEGP_DoCommand, 12, true},
     {Op::AEGP_GetCompFromItem, 13, true},
     {Op::AEGP_GetItemFromComp, 13, true},
     {Op::AEGP_GetCompDownsampleFactor, 13, false},
     {Op::AEGP_GetCompBGColor, 13, false},
     {Op::AEGP_GetCompFlags, 13, false},
-    {Op::AEGP_GetCompFramerate, 13, false},
+    {Op::AEGP_GetCompFramerate, 13, true},
     {Op::AEGP_GetCompShutterAnglePhase, 13, false},
     {Op::AEGP_GetCompShutterFrameRange, 13, false},
-    {Op::AEGP_GetCompWorkAreaStart, 13, false},
-    {Op::AEGP_GetCompWorkAreaDuration, 13, false},
+    {Op::AEGP_GetCompWorkAreaStart, 13, true},
+    {Op::AEGP_GetCompWorkAreaDuration, 13, true},
     {Op::AEGP_SetCompWorkAreaStartAndDuration, 13, false},
     {Op::AEGP_CreateSolidInComp, 13, false},
     {Op::AEGP_CreateComp, 13, false},
@@ -341,11 +341,11 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_SetCompDownsampleFactor, 14, false},
     {Op::AEGP_GetCompBGColor, 14, false},
     {Op::AEGP_GetCompFlags, 14, false},
-    {Op::AEGP_GetCompFramerate, 14, false},
+    {Op::AEGP_GetCompFramerate, 14, true},
     {Op::AEGP_GetCompShutterAnglePhase, 14, false},
     {Op::AEGP_GetCompShutterFrameRange, 14, false},
-    {Op::AEGP_GetCompWorkAreaStart, 14, false},
-    {Op::AEGP_GetCompWorkAreaDuration, 14, false},
+    {Op::AEGP_GetCompWorkAreaStart, 14, true},
+    {Op::AEGP_GetCompWorkAreaDuration, 14, true},
     {Op::AEGP_SetCompWorkAreaStartAndDuration, 14, false},
     {Op::AEGP_CreateSolidInComp, 14, false},
     {Op::AEGP_CreateCameraInComp, 14, false},
@@ -362,12 +362,12 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_SetCompDownsampleFactor, 15, false},
     {Op::AEGP_GetCompBGColor, 15, false},
     {Op::AEGP_GetCompFlags, 15, false},
-    {Op::AEGP_GetCompFramerate, 15, false},
+    {Op::AEGP_GetCompFramerate, 15, true},
     {Op::AEGP_SetCompFrameRate, 15, false},
     {Op::AEGP_GetCompShutterAnglePhase, 15, false},
     {Op::AEGP_GetCompShutterFrameRange, 15, false},
-    {Op::AEGP_GetCompWorkAreaStart, 15, false},
-    {Op::AEGP_GetCompWorkAreaDuration, 15, false},
+    {Op::AEGP_GetCompWorkAreaStart, 15, true},
+    {Op::AEGP_GetCompWorkAreaDuration, 15, true},
     {Op::AEGP_SetCompWorkAreaStartAndDuration, 15, false},
     {Op::AEGP_CreateSolidInComp, 15, false},
     {Op::AEGP_CreateCameraInComp, 15, false},
@@ -387,12 +387,12 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_SetCompDownsampleFactor, 16, false},
     {Op::AEGP_GetCompBGColor, 16, false},
     {Op::AEGP_GetCompFlags, 16, false},
-    {Op::AEGP_GetCompFramerate, 16, false},
+    {Op::AEGP_GetCompFramerate, 16, true},
     {Op::AEGP_SetCompFrameRate, 16, false},
     {Op::AEGP_GetCompShutterAnglePhase, 16, false},
     {Op::AEGP_GetCompShutterFrameRange, 16, false},
-    {Op::AEGP_GetCompWorkAreaStart, 16, false},
-    {Op::AEGP_GetCompWorkAreaDuration, 16, false},
+    {Op::AEGP_GetCompWorkAreaStart, 16, true},
+    {Op::AEGP_GetCompWorkAreaDuration, 16, true},
     {Op::AEGP_SetCompWorkAreaStartAndDuration, 16, false},
     {Op::AEGP_CreateSolidInComp, 16, false},
     {Op::AEGP_CreateCameraInComp, 16, false},
@@ -408,7 +408,7 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_CreateTextLayerInComp, 16, false},
     {Op::AEGP_SetCompDimensions, 16, false},
     {Op::AEGP_DuplicateComp, 16, false},
-    {Op::AEGP_GetCompFrameDuration, 16, false},
+    {Op::AEGP_GetCompFrameDuration, 16, true},
     {Op::AEGP_GetCompFromItem, 17, true},
     {Op::AEGP_GetItemFromComp, 17, true},
     {Op::AEGP_GetCompDownsampleFactor, 17, false},
@@ -416,12 +416,12 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_GetCompBGColor, 17, false},
     {Op::AEGP_SetCompBGColor, 17, false},
     {Op::AEGP_GetCompFlags, 17, false},
-    {Op::AEGP_GetCompFramerate, 17, false},
+    {Op::AEGP_GetCompFramerate, 17, true},
     {Op::AEGP_SetCompFrameRate, 17, false},
     {Op::AEGP_GetCompShutterAnglePhase, 17, false},
     {Op::AEGP_GetCompShutterFrameRange, 17, false},
-    {Op::AEGP_GetCompWorkAreaStart, 17, false},
-    {Op::AEGP_GetCompWorkAreaDuration, 17, false},
+    {Op::AEGP_GetCompWorkAreaStart, 17, true},
+    {Op::AEGP_GetCompWorkAreaDuration, 17, true},
     {Op::AEGP_SetCompWorkAreaStartAndDuration, 17, false},
     {Op::AEGP_CreateSolidInComp, 17, false},
     {Op::AEGP_CreateCameraInComp, 17, false},
@@ -437,7 +437,7 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_CreateTextLayerInComp, 17, false},
     {Op::AEGP_SetCompDimensions, 17, false},
     {Op::AEGP_DuplicateComp, 17, false},
-    {Op::AEGP_GetCompFrameDuration, 17, false},
+    {Op::AEGP_GetCompFrameDuration, 17, true},
     {Op::AEGP_GetMostRecentlyUsedComp, 17, false},
     {Op::AEGP_GetCompFromItem, 18, true},
     {Op::AEGP_GetItemFromComp, 18, true},
@@ -446,14 +446,14 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_GetCompBGColor, 18, false},
     {Op::AEGP_SetCompBGColor, 18, false},
     {Op::AEGP_GetCompFlags, 18, false},
-    {Op::AEGP_GetCompFramerate, 18, false},
+    {Op::AEGP_GetCompFramerate, 18, true},
     {Op::AEGP_SetCompFrameRate, 18, false},
     {Op::AEGP_GetCompShutterAnglePhase, 18, false},
     {Op::AEGP_GetCompShutterFrameRange, 18, false},
     {Op::AEGP_GetCompSuggestedMotionBlurSamples, 18, false},
     {Op::AEGP_SetCompSuggestedMotionBlurSamples, 18, false},
-    {Op::AEGP_GetCompWorkAreaStart, 18, false},
-    {Op::AEGP_GetCompWorkAreaDuration, 18, false},
+    {Op::AEGP_GetCompWorkAreaStart, 18, true},
+    {Op::AEGP_GetCompWorkAreaDuration, 18, true},
     {Op::AEGP_SetCompWorkAreaStartAndDuration, 18, false},
     {Op::AEGP_CreateSolidInComp, 18, false},
     {Op::AEGP_CreateCameraInComp, 18, false},
@@ -469,7 +469,7 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_CreateTextLayerInComp, 18, false},
     {Op::AEGP_SetCompDimensions, 18, false},
     {Op::AEGP_DuplicateComp, 18, false},
-    {Op::AEGP_GetCompFrameDuration, 18, false},
+    {Op::AEGP_GetCompFrameDuration, 18, true},
     {Op::AEGP_GetMostRecentlyUsedComp, 18, false},
     {Op::AEGP_CreateVectorLayerInComp, 18, false},
     {Op::AEGP_GetNewCompMarkerStream, 18, true},
@@ -480,14 +480,14 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_GetCompBGColor, 19, false},
     {Op::AEGP_SetCompBGColor, 19, false},
     {Op::AEGP_GetCompFlags, 19, false},
-    {Op::AEGP_GetCompFramerate, 19, false},
+    {Op::AEGP_GetCompFramerate, 19, true},
     {Op::AEGP_SetCompFrameRate, 19, false},
     {Op::AEGP_GetCompShutterAnglePhase, 19, false},
     {Op::AEGP_GetCompShutterFrameRange, 19, false},
     {Op::AEGP_GetCompSuggestedMotionBlurSamples, 19, false},
     {Op::AEGP_SetCompSuggestedMotionBlurSamples, 19, false},
-    {Op::AEGP_GetCompWorkAreaStart, 19, false},
-    {Op::AEGP_GetCompWorkAreaDuration, 19, false},
+    {Op::AEGP_GetCompWorkAreaStart, 19, true},
+    {Op::AEGP_GetCompWorkAreaDuration, 19, true},
     {Op::AEGP_SetCompWorkAreaStartAndDuration, 19, false},
     {Op::AEGP_CreateSolidInComp, 19, true},
     {Op::AEGP_CreateCameraInComp, 19, true},
@@ -503,7 +503,7 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_CreateTextLayerInComp, 19, false},
     {Op::AEGP_SetCompDimensions, 19, false},
     {Op::AEGP_DuplicateComp, 19, false},
-    {Op::AEGP_GetCompFrameDuration, 19, false},
+    {Op::AEGP_GetCompFrameDuration, 19, true},
     {Op::AEGP_GetMostRecentlyUsedComp, 19, false},
     {Op::AEGP_CreateVectorLayerInComp, 19, false},
     {Op::AEGP_GetNewCompMarkerStream, 19, true},
@@ -514,14 +514,14 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_GetCompBGColor, 20, false},
     {Op::AEGP_SetCompBGColor, 20, false},
     {Op::AEGP_GetCompFlags, 20, false},
-    {Op::AEGP_GetCompFramerate, 20, false},
+    {Op::AEGP_GetCompFramerate, 20, true},
     {Op::AEGP_SetCompFrameRate, 20, false},
     {Op::AEGP_GetCompShutterAnglePhase, 20, false},
     {Op::AEGP_GetCompShutterFrameRange, 20, false},
     {Op::AEGP_GetCompSuggestedMotionBlurSamples, 20, false},
     {Op::AEGP_SetCompSuggestedMotionBlurSamples, 20, false},
-    {Op::AEGP_GetCompWorkAreaStart, 20, false},
-    {Op::AEGP_GetCompWorkAreaDuration, 20, false},
+    {Op::AEGP_GetCompWorkAreaStart, 20, true},
+    {Op::AEGP_GetCompWorkAreaDuration, 20, true},
     {Op::AEGP_SetCompWorkAreaStartAndDuration, 20, false},
     {Op::AEGP_CreateSolidInComp, 20, true},
     {Op::AEGP_CreateCameraInComp, 20, true},
@@ -538,7 +538,7 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_CreateBoxTextLayerInComp, 20, false},
     {Op::AEGP_SetCompDimensions, 20, false},
     {Op::AEGP_DuplicateComp, 20, false},
-    {Op::AEGP_GetCompFrameDuration, 20, false},
+    {Op::AEGP_GetCompFrameDuration, 20, true},
     {Op::AEGP_GetMostRecentlyUsedComp, 20, false},
     {Op::AEGP_CreateVectorLayerInComp, 20, false},
     {Op::AEGP_GetNewCompMarkerStream, 20, true},
@@ -551,14 +551,14 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_GetCompBGColor, 21, false},
     {Op::AEGP_SetCompBGColor, 21, false},
     {Op::AEGP_GetCompFlags, 21, false},
-    {Op::AEGP_GetCompFramerate, 21, false},
+    {Op::AEGP_GetCompFramerate, 21, true},
     {Op::AEGP_SetCompFrameRate, 21, false},
     {Op::AEGP_GetCompShutterAnglePhase, 21, false},
     {Op::AEGP_GetCompShutterFrameRange, 21, false},
     {Op::AEGP_GetCompSuggestedMotionBlurSamples, 21, false},
     {Op::AEGP_SetCompSuggestedMotionBlurSamples, 21, false},
-    {Op::AEGP_GetCompWorkAreaStart, 21, false},
-    {Op::AEGP_GetCompWorkAreaDuration, 21, false},
+    {Op::AEGP_GetCompWorkAreaStart, 21, true},
+    {Op::AEGP_GetCompWorkAreaDuration, 21, true},
     {Op::AEGP_SetCompWorkAreaStartAndDuration, 21, false},
     {Op::AEGP_CreateSolidInComp, 21, true},
     {Op::AEGP_CreateCameraInComp, 21, true},
@@ -575,7 +575,7 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_CreateBoxTextLayerInComp, 21, false},
     {Op::AEGP_SetCompDimensions, 21, false},
     {Op::AEGP_DuplicateComp, 21, false},
-    {Op::AEGP_GetCompFrameDuration, 21, false},
+    {Op::AEGP_GetCompFrameDuration, 21, true},
     {Op::AEGP_GetMostRecentlyUsedComp, 21, false},
     {Op::AEGP_CreateVectorLayerInComp, 21, false},
     {Op::AEGP_GetNewCompMarkerStream, 21, true},
@@ -592,7 +592,7 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_SetShowLayerNameOrSourceName, 22, false},
     {Op::AEGP_GetShowBlendModes, 22, false},
     {Op::AEGP_SetShowBlendModes, 22, false},
-    {Op::AEGP_GetCompFramerate, 22, false},
+    {Op::AEGP_GetCompFramerate, 22, true},
     {Op::AEGP_SetCompFrameRate, 22, false},
     {Op::AEGP_GetCompShutterAnglePhase, 22, false},
     {Op::AEGP_GetCompShutterFrameRange, 22, false},
@@ -600,8 +600,8 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_SetCompSuggestedMotionBlurSamples, 22, false},
     {Op::AEGP_GetCompMotionBlurAdaptiveSampleLimit, 22, false},
     {Op::AEGP_SetCompMotionBlurAdaptiveSampleLimit, 22, false},
-    {Op::AEGP_GetCompWorkAreaStart, 22, false},
-    {Op::AEGP_GetCompWorkAreaDuration, 22, false},
+    {Op::AEGP_GetCompWorkAreaStart, 22, true},
+    {Op::AEGP_GetCompWorkAreaDuration, 22, true},
     {Op::AEGP_SetCompWorkAreaStartAndDuration, 22, false},
     {Op::AEGP_CreateSolidInComp, 22, true},
     {Op::AEGP_CreateCameraInComp, 22, true},
@@ -618,7 +618,7 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_CreateBoxTextLayerInComp, 22, false},
     {Op::AEGP_SetCompDimensions, 22, false},
     {Op::AEGP_DuplicateComp, 22, false},
-    {Op::AEGP_GetCompFrameDuration, 22, false},
+    {Op::AEGP_GetCompFrameDuration, 22, true},
     {Op::AEGP_GetMostRecentlyUsedComp, 22, false},
     {Op::AEGP_CreateVectorLayerInComp, 22, false},
     {Op::AEGP_GetNewCompMarkerStream, 22, true},
@@ -635,7 +635,7 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_SetShowLayerNameOrSourceName, 23, false},
     {Op::AEGP_GetShowBlendModes, 23, false},
     {Op::AEGP_SetShowBlendModes, 23, false},
-    {Op::AEGP_GetCompFramerate, 23, false},
+    {Op::AEGP_GetCompFramerate, 23, true},
     {Op::AEGP_SetCompFrameRate, 23, false},
     {Op::AEGP_GetCompShutterAnglePhase, 23, false},
     {Op::AEGP_GetCompShutterFrameRange, 23, false},
@@ -643,8 +643,8 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_SetCompSuggestedMotionBlurSamples, 23, false},
     {Op::AEGP_GetCompMotionBlurAdaptiveSampleLimit, 23, false},
     {Op::AEGP_SetCompMotionBlurAdaptiveSampleLimit, 23, false},
-    {Op::AEGP_GetCompWorkAreaStart, 23, false},
-    {Op::AEGP_GetCompWorkAreaDuration, 23, false},
+    {Op::AEGP_GetCompWorkAreaStart, 23, true},
+    {Op::AEGP_GetCompWorkAreaDuration, 23, true},
     {Op::AEGP_SetCompWorkAreaStartAndDuration, 23, false},
     {Op::AEGP_CreateSolidInComp, 23, true},
     {Op::AEGP_CreateCameraInComp, 23, true},
@@ -661,7 +661,7 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_CreateBoxTextLayerInComp, 23, false},
     {Op::AEGP_SetCompDimensions, 23, false},
     {Op::AEGP_DuplicateComp, 23, false},
-    {Op::AEGP_GetCompFrameDuration, 23, false},
+    {Op::AEGP_GetCompFrameDuration, 23, true},
     {Op::AEGP_GetMostRecentlyUsedComp, 23, false},
     {Op::AEGP_CreateVectorLayerInComp, 23, false},
     {Op::AEGP_GetNewCompMarkerStream, 23, true},
@@ -690,7 +690,7 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_AddStream, 25, false},
     {Op::AEGP_GetMatchName, 25, false},
     {Op::AEGP_GetNewParentStreamRef, 25, false},
-    {Op::AEGP_GetStreamIsModified, 25, false},
+    {Op::AEGP_GetStreamIsModified, 25, true},
     {Op::AEGP_GetNewStreamRefForLayer, 26, false},
     {Op::AEGP_GetStreamDepth, 26, false},
     {Op::AEGP_GetStreamGroupingType, 26, false},
@@ -707,7 +707,7 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_AddStream, 26, false},
     {Op::AEGP_GetMatchName, 26, false},
     {Op::AEGP_GetNewParentStreamRef, 26, false},
-    {Op::AEGP_GetStreamIsModified, 26, false},
+    {Op::AEGP_GetStreamIsModified, 26, true},
     {Op::AEGP_GetNewStreamRefForLayer, 27, false},
     {Op::AEGP_GetStreamDepth, 27, false},
     {Op::AEGP_GetStreamGroupingType, 27, false},
@@ -724,7 +724,7 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_AddStream, 27, false},
     {Op::AEGP_GetMatchName, 27, false},
     {Op::AEGP_GetNewParentStreamRef, 27, false},
-    {Op::AEGP_GetStreamIsModified, 27, false},
+    {Op::AEGP_GetStreamIsModified, 27, true},
     {Op::AEGP_GetStreamIndexInParent, 27, false},
     {Op::AEGP_GetNewStreamRefForLayer, 28, false},
     {Op::AEGP_GetNewStreamRefForMask, 28, false},
@@ -743,7 +743,7 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_AddStream, 28, false},
     {Op::AEGP_GetMatchName, 28, false},
     {Op::AEGP_GetNewParentStreamRef, 28, false},
-    {Op::AEGP_GetStreamIsModified, 28, false},
+    {Op::AEGP_GetStreamIsModified, 28, true},
     {Op::AEGP_GetStreamIndexInParent, 28, false},
     {Op::AEGP_IsSeparationLeader, 28, false},
     {Op::AEGP_AreDimensionsSeparated, 28, false},
@@ -833,10 +833,10 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_RegisterImportFlavorImportCallbacks, 34, true},
     {Op::AEGP_SetImportedItem, 34, true},
     {Op::AEGP_FileSequenceImportOptionsFromFIMImportOptions, 34, false},
-    {Op::AEGP_GetMainFootageFromItem, 35, false},
+    {Op::AEGP_GetMainFootageFromItem, 35, true},
     {Op::AEGP_GetProxyFootageFromItem, 35, false},
-    {Op::AEGP_GetFootageNumFiles, 35, false},
-    {Op::AEGP_GetFootagePath, 35, false},
+    {Op::AEGP_GetFootageNumFiles, 35, true},
+    {Op::AEGP_GetFootagePath, 35, true},
     {Op::AEGP_GetFootageSignature, 35, false},
     {Op::AEGP_NewFootage, 35, true},
     {Op::AEGP_AddFootageToProject, 35, true},
@@ -845,7 +845,7 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_DisposeFootage, 35, false},
     {Op::AEGP_GetFootageInterpretation, 35, true},
     {Op::AEGP_SetFootageInterpretation, 35, true},
-    {Op::AEGP_GetFootageLayerKey, 35, false},
+    {Op::AEGP_GetFootageLayerKey, 35, true},
     {Op::AEGP_NewPlaceholderFootage, 35, true},
     {Op::AEGP_NewPlaceholderFootageWithPath, 35, false},
     {Op::AEGP_NewSolidFootage, 35, false},
@@ -853,7 +853,7 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_SetSolidFootageColor, 35, false},
     {Op::AEGP_SetSolidFootageDimensions, 35, false},
     {Op::AEGP_GetFootageSoundDataFormat, 35, false},
-    {Op::AEGP_GetFootageSequenceImportOptions, 35, false},
+    {Op::AEGP_GetFootageSequenceImportOptions, 35, true},
     {Op::AEGP_GetInSpecOptionsHandle, 36, true},
     {Op::AEGP_SetInSpecOptionsHandle, 36, true},
     {Op::AEGP_GetInSpecFilePath, 36, true},
@@ -993,17 +993,17 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_GetActiveItem, 40, false},
     {Op::AEGP_IsItemSelected, 40, false},
     {Op::AEGP_SelectItem, 40, false},
-    {Op::AEGP_GetItemType, 40, false},
-    {Op::AEGP_GetTypeName, 40, false},
-    {Op::AEGP_GetItemName, 40, false},
-    {Op::AEGP_GetItemID, 40, false},
-    {Op::AEGP_GetItemFlags, 40, false},
+    {Op::AEGP_GetItemType, 40, true},
+    {Op::AEGP_GetTypeName, 40, true},
+    {Op::AEGP_GetItemName, 40, true},
+    {Op::AEGP_GetItemID, 40, true},
+    {Op::AEGP_GetItemFlags, 40, true},
     {Op::AEGP_SetItemUseProxy, 40, false},
-    {Op::AEGP_GetItemParentFolder, 40, false},
-    {Op::AEGP_GetItemDuration, 40, false},
+    {Op::AEGP_GetItemParentFolder, 40, true},
+    {Op::AEGP_GetItemDuration, 40, true},
     {Op::AEGP_GetItemCurrentTime, 40, false},
-    {Op::AEGP_GetItemDimensions, 40, false},
-    {Op::AEGP_GetItemPixelAspectRatio, 40, false},
+    {Op::AEGP_GetItemDimensions, 40, true},
+    {Op::AEGP_GetItemPixelAspectRatio, 40, true},
     {Op::AEGP_DeleteItem, 40, false},
     {Op::AEGP_GetItemSolidColor, 40, false},
     {Op::AEGP_CreateNewFolder, 40, false},
@@ -1013,17 +1013,17 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_GetActiveItem, 41, false},
     {Op::AEGP_IsItemSelected, 41, false},
     {Op::AEGP_SelectItem, 41, false},
-    {Op::AEGP_GetItemType, 41, false},
-    {Op::AEGP_GetTypeName, 41, false},
-    {Op::AEGP_GetItemName, 41, false},
-    {Op::AEGP_GetItemID, 41, false},
-    {Op::AEGP_GetItemFlags, 41, false},
+    {Op::AEGP_GetItemType, 41, true},
+    {Op::AEGP_GetTypeName, 41, true},
+    {Op::AEGP_GetItemName, 41, true},
+    {Op::AEGP_GetItemID, 41, true},
+    {Op::AEGP_GetItemFlags, 41, true},
     {Op::AEGP_SetItemUseProxy, 41, false},
-    {Op::AEGP_GetItemParentFolder, 41, false},
-    {Op::AEGP_GetItemDuration, 41, false},
+    {Op::AEGP_GetItemParentFolder, 41, true},
+    {Op::AEGP_GetItemDuration, 41, true},
     {Op::AEGP_GetItemCurrentTime, 41, false},
-    {Op::AEGP_GetItemDimensions, 41, false},
-    {Op::AEGP_GetItemPixelAspectRatio, 41, false},
+    {Op::AEGP_GetItemDimensions, 41, true},
+    {Op::AEGP_GetItemPixelAspectRatio, 41, true},
     {Op::AEGP_DeleteItem, 41, false},
     {Op::AEGP_GetItemSolidColor, 41, false},
     {Op::AEGP_SetSolidColor, 41, false},
@@ -1035,17 +1035,17 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_GetActiveItem, 42, false},
     {Op::AEGP_IsItemSelected, 42, false},
     {Op::AEGP_SelectItem, 42, false},
-    {Op::AEGP_GetItemType, 42, false},
-    {Op::AEGP_GetTypeName, 42, false},
-    {Op::AEGP_GetItemName, 42, false},
-    {Op::AEGP_GetItemID, 42, false},
-    {Op::AEGP_GetItemFlags, 42, false},
+    {Op::AEGP_GetItemType, 42, true},
+    {Op::AEGP_GetTypeName, 42, true},
+    {Op::AEGP_GetItemName, 42, true},
+    {Op::AEGP_GetItemID, 42, true},
+    {Op::AEGP_GetItemFlags, 42, true},
     {Op::AEGP_SetItemUseProxy, 42, false},
-    {Op::AEGP_GetItemParentFolder, 42, false},
-    {Op::AEGP_GetItemDuration, 42, false},
+    {Op::AEGP_GetItemParentFolder, 42, true},
+    {Op::AEGP_GetItemDuration, 42, true},
     {Op::AEGP_GetItemCurrentTime, 42, false},
-    {Op::AEGP_GetItemDimensions, 42, false},
-    {Op::AEGP_GetItemPixelAspectRatio, 42, false},
+    {Op::AEGP_GetItemDimensions, 42, true},
+    {Op::AEGP_GetItemPixelAspectRatio, 42, true},
     {Op::AEGP_DeleteItem, 42, false},
     {Op::AEGP_GetItemSolidColor, 42, false},
     {Op::AEGP_SetSolidColor, 42, false},
@@ -1056,17 +1056,17 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_GetActiveItem, 43, false},
     {Op::AEGP_IsItemSelected, 43, false},
     {Op::AEGP_SelectItem, 43, false},
-    {Op::AEGP_GetItemType, 43, false},
-    {Op::AEGP_GetTypeName, 43, false},
-    {Op::AEGP_GetItemName, 43, false},
-    {Op::AEGP_GetItemID, 43, false},
-    {Op::AEGP_GetItemFlags, 43, false},
+    {Op::AEGP_GetItemType, 43, true},
+    {Op::AEGP_GetTypeName, 43, true},
+    {Op::AEGP_GetItemName, 43, true},
+    {Op::AEGP_GetItemID, 43, true},
+    {Op::AEGP_GetItemFlags, 43, true},
     {Op::AEGP_SetItemUseProxy, 43, false},
-    {Op::AEGP_GetItemParentFolder, 43, false},
-    {Op::AEGP_GetItemDuration, 43, false},
+    {Op::AEGP_GetItemParentFolder, 43, true},
+    {Op::AEGP_GetItemDuration, 43, true},
     {Op::AEGP_GetItemCurrentTime, 43, false},
-    {Op::AEGP_GetItemDimensions, 43, false},
-    {Op::AEGP_GetItemPixelAspectRatio, 43, false},
+    {Op::AEGP_GetItemDimensions, 43, true},
+    {Op::AEGP_GetItemPixelAspectRatio, 43, true},
     {Op::AEGP_DeleteItem, 43, false},
     {Op::AEGP_CreateNewFolder, 43, false},
     {Op::AEGP_SetItemCurrentTime, 43, false},
@@ -1077,42 +1077,42 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_GetActiveItem, 44, false},
     {Op::AEGP_IsItemSelected, 44, false},
     {Op::AEGP_SelectItem, 44, false},
-    {Op::AEGP_GetItemType, 44, false},
-    {Op::AEGP_GetTypeName, 44, false},
-    {Op::AEGP_GetItemName, 44, false},
-    {Op::AEGP_GetItemID, 44, false},
-    {Op::AEGP_GetItemFlags, 44, false},
+    {Op::AEGP_GetItemType, 44, true},
+    {Op::AEGP_GetTypeName, 44, true},
+    {Op::AEGP_GetItemName, 44, true},
+    {Op::AEGP_GetItemID, 44, true},
+    {Op::AEGP_GetItemFlags, 44, true},
     {Op::AEGP_SetItemUseProxy, 44, false},
-    {Op::AEGP_GetItemParentFolder, 44, false},
+    {Op::AEGP_GetItemParentFolder, 44, true},
     {Op::AEGP_SetItemParentFolder, 44, false},
-    {Op::AEGP_GetItemDuration, 44, false},
+    {Op::AEGP_GetItemDuration, 44, true},
     {Op::AEGP_GetItemCurrentTime, 44, false},
-    {Op::AEGP_GetItemDimensions, 44, false},
-    {Op::AEGP_GetItemPixelAspectRatio, 44, false},
+    {Op::AEGP_GetItemDimensions, 44, true},
+    {Op::AEGP_GetItemPixelAspectRatio, 44, true},
     {Op::AEGP_DeleteItem, 44, false},
     {Op::AEGP_CreateNewFolder, 44, false},
     {Op::AEGP_SetItemCurrentTime, 44, false},
     {Op::AEGP_GetItemCommentLength, 44, false},
     {Op::AEGP_GetItemComment, 44, false},
     {Op::AEGP_SetItemComment, 44, false},
-    {Op::AEGP_GetFirstProjItem, 45, false},
-    {Op::AEGP_GetNextProjItem, 45, false},
+    {Op::AEGP_GetFirstProjItem, 45, true},
+    {Op::AEGP_GetNextProjItem, 45, true},
     {Op::AEGP_GetActiveItem, 45, false},
     {Op::AEGP_IsItemSelected, 45, false},
     {Op::AEGP_SelectItem, 45, false},
-    {Op::AEGP_GetItemType, 45, false},
-    {Op::AEGP_GetTypeName, 45, false},
-    {Op::AEGP_GetItemName, 45, false},
+    {Op::AEGP_GetItemType, 45, true},
+    {Op::AEGP_GetTypeName, 45, true},
+    {Op::AEGP_GetItemName, 45, true},
     {Op::AEGP_SetItemName, 45, false},
-    {Op::AEGP_GetItemID, 45, false},
-    {Op::AEGP_GetItemFlags, 45, false},
+    {Op::AEGP_GetItemID, 45, true},
+    {Op::AEGP_GetItemFlags, 45, true},
     {Op::AEGP_SetItemUseProxy, 45, false},
-    {Op::AEGP_GetItemParentFolder, 45, false},
+    {Op::AEGP_GetItemParentFolder, 45, true},
     {Op::AEGP_SetItemParentFolder, 45, false},
-    {Op::AEGP_GetItemDuration, 45, false},
+    {Op::AEGP_GetItemDuration, 45, true},
     {Op::AEGP_GetItemCurrentTime, 45, false},
-    {Op::AEGP_GetItemDimensions, 45, false},
-    {Op::AEGP_GetItemPixelAspectRatio, 45, false},
+    {Op::AEGP_GetItemDimensions, 45, true},
+    {Op::AEGP_GetItemPixelAspectRatio, 45, true},
     {Op::AEGP_DeleteItem, 45, false},
     {Op::AEGP_CreateNewFolder, 45, false},
     {Op::AEGP_SetItemCurrentTime, 45, false},
@@ -1121,24 +1121,24 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_SetItemComment, 45, false},
     {Op::AEGP_GetItemLabel, 45, false},
     {Op::AEGP_SetItemLabel, 45, false},
-    {Op::AEGP_GetFirstProjItem, 46, false},
-    {Op::AEGP_GetNextProjItem, 46, false},
+    {Op::AEGP_GetFirstProjItem, 46, true},
+    {Op::AEGP_GetNextProjItem, 46, true},
     {Op::AEGP_GetActiveItem, 46, false},
     {Op::AEGP_IsItemSelected, 46, false},
     {Op::AEGP_SelectItem, 46, false},
-    {Op::AEGP_GetItemType, 46, false},
-    {Op::AEGP_GetTypeName, 46, false},
-    {Op::AEGP_GetItemName, 46, false},
+    {Op::AEGP_GetItemType, 46, true},
+    {Op::AEGP_GetTypeName, 46, true},
+    {Op::AEGP_GetItemName, 46, true},
     {Op::AEGP_SetItemName, 46, false},
-    {Op::AEGP_GetItemID, 46, false},
-    {Op::AEGP_GetItemFlags, 46, false},
+    {Op::AEGP_GetItemID, 46, true},
+    {Op::AEGP_GetItemFlags, 46, true},
     {Op::AEGP_SetItemUseProxy, 46, false},
-    {Op::AEGP_GetItemParentFolder, 46, false},
+    {Op::AEGP_GetItemParentFolder, 46, true},
     {Op::AEGP_SetItemParentFolder, 46, false},
-    {Op::AEGP_GetItemDuration, 46, false},
+    {Op::AEGP_GetItemDuration, 46, true},
     {Op::AEGP_GetItemCurrentTime, 46, false},
-    {Op::AEGP_GetItemDimensions, 46, false},
-    {Op::AEGP_GetItemPixelAspectRatio, 46, false},
+    {Op::AEGP_GetItemDimensions, 46, true},
+    {Op::AEGP_GetItemPixelAspectRatio, 46, true},
     {Op::AEGP_DeleteItem, 46, false},
     {Op::AEGP_CreateNewFolder, 46, false},
     {Op::AEGP_SetItemCurrentTime, 46, false},
@@ -1148,24 +1148,24 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_GetItemLabel, 46, false},
     {Op::AEGP_SetItemLabel, 46, false},
     {Op::AEGP_GetItemMRUView, 46, false},
-    {Op::AEGP_GetFirstProjItem, 47, false},
-    {Op::AEGP_GetNextProjItem, 47, false},
+    {Op::AEGP_GetFirstProjItem, 47, true},
+    {Op::AEGP_GetNextProjItem, 47, true},
     {Op::AEGP_GetActiveItem, 47, false},
     {Op::AEGP_IsItemSelected, 47, false},
     {Op::AEGP_SelectItem, 47, false},
-    {Op::AEGP_GetItemType, 47, false},
-    {Op::AEGP_GetTypeName, 47, false},
-    {Op::AEGP_GetItemName, 47, false},
+    {Op::AEGP_GetItemType, 47, true},
+    {Op::AEGP_GetTypeName, 47, true},
+    {Op::AEGP_GetItemName, 47, true},
     {Op::AEGP_SetItemName, 47, false},
-    {Op::AEGP_GetItemID, 47, false},
-    {Op::AEGP_GetItemFlags, 47, false},
+    {Op::AEGP_GetItemID, 47, true},
+    {Op::AEGP_GetItemFlags, 47, true},
     {Op::AEGP_SetItemUseProxy, 47, false},
-    {Op::AEGP_GetItemParentFolder, 47, false},
+    {Op::AEGP_GetItemParentFolder, 47, true},
     {Op::AEGP_SetItemParentFolder, 47, false},
-    {Op::AEGP_GetItemDuration, 47, false},
+    {Op::AEGP_GetItemDuration, 47, true},
     {Op::AEGP_GetItemCurrentTime, 47, false},
-    {Op::AEGP_GetItemDimensions, 47, false},
-    {Op::AEGP_GetItemPixelAspectRatio, 47, false},
+    {Op::AEGP_GetItemDimensions, 47, true},
+    {Op::AEGP_GetItemPixelAspectRatio, 47, true},
     {Op::AEGP_DeleteItem, 47, false},
     {Op::AEGP_CreateNewFolder, 47, true},
     {Op::AEGP_SetItemCurrentTime, 47, false},
@@ -1175,24 +1175,24 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_GetItemLabel, 47, false},
     {Op::AEGP_SetItemLabel, 47, false},
     {Op::AEGP_GetItemMRUView, 47, false},
-    {Op::AEGP_GetFirstProjItem, 48, false},
-    {Op::AEGP_GetNextProjItem, 48, false},
+    {Op::AEGP_GetFirstProjItem, 48, true},
+    {Op::AEGP_GetNextProjItem, 48, true},
     {Op::AEGP_GetActiveItem, 48, false},
     {Op::AEGP_IsItemSelected, 48, false},
     {Op::AEGP_SelectItem, 48, false},
-    {Op::AEGP_GetItemType, 48, false},
-    {Op::AEGP_GetTypeName, 48, false},
-    {Op::AEGP_GetItemName, 48, false},
+    {Op::AEGP_GetItemType, 48, true},
+    {Op::AEGP_GetTypeName, 48, true},
+    {Op::AEGP_GetItemName, 48, true},
     {Op::AEGP_SetItemName, 48, false},
-    {Op::AEGP_GetItemID, 48, false},
-    {Op::AEGP_GetItemFlags, 48, false},
+    {Op::AEGP_GetItemID, 48, true},
+    {Op::AEGP_GetItemFlags, 48, true},
     {Op::AEGP_SetItemUseProxy, 48, false},
-    {Op::AEGP_GetItemParentFolder, 48, false},
+    {Op::AEGP_GetItemParentFolder, 48, true},
     {Op::AEGP_SetItemParentFolder, 48, false},
-    {Op::AEGP_GetItemDuration, 48, false},
+    {Op::AEGP_GetItemDuration, 48, true},
     {Op::AEGP_GetItemCurrentTime, 48, false},
-    {Op::AEGP_GetItemDimensions, 48, false},
-    {Op::AEGP_GetItemPixelAspectRatio, 48, false},
+    {Op::AEGP_GetItemDimensions, 48, true},
+    {Op::AEGP_GetItemPixelAspectRatio, 48, true},
     {Op::AEGP_DeleteItem, 48, false},
     {Op::AEGP_CreateNewFolder, 48, true},
     {Op::AEGP_SetItemCurrentTime, 48, false},
@@ -1204,8 +1204,8 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_GetItemViewPlaybackTime, 49, false},
     {Op::AEGP_GetNumThreads, 50, false},
     {Op::AEGP_IterateGeneric, 50, false},
-    {Op::AEGP_GetStreamNumKFs, 51, false},
-    {Op::AEGP_GetKeyframeTime, 51, false},
+    {Op::AEGP_GetStreamNumKFs, 51, true},
+    {Op::AEGP_GetKeyframeTime, 51, true},
     {Op::AEGP_InsertKeyframe, 51, true},
     {Op::AEGP_DeleteKeyframe, 51, false},
     {Op::AEGP_GetNewKeyframeValue, 51, true},
@@ -1220,8 +1220,8 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_SetKeyframeFlag, 51, false},
     {Op::AEGP_GetKeyframeInterpolation, 51, false},
     {Op::AEGP_SetKeyframeInterpolation, 51, false},
-    {Op::AEGP_GetStreamNumKFs, 52, false},
-    {Op::AEGP_GetKeyframeTime, 52, false},
+    {Op::AEGP_GetStreamNumKFs, 52, true},
+    {Op::AEGP_GetKeyframeTime, 52, true},
     {Op::AEGP_InsertKeyframe, 52, true},
     {Op::AEGP_DeleteKeyframe, 52, false},
     {Op::AEGP_GetNewKeyframeValue, 52, true},
@@ -1240,8 +1240,8 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_AddKeyframes, 52, true},
     {Op::AEGP_SetAddKeyframe, 52, true},
     {Op::AEGP_EndAddKeyframes, 52, true},
-    {Op::AEGP_GetStreamNumKFs, 53, false},
-    {Op::AEGP_GetKeyframeTime, 53, false},
+    {Op::AEGP_GetStreamNumKFs, 53, true},
+    {Op::AEGP_GetKeyframeTime, 53, true},
     {Op::AEGP_InsertKeyframe, 53, true},
     {Op::AEGP_DeleteKeyframe, 53, false},
     {Op::AEGP_GetNewKeyframeValue, 53, true},
@@ -1260,11 +1260,11 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_AddKeyframes, 53, true},
     {Op::AEGP_SetAddKeyframe, 53, true},
     {Op::AEGP_EndAddKeyframes, 53, true},
-    {Op::AEGP_GetStreamNumKFs, 54, false},
-    {Op::AEGP_GetKeyframeTime, 54, false},
+    {Op::AEGP_GetStreamNumKFs, 54, true},
+    {Op::AEGP_GetKeyframeTime, 54, true},
     {Op::AEGP_InsertKeyframe, 54, true},
     {Op::AEGP_DeleteKeyframe, 54, false},
-    {Op::AEGP_GetNewKeyframeValue, 54, false},
+    {Op::AEGP_GetNewKeyframeValue, 54, true},
     {Op::AEGP_SetKeyframeValue, 54, false},
     {Op::AEGP_GetStreamValueDimensionality, 54, false},
     {Op::AEGP_GetStreamTemporalDimensionality, 54, false},
@@ -1412,24 +1412,24 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_GetDownsampleFactor, 62, false},
     {Op::AEGP_SetMatteMode, 62, false},
     {Op::AEGP_GetMatteMode, 62, false},
-    {Op::AEGP_GetCompNumLayers, 63, false},
-    {Op::AEGP_GetCompLayerByIndex, 63, false},
+    {Op::AEGP_GetCompNumLayers, 63, true},
+    {Op::AEGP_GetCompLayerByIndex, 63, true},
     {Op::AEGP_GetActiveLayer, 63, false},
-    {Op::AEGP_GetLayerIndex, 63, false},
-    {Op::AEGP_GetLayerSourceItem, 63, false},
-    {Op::AEGP_GetLayerParentComp, 63, false},
-    {Op::AEGP_GetLayerName, 63, false},
+    {Op::AEGP_GetLayerIndex, 63, true},
+    {Op::AEGP_GetLayerSourceItem, 63, true},
+    {Op::AEGP_GetLayerParentComp, 63, true},
+    {Op::AEGP_GetLayerName, 63, true},
     {Op::AEGP_GetLayerQuality, 63, false},
     {Op::AEGP_SetLayerQuality, 63, false},
-    {Op::AEGP_GetLayerFlags, 63, false},
+    {Op::AEGP_GetLayerFlags, 63, true},
     {Op::AEGP_SetLayerFlag, 63, true},
     {Op::AEGP_IsLayerVideoReallyOn, 63, false},
     {Op::AEGP_IsLayerAudioReallyOn, 63, false},
     {Op::AEGP_GetLayerCurrentTime, 63, false},
-    {Op::AEGP_GetLayerInPoint, 63, false},
-    {Op::AEGP_GetLayerDuration, 63, false},
+    {Op::AEGP_GetLayerInPoint, 63, true},
+    {Op::AEGP_GetLayerDuration, 63, true},
     {Op::AEGP_SetLayerInPointAndDuration, 63, true},
-    {Op::AEGP_GetLayerOffset, 63, false},
+    {Op::AEGP_GetLayerOffset, 63, true},
     {Op::AEGP_SetLayerOffset, 63, true},
     {Op::AEGP_GetLayerStretch, 63, false},
     {Op::AEGP_SetLayerStretch, 63, false},
@@ -1439,36 +1439,36 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_AddLayer, 63, true},
     {Op::AEGP_ReorderLayer, 63, false},
     {Op::AEGP_GetLayerMaskedBounds, 63, false},
-    {Op::AEGP_GetLayerObjectType, 63, false},
-    {Op::AEGP_IsLayer3D, 63, false},
-    {Op::AEGP_IsLayer2D, 63, false},
+    {Op::AEGP_GetLayerObjectType, 63, true},
+    {Op::AEGP_IsLayer3D, 63, true},
+    {Op::AEGP_IsLayer2D, 63, true},
     {Op::AEGP_IsVideoActive, 63, false},
     {Op::AEGP_IsLayerUsedAsTrackMatte, 63, false},
     {Op::AEGP_DoesLayerHaveTrackMatte, 63, false},
     {Op::AEGP_ConvertCompToLayerTime, 63, false},
     {Op::AEGP_GetLayerDancingRandValue, 63, false},
-    {Op::AEGP_GetLayerID, 63, false},
+    {Op::AEGP_GetLayerID, 63, true},
     {Op::AEGP_GetLayerToWorldXform, 63, false},
     {Op::AEGP_GetLayerToWorldXformFromView, 63, false},
     {Op::AEGP_SetLayerName, 63, false},
-    {Op::AEGP_GetCompNumLayers, 64, false},
-    {Op::AEGP_GetCompLayerByIndex, 64, false},
+    {Op::AEGP_GetCompNumLayers, 64, true},
+    {Op::AEGP_GetCompLayerByIndex, 64, true},
     {Op::AEGP_GetActiveLayer, 64, false},
-    {Op::AEGP_GetLayerIndex, 64, false},
-    {Op::AEGP_GetLayerSourceItem, 64, false},
-    {Op::AEGP_GetLayerParentComp, 64, false},
-    {Op::AEGP_GetLayerName, 64, false},
+    {Op::AEGP_GetLayerIndex, 64, true},
+    {Op::AEGP_GetLayerSourceItem, 64, true},
+    {Op::AEGP_GetLayerParentComp, 64, true},
+    {Op::AEGP_GetLayerName, 64, true},
     {Op::AEGP_GetLayerQuality, 64, false},
     {Op::AEGP_SetLayerQuality, 64, false},
-    {Op::AEGP_GetLayerFlags, 64, false},
+    {Op::AEGP_GetLayerFlags, 64, true},
     {Op::AEGP_SetLayerFlag, 64, true},
     {Op::AEGP_IsLayerVideoReallyOn, 64, false},
     {Op::AEGP_IsLayerAudioReallyOn, 64, false},
     {Op::AEGP_GetLayerCurrentTime, 64, false},
-    {Op::AEGP_GetLayerInPoint, 64, false},
-    {Op::AEGP_GetLayerDuration, 64, false},
+    {Op::AEGP_GetLayerInPoint, 64, true},
+    {Op::AEGP_GetLayerDuration, 64, true},
     {Op::AEGP_SetLayerInPointAndDuration, 64, true},
-    {Op::AEGP_GetLayerOffset, 64, false},
+    {Op::AEGP_GetLayerOffset, 64, true},
     {Op::AEGP_SetLayerOffset, 64, true},
     {Op::AEGP_GetLayerStretch, 64, false},
     {Op::AEGP_SetLayerStretch, 64, false},
@@ -1478,39 +1478,39 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_AddLayer, 64, true},
     {Op::AEGP_ReorderLayer, 64, false},
     {Op::AEGP_GetLayerMaskedBounds, 64, false},
-    {Op::AEGP_GetLayerObjectType, 64, false},
-    {Op::AEGP_IsLayer3D, 64, false},
-    {Op::AEGP_IsLayer2D, 64, false},
+    {Op::AEGP_GetLayerObjectType, 64, true},
+    {Op::AEGP_IsLayer3D, 64, true},
+    {Op::AEGP_IsLayer2D, 64, true},
     {Op::AEGP_IsVideoActive, 64, false},
     {Op::AEGP_IsLayerUsedAsTrackMatte, 64, false},
     {Op::AEGP_DoesLayerHaveTrackMatte, 64, false},
     {Op::AEGP_ConvertCompToLayerTime, 64, false},
     {Op::AEGP_ConvertLayerToCompTime, 64, false},
     {Op::AEGP_GetLayerDancingRandValue, 64, false},
-    {Op::AEGP_GetLayerID, 64, false},
+    {Op::AEGP_GetLayerID, 64, true},
     {Op::AEGP_GetLayerToWorldXform, 64, false},
     {Op::AEGP_GetLayerToWorldXformFromView, 64, false},
     {Op::AEGP_SetLayerName, 64, false},
-    {Op::AEGP_GetLayerParent, 64, false},
+    {Op::AEGP_GetLayerParent, 64, true},
     {Op::AEGP_SetLayerParent, 64, false},
-    {Op::AEGP_GetCompNumLayers, 65, false},
-    {Op::AEGP_GetCompLayerByIndex, 65, false},
+    {Op::AEGP_GetCompNumLayers, 65, true},
+    {Op::AEGP_GetCompLayerByIndex, 65, true},
     {Op::AEGP_GetActiveLayer, 65, false},
-    {Op::AEGP_GetLayerIndex, 65, false},
-    {Op::AEGP_GetLayerSourceItem, 65, false},
-    {Op::AEGP_GetLayerParentComp, 65, false},
-    {Op::AEGP_GetLayerName, 65, false},
+    {Op::AEGP_GetLayerIndex, 65, true},
+    {Op::AEGP_GetLayerSourceItem, 65, true},
+    {Op::AEGP_GetLayerParentComp, 65, true},
+    {Op::AEGP_GetLayerName, 65, true},
     {Op::AEGP_GetLayerQuality, 65, false},
     {Op::AEGP_SetLayerQuality, 65, false},
-    {Op::AEGP_GetLayerFlags, 65, false},
+    {Op::AEGP_GetLayerFlags, 65, true},
     {Op::AEGP_SetLayerFlag, 65, true},
     {Op::AEGP_IsLayerVideoReallyOn, 65, false},
     {Op::AEGP_IsLayerAudioReallyOn, 65, false},
     {Op::AEGP_GetLayerCurrentTime, 65, false},
-    {Op::AEGP_GetLayerInPoint, 65, false},
-    {Op::AEGP_GetLayerDuration, 65, false},
+    {Op::AEGP_GetLayerInPoint, 65, true},
+    {Op::AEGP_GetLayerDuration, 65, true},
     {Op::AEGP_SetLayerInPointAndDuration, 65, true},
-    {Op::AEGP_GetLayerOffset, 65, false},
+    {Op::AEGP_GetLayerOffset, 65, true},
     {Op::AEGP_SetLayerOffset, 65, true},
     {Op::AEGP_GetLayerStretch, 65, false},
     {Op::AEGP_SetLayerStretch, 65, false},
@@ -1520,41 +1520,41 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_AddLayer, 65, true},
     {Op::AEGP_ReorderLayer, 65, false},
     {Op::AEGP_GetLayerMaskedBounds, 65, false},
-    {Op::AEGP_GetLayerObjectType, 65, false},
-    {Op::AEGP_IsLayer3D, 65, false},
-    {Op::AEGP_IsLayer2D, 65, false},
+    {Op::AEGP_GetLayerObjectType, 65, true},
+    {Op::AEGP_IsLayer3D, 65, true},
+    {Op::AEGP_IsLayer2D, 65, true},
     {Op::AEGP_IsVideoActive, 65, false},
     {Op::AEGP_IsLayerUsedAsTrackMatte, 65, false},
     {Op::AEGP_DoesLayerHaveTrackMatte, 65, false},
     {Op::AEGP_ConvertCompToLayerTime, 65, false},
     {Op::AEGP_ConvertLayerToCompTime, 65, false},
     {Op::AEGP_GetLayerDancingRandValue, 65, false},
-    {Op::AEGP_GetLayerID, 65, false},
+    {Op::AEGP_GetLayerID, 65, true},
     {Op::AEGP_GetLayerToWorldXform, 65, false},
     {Op::AEGP_GetLayerToWorldXformFromView, 65, false},
     {Op::AEGP_SetLayerName, 65, false},
-    {Op::AEGP_GetLayerParent, 65, false},
+    {Op::AEGP_GetLayerParent, 65, true},
     {Op::AEGP_SetLayerParent, 65, false},
     {Op::AEGP_DeleteLayer, 65, false},
-    {Op::AEGP_GetCompNumLayers, 66, false},
-    {Op::AEGP_GetCompLayerByIndex, 66, false},
+    {Op::AEGP_GetCompNumLayers, 66, true},
+    {Op::AEGP_GetCompLayerByIndex, 66, true},
     {Op::AEGP_GetActiveLayer, 66, false},
-    {Op::AEGP_GetLayerIndex, 66, false},
-    {Op::AEGP_GetLayerSourceItem, 66, false},
-    {Op::AEGP_GetLayerSourceItemID, 66, false},
-    {Op::AEGP_GetLayerParentComp, 66, false},
-    {Op::AEGP_GetLayerName, 66, false},
+    {Op::AEGP_GetLayerIndex, 66, true},
+    {Op::AEGP_GetLayerSourceItem, 66, true},
+    {Op::AEGP_GetLayerSourceItemID, 66, true},
+    {Op::AEGP_GetLayerParentComp, 66, true},
+    {Op::AEGP_GetLayerName, 66, true},
     {Op::AEGP_GetLayerQuality, 66, false},
     {Op::AEGP_SetLayerQuality, 66, false},
-    {Op::AEGP_GetLayerFlags, 66, false},
+    {Op::AEGP_GetLayerFlags, 66, true},
     {Op::AEGP_SetLayerFlag, 66, true},
     {Op::AEGP_IsLayerVideoReallyOn, 66, false},
     {Op::AEGP_IsLayerAudioReallyOn, 66, false},
     {Op::AEGP_GetLayerCurrentTime, 66, false},
-    {Op::AEGP_GetLayerInPoint, 66, false},
-    {Op::AEGP_GetLayerDuration, 66, false},
+    {Op::AEGP_GetLayerInPoint, 66, true},
+    {Op::AEGP_GetLayerDuration, 66, true},
     {Op::AEGP_SetLayerInPointAndDuration, 66, true},
-    {Op::AEGP_GetLayerOffset, 66, false},
+    {Op::AEGP_GetLayerOffset, 66, true},
     {Op::AEGP_SetLayerOffset, 66, true},
     {Op::AEGP_GetLayerStretch, 66, false},
     {Op::AEGP_SetLayerStretch, 66, false},
@@ -1564,42 +1564,42 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_AddLayer, 66, true},
     {Op::AEGP_ReorderLayer, 66, false},
     {Op::AEGP_GetLayerMaskedBounds, 66, false},
-    {Op::AEGP_GetLayerObjectType, 66, false},
-    {Op::AEGP_IsLayer3D, 66, false},
-    {Op::AEGP_IsLayer2D, 66, false},
+    {Op::AEGP_GetLayerObjectType, 66, true},
+    {Op::AEGP_IsLayer3D, 66, true},
+    {Op::AEGP_IsLayer2D, 66, true},
     {Op::AEGP_IsVideoActive, 66, false},
     {Op::AEGP_IsLayerUsedAsTrackMatte, 66, false},
     {Op::AEGP_DoesLayerHaveTrackMatte, 66, false},
     {Op::AEGP_ConvertCompToLayerTime, 66, false},
     {Op::AEGP_ConvertLayerToCompTime, 66, false},
     {Op::AEGP_GetLayerDancingRandValue, 66, false},
-    {Op::AEGP_GetLayerID, 66, false},
+    {Op::AEGP_GetLayerID, 66, true},
     {Op::AEGP_GetLayerToWorldXform, 66, false},
     {Op::AEGP_GetLayerToWorldXformFromView, 66, false},
     {Op::AEGP_SetLayerName, 66, false},
-    {Op::AEGP_GetLayerParent, 66, false},
+    {Op::AEGP_GetLayerParent, 66, true},
     {Op::AEGP_SetLayerParent, 66, false},
     {Op::AEGP_DeleteLayer, 66, false},
     {Op::AEGP_DuplicateLayer, 66, false},
-    {Op::AEGP_GetCompNumLayers, 67, false},
-    {Op::AEGP_GetCompLayerByIndex, 67, false},
+    {Op::AEGP_GetCompNumLayers, 67, true},
+    {Op::AEGP_GetCompLayerByIndex, 67, true},
     {Op::AEGP_GetActiveLayer, 67, false},
-    {Op::AEGP_GetLayerIndex, 67, false},
-    {Op::AEGP_GetLayerSourceItem, 67, false},
-    {Op::AEGP_GetLayerSourceItemID, 67, false},
-    {Op::AEGP_GetLayerParentComp, 67, false},
-    {Op::AEGP_GetLayerName, 67, false},
+    {Op::AEGP_GetLayerIndex, 67, true},
+    {Op::AEGP_GetLayerSourceItem, 67, true},
+    {Op::AEGP_GetLayerSourceItemID, 67, true},
+    {Op::AEGP_GetLayerParentComp, 67, true},
+    {Op::AEGP_GetLayerName, 67, true},
     {Op::AEGP_GetLayerQuality, 67, false},
     {Op::AEGP_SetLayerQuality, 67, false},
-    {Op::AEGP_GetLayerFlags, 67, false},
+    {Op::AEGP_GetLayerFlags, 67, true},
     {Op::AEGP_SetLayerFlag, 67, true},
     {Op::AEGP_IsLayerVideoReallyOn, 67, false},
     {Op::AEGP_IsLayerAudioReallyOn, 67, false},
     {Op::AEGP_GetLayerCurrentTime, 67, false},
-    {Op::AEGP_GetLayerInPoint, 67, false},
-    {Op::AEGP_GetLayerDuration, 67, false},
+    {Op::AEGP_GetLayerInPoint, 67, true},
+    {Op::AEGP_GetLayerDuration, 67, true},
     {Op::AEGP_SetLayerInPointAndDuration, 67, true},
-    {Op::AEGP_GetLayerOffset, 67, false},
+    {Op::AEGP_GetLayerOffset, 67, true},
     {Op::AEGP_SetLayerOffset, 67, true},
     {Op::AEGP_GetLayerStretch, 67, false},
     {Op::AEGP_SetLayerStretch, 67, false},
@@ -1609,43 +1609,43 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_AddLayer, 67, true},
     {Op::AEGP_ReorderLayer, 67, false},
     {Op::AEGP_GetLayerMaskedBounds, 67, false},
-    {Op::AEGP_GetLayerObjectType, 67, false},
-    {Op::AEGP_IsLayer3D, 67, false},
-    {Op::AEGP_IsLayer2D, 67, false},
+    {Op::AEGP_GetLayerObjectType, 67, true},
+    {Op::AEGP_IsLayer3D, 67, true},
+    {Op::AEGP_IsLayer2D, 67, true},
     {Op::AEGP_IsVideoActive, 67, false},
     {Op::AEGP_IsLayerUsedAsTrackMatte, 67, false},
     {Op::AEGP_DoesLayerHaveTrackMatte, 67, false},
     {Op::AEGP_ConvertCompToLayerTime, 67, false},
     {Op::AEGP_ConvertLayerToCompTime, 67, false},
     {Op::AEGP_GetLayerDancingRandValue, 67, false},
-    {Op::AEGP_GetLayerID, 67, false},
+    {Op::AEGP_GetLayerID, 67, true},
     {Op::AEGP_GetLayerToWorldXform, 67, false},
     {Op::AEGP_GetLayerToWorldXformFromView, 67, false},
     {Op::AEGP_SetLayerName, 67, false},
-    {Op::AEGP_GetLayerParent, 67, false},
+    {Op::AEGP_GetLayerParent, 67, true},
     {Op::AEGP_SetLayerParent, 67, false},
     {Op::AEGP_DeleteLayer, 67, false},
     {Op::AEGP_DuplicateLayer, 67, false},
-    {Op::AEGP_GetLayerFromLayerID, 67, false},
-    {Op::AEGP_GetCompNumLayers, 68, false},
-    {Op::AEGP_GetCompLayerByIndex, 68, false},
+    {Op::AEGP_GetLayerFromLayerID, 67, true},
+    {Op::AEGP_GetCompNumLayers, 68, true},
+    {Op::AEGP_GetCompLayerByIndex, 68, true},
     {Op::AEGP_GetActiveLayer, 68, false},
-    {Op::AEGP_GetLayerIndex, 68, false},
-    {Op::AEGP_GetLayerSourceItem, 68, false},
-    {Op::AEGP_GetLayerSourceItemID, 68, false},
-    {Op::AEGP_GetLayerParentComp, 68, false},
-    {Op::AEGP_GetLayerName, 68, false},
+    {Op::AEGP_GetLayerIndex, 68, true},
+    {Op::AEGP_GetLayerSourceItem, 68, true},
+    {Op::AEGP_GetLayerSourceItemID, 68, true},
+    {Op::AEGP_GetLayerParentComp, 68, true},
+    {Op::AEGP_GetLayerName, 68, true},
     {Op::AEGP_GetLayerQuality, 68, false},
     {Op::AEGP_SetLayerQuality, 68, false},
-    {Op::AEGP_GetLayerFlags, 68, false},
+    {Op::AEGP_GetLayerFlags, 68, true},
     {Op::AEGP_SetLayerFlag, 68, true},
     {Op::AEGP_IsLayerVideoReallyOn, 68, false},
     {Op::AEGP_IsLayerAudioReallyOn, 68, false},
     {Op::AEGP_GetLayerCurrentTime, 68, false},
-    {Op::AEGP_GetLayerInPoint, 68, false},
-    {Op::AEGP_GetLayerDuration, 68, false},
+    {Op::AEGP_GetLayerInPoint, 68, true},
+    {Op::AEGP_GetLayerDuration, 68, true},
     {Op::AEGP_SetLayerInPointAndDuration, 68, true},
-    {Op::AEGP_GetLayerOffset, 68, false},
+    {Op::AEGP_GetLayerOffset, 68, true},
     {Op::AEGP_SetLayerOffset, 68, true},
     {Op::AEGP_GetLayerStretch, 68, false},
     {Op::AEGP_SetLayerStretch, 68, false},
@@ -1655,43 +1655,43 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_AddLayer, 68, true},
     {Op::AEGP_ReorderLayer, 68, false},
     {Op::AEGP_GetLayerMaskedBounds, 68, false},
-    {Op::AEGP_GetLayerObjectType, 68, false},
-    {Op::AEGP_IsLayer3D, 68, false},
-    {Op::AEGP_IsLayer2D, 68, false},
+    {Op::AEGP_GetLayerObjectType, 68, true},
+    {Op::AEGP_IsLayer3D, 68, true},
+    {Op::AEGP_IsLayer2D, 68, true},
     {Op::AEGP_IsVideoActive, 68, false},
     {Op::AEGP_IsLayerUsedAsTrackMatte, 68, false},
     {Op::AEGP_DoesLayerHaveTrackMatte, 68, false},
     {Op::AEGP_ConvertCompToLayerTime, 68, false},
     {Op::AEGP_ConvertLayerToCompTime, 68, false},
     {Op::AEGP_GetLayerDancingRandValue, 68, false},
-    {Op::AEGP_GetLayerID, 68, false},
+    {Op::AEGP_GetLayerID, 68, true},
     {Op::AEGP_GetLayerToWorldXform, 68, false},
     {Op::AEGP_GetLayerToWorldXformFromView, 68, false},
     {Op::AEGP_SetLayerName, 68, false},
-    {Op::AEGP_GetLayerParent, 68, false},
+    {Op::AEGP_GetLayerParent, 68, true},
     {Op::AEGP_SetLayerParent, 68, false},
     {Op::AEGP_DeleteLayer, 68, false},
     {Op::AEGP_DuplicateLayer, 68, false},
-    {Op::AEGP_GetLayerFromLayerID, 68, false},
-    {Op::AEGP_GetCompNumLayers, 69, false},
-    {Op::AEGP_GetCompLayerByIndex, 69, false},
+    {Op::AEGP_GetLayerFromLayerID, 68, true},
+    {Op::AEGP_GetCompNumLayers, 69, true},
+    {Op::AEGP_GetCompLayerByIndex, 69, true},
     {Op::AEGP_GetActiveLayer, 69, false},
-    {Op::AEGP_GetLayerIndex, 69, false},
-    {Op::AEGP_GetLayerSourceItem, 69, false},
-    {Op::AEGP_GetLayerSourceItemID, 69, false},
-    {Op::AEGP_GetLayerParentComp, 69, false},
-    {Op::AEGP_GetLayerName, 69, false},
+    {Op::AEGP_GetLayerIndex, 69, true},
+    {Op::AEGP_GetLayerSourceItem, 69, true},
+    {Op::AEGP_GetLayerSourceItemID, 69, true},
+    {Op::AEGP_GetLayerParentComp, 69, true},
+    {Op::AEGP_GetLayerName, 69, true},
     {Op::AEGP_GetLayerQuality, 69, false},
     {Op::AEGP_SetLayerQuality, 69, false},
-    {Op::AEGP_GetLayerFlags, 69, false},
+    {Op::AEGP_GetLayerFlags, 69, true},
     {Op::AEGP_SetLayerFlag, 69, true},
     {Op::AEGP_IsLayerVideoReallyOn, 69, false},
     {Op::AEGP_IsLayerAudioReallyOn, 69, false},
     {Op::AEGP_GetLayerCurrentTime, 69, false},
-    {Op::AEGP_GetLayerInPoint, 69, false},
-    {Op::AEGP_GetLayerDuration, 69, false},
+    {Op::AEGP_GetLayerInPoint, 69, true},
+    {Op::AEGP_GetLayerDuration, 69, true},
     {Op::AEGP_SetLayerInPointAndDuration, 69, true},
-    {Op::AEGP_GetLayerOffset, 69, false},
+    {Op::AEGP_GetLayerOffset, 69, true},
     {Op::AEGP_SetLayerOffset, 69, true},
     {Op::AEGP_GetLayerStretch, 69, false},
     {Op::AEGP_SetLayerStretch, 69, false},
@@ -1701,45 +1701,45 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_AddLayer, 69, true},
     {Op::AEGP_ReorderLayer, 69, false},
     {Op::AEGP_GetLayerMaskedBounds, 69, false},
-    {Op::AEGP_GetLayerObjectType, 69, false},
-    {Op::AEGP_IsLayer3D, 69, false},
-    {Op::AEGP_IsLayer2D, 69, false},
+    {Op::AEGP_GetLayerObjectType, 69, true},
+    {Op::AEGP_IsLayer3D, 69, true},
+    {Op::AEGP_IsLayer2D, 69, true},
     {Op::AEGP_IsVideoActive, 69, false},
     {Op::AEGP_IsLayerUsedAsTrackMatte, 69, false},
     {Op::AEGP_DoesLayerHaveTrackMatte, 69, false},
     {Op::AEGP_ConvertCompToLayerTime, 69, false},
     {Op::AEGP_ConvertLayerToCompTime, 69, false},
     {Op::AEGP_GetLayerDancingRandValue, 69, false},
-    {Op::AEGP_GetLayerID, 69, false},
+    {Op::AEGP_GetLayerID, 69, true},
     {Op::AEGP_GetLayerToWorldXform, 69, false},
     {Op::AEGP_GetLayerToWorldXformFromView, 69, false},
     {Op::AEGP_SetLayerName, 69, false},
-    {Op::AEGP_GetLayerParent, 69, false},
+    {Op::AEGP_GetLayerParent, 69, true},
     {Op::AEGP_SetLayerParent, 69, false},
     {Op::AEGP_DeleteLayer, 69, false},
     {Op::AEGP_DuplicateLayer, 69, false},
-    {Op::AEGP_GetLayerFromLayerID, 69, false},
+    {Op::AEGP_GetLayerFromLayerID, 69, true},
     {Op::AEGP_GetLayerLabel, 69, false},
     {Op::AEGP_SetLayerLabel, 69, false},
-    {Op::AEGP_GetCompNumLayers, 70, false},
-    {Op::AEGP_GetCompLayerByIndex, 70, false},
+    {Op::AEGP_GetCompNumLayers, 70, true},
+    {Op::AEGP_GetCompLayerByIndex, 70, true},
     {Op::AEGP_GetActiveLayer, 70, false},
-    {Op::AEGP_GetLayerIndex, 70, false},
-    {Op::AEGP_GetLayerSourceItem, 70, false},
-    {Op::AEGP_GetLayerSourceItemID, 70, false},
-    {Op::AEGP_GetLayerParentComp, 70, false},
-    {Op::AEGP_GetLayerName, 70, false},
+    {Op::AEGP_GetLayerIndex, 70, true},
+    {Op::AEGP_GetLayerSourceItem, 70, true},
+    {Op::AEGP_GetLayerSourceItemID, 70, true},
+    {Op::AEGP_GetLayerParentComp, 70, true},
+    {Op::AEGP_GetLayerName, 70, true},
     {Op::AEGP_GetLayerQuality, 70, false},
     {Op::AEGP_SetLayerQuality, 70, false},
-    {Op::AEGP_GetLayerFlags, 70, false},
+    {Op::AEGP_GetLayerFlags, 70, true},
     {Op::AEGP_SetLayerFlag, 70, true},
     {Op::AEGP_IsLayerVideoReallyOn, 70, false},
     {Op::AEGP_IsLayerAudioReallyOn, 70, false},
     {Op::AEGP_GetLayerCurrentTime, 70, false},
-    {Op::AEGP_GetLayerInPoint, 70, false},
-    {Op::AEGP_GetLayerDuration, 70, false},
+    {Op::AEGP_GetLayerInPoint, 70, true},
+    {Op::AEGP_GetLayerDuration, 70, true},
     {Op::AEGP_SetLayerInPointAndDuration, 70, true},
-    {Op::AEGP_GetLayerOffset, 70, false},
+    {Op::AEGP_GetLayerOffset, 70, true},
     {Op::AEGP_SetLayerOffset, 70, true},
     {Op::AEGP_GetLayerStretch, 70, false},
     {Op::AEGP_SetLayerStretch, 70, false},
@@ -1749,24 +1749,24 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_AddLayer, 70, true},
     {Op::AEGP_ReorderLayer, 70, false},
     {Op::AEGP_GetLayerMaskedBounds, 70, false},
-    {Op::AEGP_GetLayerObjectType, 70, false},
-    {Op::AEGP_IsLayer3D, 70, false},
-    {Op::AEGP_IsLayer2D, 70, false},
+    {Op::AEGP_GetLayerObjectType, 70, true},
+    {Op::AEGP_IsLayer3D, 70, true},
+    {Op::AEGP_IsLayer2D, 70, true},
     {Op::AEGP_IsVideoActive, 70, false},
     {Op::AEGP_IsLayerUsedAsTrackMatte, 70, false},
     {Op::AEGP_DoesLayerHaveTrackMatte, 70, false},
     {Op::AEGP_ConvertCompToLayerTime, 70, false},
     {Op::AEGP_ConvertLayerToCompTime, 70, false},
     {Op::AEGP_GetLayerDancingRandValue, 70, false},
-    {Op::AEGP_GetLayerID, 70, false},
+    {Op::AEGP_GetLayerID, 70, true},
     {Op::AEGP_GetLayerToWorldXform, 70, false},
     {Op::AEGP_GetLayerToWorldXformFromView, 70, false},
     {Op::AEGP_SetLayerName, 70, false},
-    {Op::AEGP_GetLayerParent, 70, false},
+    {Op::AEGP_GetLayerParent, 70, true},
     {Op::AEGP_SetLayerParent, 70, false},
     {Op::AEGP_DeleteLayer, 70, false},
     {Op::AEGP_DuplicateLayer, 70, false},
-    {Op::AEGP_GetLayerFromLayerID, 70, false},
+    {Op::AEGP_GetLayerFromLayerID, 70, true},
     {Op::AEGP_GetLayerLabel, 70, false},
     {Op::AEGP_SetLayerLabel, 70, false},
     {Op::AEGP_GetLayerSamplingQuality, 70, false},
@@ -1918,10 +1918,10 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_SetARGB, 84, false},
     {Op::AEGP_DeleteEntry, 84, false},
     {Op::AEGP_GetPrefsDirectory, 84, false},
-    {Op::AEGP_GetNumProjects, 85, false},
+    {Op::AEGP_GetNumProjects, 85, true},
     {Op::AEGP_GetProjectByIndex, 85, true},
-    {Op::AEGP_GetProjectName, 85, false},
-    {Op::AEGP_GetProjectPath, 85, false},
+    {Op::AEGP_GetProjectName, 85, true},
+    {Op::AEGP_GetProjectPath, 85, true},
     {Op::AEGP_GetProjectRootFolder, 85, true},
     {Op::AEGP_SaveProjectToPath, 85, false},
     {Op::AEGP_GetProjectTimeDisplay, 85, false},
@@ -1930,12 +1930,12 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_SaveProjectAs, 85, false},
     {Op::AEGP_NewProject, 85, false},
     {Op::AEGP_OpenProjectFromPath, 85, false},
-    {Op::AEGP_GetProjectBitDepth, 85, false},
+    {Op::AEGP_GetProjectBitDepth, 85, true},
     {Op::AEGP_SetProjectBitDepth, 85, false},
-    {Op::AEGP_GetNumProjects, 86, false},
+    {Op::AEGP_GetNumProjects, 86, true},
     {Op::AEGP_GetProjectByIndex, 86, true},
-    {Op::AEGP_GetProjectName, 86, false},
-    {Op::AEGP_GetProjectPath, 86, false},
+    {Op::AEGP_GetProjectName, 86, true},
+    {Op::AEGP_GetProjectPath, 86, true},
     {Op::AEGP_GetProjectRootFolder, 86, true},
     {Op::AEGP_SaveProjectToPath, 86, false},
     {Op::AEGP_GetProjectTimeDisplay, 86, false},
@@ -1944,7 +1944,7 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_SaveProjectAs, 86, false},
     {Op::AEGP_NewProject, 86, false},
     {Op::AEGP_OpenProjectFromPath, 86, false},
-    {Op::AEGP_GetProjectBitDepth, 86, false},
+    {Op::AEGP_GetProjectBitDepth, 86, true},
     {Op::AEGP_SetProjectBitDepth, 86, false},
     {Op::AEGP_QueryXformGetSrcType, 87, false},
     {Op::AEGP_QueryXformGetDstType, 87, false},
@@ -1973,8 +1973,8 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_QueryUnprepareForLineDrawing, 88, false},
     {Op::AEGP_QueryGetData, 88, false},
     {Op::AEGP_QuerySetData, 88, false},
-    {Op::AEGP_RegisterCommandHook, 89, false},
-    {Op::AEGP_RegisterUpdateMenuHook, 89, false},
+    {Op::AEGP_RegisterCommandHook, 89, true},
+    {Op::AEGP_RegisterUpdateMenuHook, 89, true},
     {Op::AEGP_RegisterDeathHook, 89, true},
     {Op::AEGP_RegisterVersionHook, 89, false},
     {Op::AEGP_RegisterAboutStringHook, 89, false},
@@ -2198,19 +2198,19 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_GetNumJobItemOutputModuleProperties, 105, false},
     {Op::AEGP_GetJobItemOutputModuleProperty, 105, false},
     {Op::AEGP_GetJobItemFrameThumbnail, 105, false},
-    {Op::AEGP_IsStreamLegal, 106, false},
-    {Op::AEGP_CanVaryOverTime, 106, false},
+    {Op::AEGP_IsStreamLegal, 106, true},
+    {Op::AEGP_CanVaryOverTime, 106, true},
     {Op::AEGP_GetNewLayerStream, 106, true},
     {Op::AEGP_GetEffectNumParamStreams, 106, false},
     {Op::AEGP_GetNewEffectStreamByIndex, 106, false},
     {Op::AEGP_GetNewMaskStream, 106, false},
     {Op::AEGP_DisposeStream, 106, true},
-    {Op::AEGP_GetStreamName, 106, false},
+    {Op::AEGP_GetStreamName, 106, true},
     {Op::AEGP_GetStreamUnitsText, 106, false},
     {Op::AEGP_GetStreamProperties, 106, false},
-    {Op::AEGP_IsStreamTimevarying, 106, false},
-    {Op::AEGP_GetStreamType, 106, false},
-    {Op::AEGP_GetNewStreamValue, 106, false},
+    {Op::AEGP_IsStreamTimevarying, 106, true},
+    {Op::AEGP_GetStreamType, 106, true},
+    {Op::AEGP_GetNewStreamValue, 106, true},
     {Op::AEGP_DisposeStreamValue, 106, true},
     {Op::AEGP_SetStreamValue, 106, true},
     {Op::AEGP_GetLayerStreamValue, 106, false},
@@ -2218,20 +2218,20 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_SetExpressionState, 106, false},
     {Op::AEGP_GetExpression, 106, false},
     {Op::AEGP_SetExpression, 106, false},
-    {Op::AEGP_IsStreamLegal, 107, false},
-    {Op::AEGP_CanVaryOverTime, 107, false},
+    {Op::AEGP_IsStreamLegal, 107, true},
+    {Op::AEGP_CanVaryOverTime, 107, true},
     {Op::AEGP_GetValidInterpolations, 107, false},
     {Op::AEGP_GetNewLayerStream, 107, true},
     {Op::AEGP_GetEffectNumParamStreams, 107, false},
     {Op::AEGP_GetNewEffectStreamByIndex, 107, false},
     {Op::AEGP_GetNewMaskStream, 107, false},
     {Op::AEGP_DisposeStream, 107, true},
-    {Op::AEGP_GetStreamName, 107, false},
+    {Op::AEGP_GetStreamName, 107, true},
     {Op::AEGP_GetStreamUnitsText, 107, false},
     {Op::AEGP_GetStreamProperties, 107, false},
-    {Op::AEGP_IsStreamTimevarying, 107, false},
-    {Op::AEGP_GetStreamType, 107, false},
-    {Op::AEGP_GetNewStreamValue, 107, false},
+    {Op::AEGP_IsStreamTimevarying, 107, true},
+    {Op::AEGP_GetStreamType, 107, true},
+    {Op::AEGP_GetNewStreamValue, 107, true},
     {Op::AEGP_DisposeStreamValue, 107, true},
     {Op::AEGP_SetStreamValue, 107, true},
     {Op::AEGP_GetLayerStreamValue, 107, false},
@@ -2240,21 +2240,21 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_GetExpression, 107, false},
     {Op::AEGP_SetExpression, 107, false},
     {Op::AEGP_DuplicateStreamRef, 107, false},
-    {Op::AEGP_IsStreamLegal, 108, false},
-    {Op::AEGP_CanVaryOverTime, 108, false},
+    {Op::AEGP_IsStreamLegal, 108, true},
+    {Op::AEGP_CanVaryOverTime, 108, true},
     {Op::AEGP_GetValidInterpolations, 108, false},
     {Op::AEGP_GetNewLayerStream, 108, true},
     {Op::AEGP_GetEffectNumParamStreams, 108, false},
     {Op::AEGP_GetNewEffectStreamByIndex, 108, false},
     {Op::AEGP_GetNewMaskStream, 108, false},
     {Op::AEGP_DisposeStream, 108, true},
-    {Op::AEGP_GetStreamName, 108, false},
+    {Op::AEGP_GetStreamName, 108, true},
     {Op::AEGP_GetStreamUnitsText, 108, false},
     {Op::AEGP_GetStreamProperties, 108, false},
-    {Op::AEGP_IsStreamTimevarying, 108, false},
-    {Op::AEGP_GetStreamType, 108, false},
-    {Op::AEGP_GetNewStreamValue, 108, false},
-    {Op::AEGP_DisposeStreamValue, 108, false},
+    {Op::AEGP_IsStreamTimevarying, 108, true},
+    {Op::AEGP_GetStreamType, 108, true},
+    {Op::AEGP_GetNewStreamValue, 108, true},
+    {Op::AEGP_DisposeStreamValue, 108, true},
     {Op::AEGP_SetStreamValue, 108, false},
     {Op::AEGP_GetLayerStreamValue, 108, false},
     {Op::AEGP_GetExpressionState, 108, false},
@@ -2262,21 +2262,21 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_GetExpression, 108, false},
     {Op::AEGP_SetExpression, 108, false},
     {Op::AEGP_DuplicateStreamRef, 108, false},
-    {Op::AEGP_IsStreamLegal, 109, false},
-    {Op::AEGP_CanVaryOverTime, 109, false},
+    {Op::AEGP_IsStreamLegal, 109, true},
+    {Op::AEGP_CanVaryOverTime, 109, true},
     {Op::AEGP_GetValidInterpolations, 109, false},
     {Op::AEGP_GetNewLayerStream, 109, true},
     {Op::AEGP_GetEffectNumParamStreams, 109, false},
     {Op::AEGP_GetNewEffectStreamByIndex, 109, false},
     {Op::AEGP_GetNewMaskStream, 109, false},
     {Op::AEGP_DisposeStream, 109, true},
-    {Op::AEGP_GetStreamName, 109, false},
+    {Op::AEGP_GetStreamName, 109, true},
     {Op::AEGP_GetStreamUnitsText, 109, false},
     {Op::AEGP_GetStreamProperties, 109, false},
-    {Op::AEGP_IsStreamTimevarying, 109, false},
-    {Op::AEGP_GetStreamType, 109, false},
-    {Op::AEGP_GetNewStreamValue, 109, false},
-    {Op::AEGP_DisposeStreamValue, 109, false},
+    {Op::AEGP_IsStreamTimevarying, 109, true},
+    {Op::AEGP_GetStreamType, 109, true},
+    {Op::AEGP_GetNewStreamValue, 109, true},
+    {Op::AEGP_DisposeStreamValue, 109, true},
     {Op::AEGP_SetStreamValue, 109, false},
     {Op::AEGP_GetLayerStreamValue, 109, false},
     {Op::AEGP_GetExpressionState, 109, false},
@@ -2284,21 +2284,21 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_GetExpression, 109, false},
     {Op::AEGP_SetExpression, 109, false},
     {Op::AEGP_DuplicateStreamRef, 109, false},
-    {Op::AEGP_IsStreamLegal, 110, false},
-    {Op::AEGP_CanVaryOverTime, 110, false},
+    {Op::AEGP_IsStreamLegal, 110, true},
+    {Op::AEGP_CanVaryOverTime, 110, true},
     {Op::AEGP_GetValidInterpolations, 110, false},
     {Op::AEGP_GetNewLayerStream, 110, true},
     {Op::AEGP_GetEffectNumParamStreams, 110, false},
     {Op::AEGP_GetNewEffectStreamByIndex, 110, false},
     {Op::AEGP_GetNewMaskStream, 110, false},
     {Op::AEGP_DisposeStream, 110, true},
-    {Op::AEGP_GetStreamName, 110, false},
+    {Op::AEGP_GetStreamName, 110, true},
     {Op::AEGP_GetStreamUnitsText, 110, false},
     {Op::AEGP_GetStreamProperties, 110, false},
-    {Op::AEGP_IsStreamTimevarying, 110, false},
-    {Op::AEGP_GetStreamType, 110, false},
-    {Op::AEGP_GetNewStreamValue, 110, false},
-    {Op::AEGP_DisposeStreamValue, 110, false},
+    {Op::AEGP_IsStreamTimevarying, 110, true},
+    {Op::AEGP_GetStreamType, 110, true},
+    {Op::AEGP_GetNewStreamValue, 110, true},
+    {Op::AEGP_DisposeStreamValue, 110, true},
     {Op::AEGP_SetStreamValue, 110, false},
     {Op::AEGP_GetLayerStreamValue, 110, false},
     {Op::AEGP_GetExpressionState, 110, false},
@@ -2328,22 +2328,22 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_GetInstanceData, 114, false},
     {Op::AEGP_GetTrackData, 114, false},
     {Op::AEGP_ReportInfo, 115, true},
-    {Op::AEGP_GetDriverPluginInitFuncVersion, 115, false},
-    {Op::AEGP_GetDriverImplementationVersion, 115, false},
+    {Op::AEGP_GetDriverPluginInitFuncVersion, 115, true},
+    {Op::AEGP_GetDriverImplementationVersion, 115, true},
     {Op::AEGP_StartQuietErrors, 115, false},
     {Op::AEGP_EndQuietErrors, 115, false},
     {Op::AEGP_StartUndoGroup, 115, true},
     {Op::AEGP_EndUndoGroup, 115, true},
-    {Op::AEGP_RegisterWithAEGP, 115, false},
+    {Op::AEGP_RegisterWithAEGP, 115, true},
     {Op::AEGP_GetMainHWND, 115, false},
     {Op::AEGP_ReportInfo, 116, true},
-    {Op::AEGP_GetDriverPluginInitFuncVersion, 116, false},
-    {Op::AEGP_GetDriverImplementationVersion, 116, false},
+    {Op::AEGP_GetDriverPluginInitFuncVersion, 116, true},
+    {Op::AEGP_GetDriverImplementationVersion, 116, true},
     {Op::AEGP_StartQuietErrors, 116, false},
     {Op::AEGP_EndQuietErrors, 116, false},
     {Op::AEGP_StartUndoGroup, 116, true},
     {Op::AEGP_EndUndoGroup, 116, true},
-    {Op::AEGP_RegisterWithAEGP, 116, false},
+    {Op::AEGP_RegisterWithAEGP, 116, true},
     {Op::AEGP_GetMainHWND, 116, false},
     {Op::AEGP_ShowHideAllFloaters, 116, false},
     {Op::AEGP_PaintPalGetForeColor, 116, false},
@@ -2356,13 +2356,13 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_CharPalSetStrokeColor, 116, false},
     {Op::AEGP_CharPalIsFillColorUIFrontmost, 116, false},
     {Op::AEGP_ReportInfo, 117, true},
-    {Op::AEGP_GetDriverPluginInitFuncVersion, 117, false},
-    {Op::AEGP_GetDriverImplementationVersion, 117, false},
+    {Op::AEGP_GetDriverPluginInitFuncVersion, 117, true},
+    {Op::AEGP_GetDriverImplementationVersion, 117, true},
     {Op::AEGP_StartQuietErrors, 117, false},
     {Op::AEGP_EndQuietErrors, 117, false},
     {Op::AEGP_StartUndoGroup, 117, true},
     {Op::AEGP_EndUndoGroup, 117, true},
-    {Op::AEGP_RegisterWithAEGP, 117, false},
+    {Op::AEGP_RegisterWithAEGP, 117, true},
     {Op::AEGP_GetMainHWND, 117, false},
     {Op::AEGP_ShowHideAllFloaters, 117, false},
     {Op::AEGP_PaintPalGetForeColor, 117, false},
@@ -2381,14 +2381,14 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_WriteToOSConsole, 117, false},
     {Op::AEGP_WriteToDebugLog, 117, true},
     {Op::AEGP_ReportInfo, 118, true},
-    {Op::AEGP_GetDriverPluginInitFuncVersion, 118, false},
-    {Op::AEGP_GetDriverImplementationVersion, 118, false},
+    {Op::AEGP_GetDriverPluginInitFuncVersion, 118, true},
+    {Op::AEGP_GetDriverImplementationVersion, 118, true},
     {Op::AEGP_StartQuietErrors, 118, false},
     {Op::AEGP_EndQuietErrors, 118, false},
     {Op::AEGP_GetLastErrorMessage, 118, false},
     {Op::AEGP_StartUndoGroup, 118, true},
     {Op::AEGP_EndUndoGroup, 118, true},
-    {Op::AEGP_RegisterWithAEGP, 118, false},
+    {Op::AEGP_RegisterWithAEGP, 118, true},
     {Op::AEGP_GetMainHWND, 118, false},
     {Op::AEGP_ShowHideAllFloaters, 118, false},
     {Op::AEGP_PaintPalGetForeColor, 118, false},
@@ -2411,14 +2411,14 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_HostIsActivated, 118, false},
     {Op::AEGP_GetPluginPlatformRef, 118, false},
     {Op::AEGP_ReportInfo, 119, true},
-    {Op::AEGP_GetDriverPluginInitFuncVersion, 119, false},
-    {Op::AEGP_GetDriverImplementationVersion, 119, false},
+    {Op::AEGP_GetDriverPluginInitFuncVersion, 119, true},
+    {Op::AEGP_GetDriverImplementationVersion, 119, true},
     {Op::AEGP_StartQuietErrors, 119, false},
     {Op::AEGP_EndQuietErrors, 119, false},
     {Op::AEGP_GetLastErrorMessage, 119, false},
     {Op::AEGP_StartUndoGroup, 119, true},
     {Op::AEGP_EndUndoGroup, 119, true},
-    {Op::AEGP_RegisterWithAEGP, 119, false},
+    {Op::AEGP_RegisterWithAEGP, 119, true},
     {Op::AEGP_GetMainHWND, 119, false},
     {Op::AEGP_ShowHideAllFloaters, 119, false},
     {Op::AEGP_PaintPalGetForeColor, 119, false},
@@ -2443,14 +2443,14 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_UpdateFontList, 119, false},
     {Op::AEGP_ReportInfo, 120, true},
     {Op::AEGP_ReportInfoUnicode, 120, false},
-    {Op::AEGP_GetDriverPluginInitFuncVersion, 120, false},
-    {Op::AEGP_GetDriverImplementationVersion, 120, false},
+    {Op::AEGP_GetDriverPluginInitFuncVersion, 120, true},
+    {Op::AEGP_GetDriverImplementationVersion, 120, true},
     {Op::AEGP_StartQuietErrors, 120, false},
     {Op::AEGP_EndQuietErrors, 120, false},
     {Op::AEGP_GetLastErrorMessage, 120, false},
     {Op::AEGP_StartUndoGroup, 120, true},
     {Op::AEGP_EndUndoGroup, 120, true},
-    {Op::AEGP_RegisterWithAEGP, 120, false},
+    {Op::AEGP_RegisterWithAEGP, 120, true},
     {Op::AEGP_GetMainHWND, 120, false},
     {Op::AEGP_ShowHideAllFloaters, 120, false},
     {Op::AEGP_PaintPalGetForeColor, 120, false},
@@ -2589,7 +2589,7 @@ const AEGP_ArtisanUtilSuite1 kAEGP_ArtisanUtilSuite1 = [] {
 const AEGP_CameraSuite1 kAEGP_CameraSuite1 = [] {
     AEGP_CameraSuite1 suite{};
     suite.AEGP_GetCamera = &NotModelled<6>;
-    suite.AEGP_GetCameraType = &NotModelled<7>;
+    suite.AEGP_GetCameraType = &op::AEGP_GetCameraType;
     suite.AEGP_GetDefaultCameraDistanceToImagePlane = &NotModelled<8>;
     return suite;
 }();
@@ -2597,7 +2597,7 @@ const AEGP_CameraSuite1 kAEGP_CameraSuite1 = [] {
 const AEGP_CameraSuite2 kAEGP_CameraSuite2 = [] {
     AEGP_CameraSuite2 suite{};
     suite.AEGP_GetCamera = &NotModelled<9>;
-    suite.AEGP_GetCameraType = &NotModelled<10>;
+    suite.AEGP_GetCameraType = &op::AEGP_GetCameraType;
     suite.AEGP_GetDefaultCameraDistanceToImagePlane = &NotModelled<11>;
     suite.AEGP_GetCameraFilmSize = &NotModelled<12>;
     suite.AEGP_SetCameraFilmSize = &NotModelled<13>;
@@ -2928,14 +2928,14 @@ const AEGP_CollectionSuite2 kAEGP_CollectionSuite2 = [] {
 
 const AEGP_CommandSuite1 kAEGP_CommandSuite1 = [] {
     AEGP_CommandSuite1 suite{};
-    suite.AEGP_GetUniqueCommand = &NotModelled<291>;
-    suite.AEGP_InsertMenuCommand = &NotModelled<292>;
-    suite.AEGP_RemoveMenuCommand = &NotModelled<293>;
-    suite.AEGP_SetMenuCommandName = &NotModelled<294>;
-    suite.AEGP_EnableCommand = &NotModelled<295>;
-    suite.AEGP_DisableCommand = &NotModelled<296>;
-    suite.AEGP_CheckMarkMenuCommand = &NotModelled<297>;
-    suite.AEGP_DoCommand = &NotModelled<298>;
+    suite.AEGP_GetUniqueCommand = &op::AEGP_GetUniqueCommand;
+    suite.AEGP_InsertMenuCommand = &op::AEGP_InsertMenuCommand;
+    suite.AEGP_RemoveMenuCommand = &op::AEGP_RemoveMenuCommand;
+    suite.AEGP_SetMenuCommandName = &op::AEGP_SetMenuCommandName;
+    suite.AEGP_EnableCommand = &op::AEGP_EnableCommand;
+    suite.AEGP_DisableCommand = &op::AEGP_DisableCommand;
+    suite.AEGP_CheckMarkMenuCommand = &op::AEGP_CheckMarkMenuCommand;
+    suite.AEGP_DoCommand = &op::AEGP_DoCommand;
     return suite;
 }();
 
@@ -2946,11 +2946,11 @@ const AEGP_CompSuite1 kAEGP_CompSuite1 = [] {
     suite.AEGP_GetCompDownsampleFactor = &NotModelled<301>;
     suite.AEGP_GetCompBGColor = &NotModelled<302>;
     suite.AEGP_GetCompFlags = &NotModelled<303>;
-    suite.AEGP_GetCompFramerate = &NotModelled<304>;
+    suite.AEGP_GetCompFramerate = &op::AEGP_GetCompFramerate;
     suite.AEGP_GetCompShutterAnglePhase = &NotModelled<305>;
     suite.AEGP_GetCompShutterFrameRange = &NotModelled<306>;
-    suite.AEGP_GetCompWorkAreaStart = &NotModelled<307>;
-    suite.AEGP_GetCompWorkAreaDuration = &NotModelled<308>;
+    suite.AEGP_GetCompWorkAreaStart = &op::AEGP_GetCompWorkAreaStart;
+    suite.AEGP_GetCompWorkAreaDuration = &op::AEGP_GetCompWorkAreaDuration;
     suite.AEGP_SetCompWorkAreaStartAndDuration = &NotModelled<309>;
     suite.AEGP_CreateSolidInComp = &NotModelled<310>;
     suite.AEGP_CreateComp = &NotModelled<311>;
@@ -2969,11 +2969,11 @@ const AEGP_CompSuite2 kAEGP_CompSuite2 = [] {
     suite.AEGP_SetCompDownsampleFactor = &NotModelled<319>;
     suite.AEGP_GetCompBGColor = &NotModelled<320>;
     suite.AEGP_GetCompFlags = &NotModelled<321>;
-    suite.AEGP_GetCompFramerate = &NotModelled<322>;
+    suite.AEGP_GetCompFramerate = &op::AEGP_GetCompFramerate;
     suite.AEGP_GetCompShutterAnglePhase = &NotModelled<323>;
     suite.AEGP_GetCompShutterFrameRange = &NotModelled<324>;
-    suite.AEGP_GetCompWorkAreaStart = &NotModelled<325>;
-    suite.AEGP_GetCompWorkAreaDuration = &NotModelled<326>;
+    suite.AEGP_GetCompWorkAreaStart = &op::AEGP_GetCompWorkAreaStart;
+    suite.AEGP_GetCompWorkAreaDuration = &op::AEGP_GetCompWorkAreaDuration;
     suite.AEGP_SetCompWorkAreaStartAndDuration = &NotModelled<327>;
     suite.AEGP_CreateSolidInComp = &NotModelled<328>;
     suite.AEGP_CreateCameraInComp = &NotModelled<329>;
@@ -2995,12 +2995,12 @@ const AEGP_CompSuite3 kAEGP_CompSuite3 = [] {
     suite.AEGP_SetCompDownsampleFactor = &NotModelled<340>;
     suite.AEGP_GetCompBGColor = &NotModelled<341>;
     suite.AEGP_GetCompFlags = &NotModelled<342>;
-    suite.AEGP_GetCompFramerate = &NotModelled<343>;
+    suite.AEGP_GetCompFramerate = &op::AEGP_GetCompFramerate;
     suite.AEGP_SetCompFrameRate = &NotModelled<344>;
     suite.AEGP_GetCompShutterAnglePhase = &NotModelled<345>;
     suite.AEGP_GetCompShutterFrameRange = &NotModelled<346>;
-    suite.AEGP_GetCompWorkAreaStart = &NotModelled<347>;
-    suite.AEGP_GetCompWorkAreaDuration = &NotModelled<348>;
+    suite.AEGP_GetCompWorkAreaStart = &op::AEGP_GetCompWorkAreaStart;
+    suite.AEGP_GetCompWorkAreaDuration = &op::AEGP_GetCompWorkAreaDuration;
     suite.AEGP_SetCompWorkAreaStartAndDuration = &NotModelled<349>;
     suite.AEGP_CreateSolidInComp = &NotModelled<350>;
     suite.AEGP_CreateCameraInComp = &NotModelled<351>;
@@ -3025,12 +3025,12 @@ const AEGP_CompSuite4 kAEGP_CompSuite4 = [] {
     suite.AEGP_SetCompDownsampleFactor = &NotModelled<365>;
     suite.AEGP_GetCompBGColor = &NotModelled<366>;
     suite.AEGP_GetCompFlags = &NotModelled<367>;
-    suite.AEGP_GetCompFramerate = &NotModelled<368>;
+    suite.AEGP_GetCompFramerate = &op::AEGP_GetCompFramerate;
     suite.AEGP_SetCompFrameRate = &NotModelled<369>;
     suite.AEGP_GetCompShutterAnglePhase = &NotModelled<370>;
     suite.AEGP_GetCompShutterFrameRange = &NotModelled<371>;
-    suite.AEGP_GetCompWorkAreaStart = &NotModelled<372>;
-    suite.AEGP_GetCompWorkAreaDuration = &NotModelled<373>;
+    suite.AEGP_GetCompWorkAreaStart = &op::AEGP_GetCompWorkAreaStart;
+    suite.AEGP_GetCompWorkAreaDuration = &op::AEGP_GetCompWorkAreaDuration;
     suite.AEGP_SetCompWorkAreaStartAndDuration = &NotModelled<374>;
     suite.AEGP_CreateSolidInComp = &NotModelled<375>;
     suite.AEGP_CreateCameraInComp = &NotModelled<376>;
@@ -3046,7 +3046,7 @@ const AEGP_CompSuite4 kAEGP_CompSuite4 = [] {
     suite.AEGP_CreateTextLayerInComp = &NotModelled<386>;
     suite.AEGP_SetCompDimensions = &NotModelled<387>;
     suite.AEGP_DuplicateComp = &NotModelled<388>;
-    suite.AEGP_GetCompFrameDuration = &NotModelled<389>;
+    suite.AEGP_GetCompFrameDuration = &op::AEGP_GetCompFrameDuration;
     return suite;
 }();
 
@@ -3059,12 +3059,12 @@ const AEGP_CompSuite5 kAEGP_CompSuite5 = [] {
     suite.AEGP_GetCompBGColor = &NotModelled<394>;
     suite.AEGP_SetCompBGColor = &NotModelled<395>;
     suite.AEGP_GetCompFlags = &NotModelled<396>;
-    suite.AEGP_GetCompFramerate = &NotModelled<397>;
+    suite.AEGP_GetCompFramerate = &op::AEGP_GetCompFramerate;
     suite.AEGP_SetCompFrameRate = &NotModelled<398>;
     suite.AEGP_GetCompShutterAnglePhase = &NotModelled<399>;
     suite.AEGP_GetCompShutterFrameRange = &NotModelled<400>;
-    suite.AEGP_GetCompWorkAreaStart = &NotModelled<401>;
-    suite.AEGP_GetCompWorkAreaDuration = &NotModelled<402>;
+    suite.AEGP_GetCompWorkAreaStart = &op::AEGP_GetCompWorkAreaStart;
+    suite.AEGP_GetCompWorkAreaDuration = &op::AEGP_GetCompWorkAreaDuration;
     suite.AEGP_SetCompWorkAreaStartAndDuration = &NotModelled<403>;
     suite.AEGP_CreateSolidInComp = &NotModelled<404>;
     suite.AEGP_CreateCameraInComp = &NotModelled<405>;
@@ -3080,7 +3080,7 @@ const AEGP_CompSuite5 kAEGP_CompSuite5 = [] {
     suite.AEGP_CreateTextLayerInComp = &NotModelled<415>;
     suite.AEGP_SetCompDimensions = &NotModelled<416>;
     suite.AEGP_DuplicateComp = &NotModelled<417>;
-    suite.AEGP_GetCompFrameDuration = &NotModelled<418>;
+    suite.AEGP_GetCompFrameDuration = &op::AEGP_GetCompFrameDuration;
     suite.AEGP_GetMostRecentlyUsedComp = &NotModelled<419>;
     return suite;
 }();
@@ -3094,14 +3094,14 @@ const AEGP_CompSuite6 kAEGP_CompSuite6 = [] {
     suite.AEGP_GetCompBGColor = &NotModelled<424>;
     suite.AEGP_SetCompBGColor = &NotModelled<425>;
     suite.AEGP_GetCompFlags = &NotModelled<426>;
-    suite.AEGP_GetCompFramerate = &NotModelled<427>;
+    suite.AEGP_GetCompFramerate = &op::AEGP_GetCompFramerate;
     suite.AEGP_SetCompFrameRate = &NotModelled<428>;
     suite.AEGP_GetCompShutterAnglePhase = &NotModelled<429>;
     suite.AEGP_GetCompShutterFrameRange = &NotModelled<430>;
     suite.AEGP_GetCompSuggestedMotionBlurSamples = &NotModelled<431>;
     suite.AEGP_SetCompSuggestedMotionBlurSamples = &NotModelled<432>;
-    suite.AEGP_GetCompWorkAreaStart = &NotModelled<433>;
-    suite.AEGP_GetCompWorkAreaDuration = &NotModelled<434>;
+    suite.AEGP_GetCompWorkAreaStart = &op::AEGP_GetCompWorkAreaStart;
+    suite.AEGP_GetCompWorkAreaDuration = &op::AEGP_GetCompWorkAreaDuration;
     suite.AEGP_SetCompWorkAreaStartAndDuration = &NotModelled<435>;
     suite.AEGP_CreateSolidInComp = &NotModelled<436>;
     suite.AEGP_CreateCameraInComp = &NotModelled<437>;
@@ -3117,7 +3117,7 @@ const AEGP_CompSuite6 kAEGP_CompSuite6 = [] {
     suite.AEGP_CreateTextLayerInComp = &NotModelled<447>;
     suite.AEGP_SetCompDimensions = &NotModelled<448>;
     suite.AEGP_DuplicateComp = &NotModelled<449>;
-    suite.AEGP_GetCompFrameDuration = &NotModelled<450>;
+    suite.AEGP_GetCompFrameDuration = &op::AEGP_GetCompFrameDuration;
     suite.AEGP_GetMostRecentlyUsedComp = &NotModelled<451>;
     suite.AEGP_CreateVectorLayerInComp = &NotModelled<452>;
     suite.AEGP_GetNewCompMarkerStream = &op::AEGP_GetNewCompMarkerStream;
@@ -3133,14 +3133,14 @@ const AEGP_CompSuite7 kAEGP_CompSuite7 = [] {
     suite.AEGP_GetCompBGColor = &NotModelled<458>;
     suite.AEGP_SetCompBGColor = &NotModelled<459>;
     suite.AEGP_GetCompFlags = &NotModelled<460>;
-    suite.AEGP_GetCompFramerate = &NotModelled<461>;
+    suite.AEGP_GetCompFramerate = &op::AEGP_GetCompFramerate;
     suite.AEGP_SetCompFrameRate = &NotModelled<462>;
     suite.AEGP_GetCompShutterAnglePhase = &NotModelled<463>;
     suite.AEGP_GetCompShutterFrameRange = &NotModelled<464>;
     suite.AEGP_GetCompSuggestedMotionBlurSamples = &NotModelled<465>;
     suite.AEGP_SetCompSuggestedMotionBlurSamples = &NotModelled<466>;
-    suite.AEGP_GetCompWorkAreaStart = &NotModelled<467>;
-    suite.AEGP_GetCompWorkAreaDuration = &NotModelled<468>;
+    suite.AEGP_GetCompWorkAreaStart = &op::AEGP_GetCompWorkAreaStart;
+    suite.AEGP_GetCompWorkAreaDuration = &op::AEGP_GetCompWorkAreaDuration;
     suite.AEGP_SetCompWorkAreaStartAndDuration = &NotModelled<469>;
     suite.AEGP_CreateSolidInComp = &op::AEGP_CreateSolidInComp;
     suite.AEGP_CreateCameraInComp = &op::AEGP_CreateCameraInComp;
@@ -3156,7 +3156,7 @@ const AEGP_CompSuite7 kAEGP_CompSuite7 = [] {
     suite.AEGP_CreateTextLayerInComp = &NotModelled<481>;
     suite.AEGP_SetCompDimensions = &NotModelled<482>;
     suite.AEGP_DuplicateComp = &NotModelled<483>;
-    suite.AEGP_GetCompFrameDuration = &NotModelled<484>;
+    suite.AEGP_GetCompFrameDuration = &op::AEGP_GetCompFrameDuration;
     suite.AEGP_GetMostRecentlyUsedComp = &NotModelled<485>;
     suite.AEGP_CreateVectorLayerInComp = &NotModelled<486>;
     suite.AEGP_GetNewCompMarkerStream = &op::AEGP_GetNewCompMarkerStream;
@@ -3172,14 +3172,14 @@ const AEGP_CompSuite8 kAEGP_CompSuite8 = [] {
     suite.AEGP_GetCompBGColor = &NotModelled<492>;
     suite.AEGP_SetCompBGColor = &NotModelled<493>;
     suite.AEGP_GetCompFlags = &NotModelled<494>;
-    suite.AEGP_GetCompFramerate = &NotModelled<495>;
+    suite.AEGP_GetCompFramerate = &op::AEGP_GetCompFramerate;
     suite.AEGP_SetCompFrameRate = &NotModelled<496>;
     suite.AEGP_GetCompShutterAnglePhase = &NotModelled<497>;
     suite.AEGP_GetCompShutterFrameRange = &NotModelled<498>;
     suite.AEGP_GetCompSuggestedMotionBlurSamples = &NotModelled<499>;
     suite.AEGP_SetCompSuggestedMotionBlurSamples = &NotModelled<500>;
-    suite.AEGP_GetCompWorkAreaStart = &NotModelled<501>;
-    suite.AEGP_GetCompWorkAreaDuration = &NotModelled<502>;
+    suite.AEGP_GetCompWorkAreaStart = &op::AEGP_GetCompWorkAreaStart;
+    suite.AEGP_GetCompWorkAreaDuration = &op::AEGP_GetCompWorkAreaDuration;
     suite.AEGP_SetCompWorkAreaStartAndDuration = &NotModelled<503>;
     suite.AEGP_CreateSolidInComp = &op::AEGP_CreateSolidInComp;
     suite.AEGP_CreateCameraInComp = &op::AEGP_CreateCameraInComp;
@@ -3196,7 +3196,7 @@ const AEGP_CompSuite8 kAEGP_CompSuite8 = [] {
     suite.AEGP_CreateBoxTextLayerInComp = &NotModelled<516>;
     suite.AEGP_SetCompDimensions = &NotModelled<517>;
     suite.AEGP_DuplicateComp = &NotModelled<518>;
-    suite.AEGP_GetCompFrameDuration = &NotModelled<519>;
+    suite.AEGP_GetCompFrameDuration = &op::AEGP_GetCompFrameDuration;
     suite.AEGP_GetMostRecentlyUsedComp = &NotModelled<520>;
     suite.AEGP_CreateVectorLayerInComp = &NotModelled<521>;
     suite.AEGP_GetNewCompMarkerStream = &op::AEGP_GetNewCompMarkerStream;
@@ -3214,14 +3214,14 @@ const AEGP_CompSuite9 kAEGP_CompSuite9 = [] {
     suite.AEGP_GetCompBGColor = &NotModelled<529>;
     suite.AEGP_SetCompBGColor = &NotModelled<530>;
     suite.AEGP_GetCompFlags = &NotModelled<531>;
-    suite.AEGP_GetCompFramerate = &NotModelled<532>;
+    suite.AEGP_GetCompFramerate = &op::AEGP_GetCompFramerate;
     suite.AEGP_SetCompFrameRate = &NotModelled<533>;
     suite.AEGP_GetCompShutterAnglePhase = &NotModelled<534>;
     suite.AEGP_GetCompShutterFrameRange = &NotModelled<535>;
     suite.AEGP_GetCompSuggestedMotionBlurSamples = &NotModelled<536>;
     suite.AEGP_SetCompSuggestedMotionBlurSamples = &NotModelled<537>;
-    suite.AEGP_GetCompWorkAreaStart = &NotModelled<538>;
-    suite.AEGP_GetCompWorkAreaDuration = &NotModelled<539>;
+    suite.AEGP_GetCompWorkAreaStart = &op::AEGP_GetCompWorkAreaStart;
+    suite.AEGP_GetCompWorkAreaDuration = &op::AEGP_GetCompWorkAreaDuration;
     suite.AEGP_SetCompWorkAreaStartAndDuration = &NotModelled<540>;
     suite.AEGP_CreateSolidInComp = &op::AEGP_CreateSolidInComp;
     suite.AEGP_CreateCameraInComp = &op::AEGP_CreateCameraInComp;
@@ -3238,7 +3238,7 @@ const AEGP_CompSuite9 kAEGP_CompSuite9 = [] {
     suite.AEGP_CreateBoxTextLayerInComp = &NotModelled<553>;
     suite.AEGP_SetCompDimensions = &NotModelled<554>;
     suite.AEGP_DuplicateComp = &NotModelled<555>;
-    suite.AEGP_GetCompFrameDuration = &NotModelled<556>;
+    suite.AEGP_GetCompFrameDuration = &op::AEGP_GetCompFrameDuration;
     suite.AEGP_GetMostRecentlyUsedComp = &NotModelled<557>;
     suite.AEGP_CreateVectorLayerInComp = &NotModelled<558>;
     suite.AEGP_GetNewCompMarkerStream = &op::AEGP_GetNewCompMarkerStream;
@@ -3260,7 +3260,7 @@ const AEGP_CompSuite10 kAEGP_CompSuite10 = [] {
     suite.AEGP_SetShowLayerNameOrSourceName = &NotModelled<570>;
     suite.AEGP_GetShowBlendModes = &NotModelled<571>;
     suite.AEGP_SetShowBlendModes = &NotModelled<572>;
-    suite.AEGP_GetCompFramerate = &NotModelled<573>;
+    suite.AEGP_GetCompFramerate = &op::AEGP_GetCompFramerate;
     suite.AEGP_SetCompFrameRate = &NotModelled<574>;
     suite.AEGP_GetCompShutterAnglePhase = &NotModelled<575>;
     suite.AEGP_GetCompShutterFrameRange = &NotModelled<576>;
@@ -3268,8 +3268,8 @@ const AEGP_CompSuite10 kAEGP_CompSuite10 = [] {
     suite.AEGP_SetCompSuggestedMotionBlurSamples = &NotModelled<578>;
     suite.AEGP_GetCompMotionBlurAdaptiveSampleLimit = &NotModelled<579>;
     suite.AEGP_SetCompMotionBlurAdaptiveSampleLimit = &NotModelled<580>;
-    suite.AEGP_GetCompWorkAreaStart = &NotModelled<581>;
-    suite.AEGP_GetCompWorkAreaDuration = &NotModelled<582>;
+    suite.AEGP_GetCompWorkAreaStart = &op::AEGP_GetCompWorkAreaStart;
+    suite.AEGP_GetCompWorkAreaDuration = &op::AEGP_GetCompWorkAreaDuration;
     suite.AEGP_SetCompWorkAreaStartAndDuration = &NotModelled<583>;
     suite.AEGP_CreateSolidInComp = &op::AEGP_CreateSolidInComp;
     suite.AEGP_CreateCameraInComp = &op::AEGP_CreateCameraInComp;
@@ -3286,7 +3286,7 @@ const AEGP_CompSuite10 kAEGP_CompSuite10 = [] {
     suite.AEGP_CreateBoxTextLayerInComp = &NotModelled<596>;
     suite.AEGP_SetCompDimensions = &NotModelled<597>;
     suite.AEGP_DuplicateComp = &NotModelled<598>;
-    suite.AEGP_GetCompFrameDuration = &NotModelled<599>;
+    suite.AEGP_GetCompFrameDuration = &op::AEGP_GetCompFrameDuration;
     suite.AEGP_GetMostRecentlyUsedComp = &NotModelled<600>;
     suite.AEGP_CreateVectorLayerInComp = &NotModelled<601>;
     suite.AEGP_GetNewCompMarkerStream = &op::AEGP_GetNewCompMarkerStream;
@@ -3308,7 +3308,7 @@ const AEGP_CompSuite11 kAEGP_CompSuite11 = [] {
     suite.AEGP_SetShowLayerNameOrSourceName = &NotModelled<613>;
     suite.AEGP_GetShowBlendModes = &NotModelled<614>;
     suite.AEGP_SetShowBlendModes = &NotModelled<615>;
-    suite.AEGP_GetCompFramerate = &NotModelled<616>;
+    suite.AEGP_GetCompFramerate = &op::AEGP_GetCompFramerate;
     suite.AEGP_SetCompFrameRate = &NotModelled<617>;
     suite.AEGP_GetCompShutterAnglePhase = &NotModelled<618>;
     suite.AEGP_GetCompShutterFrameRange = &NotModelled<619>;
@@ -3316,8 +3316,8 @@ const AEGP_CompSuite11 kAEGP_CompSuite11 = [] {
     suite.AEGP_SetCompSuggestedMotionBlurSamples = &NotModelled<621>;
     suite.AEGP_GetCompMotionBlurAdaptiveSampleLimit = &NotModelled<622>;
     suite.AEGP_SetCompMotionBlurAdaptiveSampleLimit = &NotModelled<623>;
-    suite.AEGP_GetCompWorkAreaStart = &NotModelled<624>;
-    suite.AEGP_GetCompWorkAreaDuration = &NotModelled<625>;
+    suite.AEGP_GetCompWorkAreaStart = &op::AEGP_GetCompWorkAreaStart;
+    suite.AEGP_GetCompWorkAreaDuration = &op::AEGP_GetCompWorkAreaDuration;
     suite.AEGP_SetCompWorkAreaStartAndDuration = &NotModelled<626>;
     suite.AEGP_CreateSolidInComp = &op::AEGP_CreateSolidInComp;
     suite.AEGP_CreateCameraInComp = &op::AEGP_CreateCameraInComp;
@@ -3334,7 +3334,7 @@ const AEGP_CompSuite11 kAEGP_CompSuite11 = [] {
     suite.AEGP_CreateBoxTextLayerInComp = &NotModelled<639>;
     suite.AEGP_SetCompDimensions = &NotModelled<640>;
     suite.AEGP_DuplicateComp = &NotModelled<641>;
-    suite.AEGP_GetCompFrameDuration = &NotModelled<642>;
+    suite.AEGP_GetCompFrameDuration = &op::AEGP_GetCompFrameDuration;
     suite.AEGP_GetMostRecentlyUsedComp = &NotModelled<643>;
     suite.AEGP_CreateVectorLayerInComp = &NotModelled<644>;
     suite.AEGP_GetNewCompMarkerStream = &op::AEGP_GetNewCompMarkerStream;
@@ -3373,7 +3373,7 @@ const AEGP_DynamicStreamSuite1 kAEGP_DynamicStreamSuite1 = [] {
     suite.AEGP_AddStream = &NotModelled<668>;
     suite.AEGP_GetMatchName = &NotModelled<669>;
     suite.AEGP_GetNewParentStreamRef = &NotModelled<670>;
-    suite.AEGP_GetStreamIsModified = &NotModelled<671>;
+    suite.AEGP_GetStreamIsModified = &op::AEGP_GetStreamIsModified;
     return suite;
 }();
 
@@ -3395,7 +3395,7 @@ const AEGP_DynamicStreamSuite2 kAEGP_DynamicStreamSuite2 = [] {
     suite.AEGP_AddStream = &NotModelled<685>;
     suite.AEGP_GetMatchName = &NotModelled<686>;
     suite.AEGP_GetNewParentStreamRef = &NotModelled<687>;
-    suite.AEGP_GetStreamIsModified = &NotModelled<688>;
+    suite.AEGP_GetStreamIsModified = &op::AEGP_GetStreamIsModified;
     return suite;
 }();
 
@@ -3417,7 +3417,7 @@ const AEGP_DynamicStreamSuite3 kAEGP_DynamicStreamSuite3 = [] {
     suite.AEGP_AddStream = &NotModelled<702>;
     suite.AEGP_GetMatchName = &NotModelled<703>;
     suite.AEGP_GetNewParentStreamRef = &NotModelled<704>;
-    suite.AEGP_GetStreamIsModified = &NotModelled<705>;
+    suite.AEGP_GetStreamIsModified = &op::AEGP_GetStreamIsModified;
     suite.AEGP_GetStreamIndexInParent = &NotModelled<706>;
     return suite;
 }();
@@ -3441,7 +3441,7 @@ const AEGP_DynamicStreamSuite4 kAEGP_DynamicStreamSuite4 = [] {
     suite.AEGP_AddStream = &NotModelled<721>;
     suite.AEGP_GetMatchName = &NotModelled<722>;
     suite.AEGP_GetNewParentStreamRef = &NotModelled<723>;
-    suite.AEGP_GetStreamIsModified = &NotModelled<724>;
+    suite.AEGP_GetStreamIsModified = &op::AEGP_GetStreamIsModified;
     suite.AEGP_GetStreamIndexInParent = &NotModelled<725>;
     suite.AEGP_IsSeparationLeader = &NotModelled<726>;
     suite.AEGP_AreDimensionsSeparated = &NotModelled<727>;
@@ -3566,10 +3566,10 @@ const AEGP_FIMSuite4 kAEGP_FIMSuite4 = [] {
 
 const AEGP_FootageSuite5 kAEGP_FootageSuite5 = [] {
     AEGP_FootageSuite5 suite{};
-    suite.AEGP_GetMainFootageFromItem = &NotModelled<814>;
+    suite.AEGP_GetMainFootageFromItem = &op::AEGP_GetMainFootageFromItem;
     suite.AEGP_GetProxyFootageFromItem = &NotModelled<815>;
-    suite.AEGP_GetFootageNumFiles = &NotModelled<816>;
-    suite.AEGP_GetFootagePath = &NotModelled<817>;
+    suite.AEGP_GetFootageNumFiles = &op::AEGP_GetFootageNumFiles;
+    suite.AEGP_GetFootagePath = &op::AEGP_GetFootagePath;
     suite.AEGP_GetFootageSignature = &NotModelled<818>;
     suite.AEGP_NewFootage = &op::AEGP_NewFootage;
     suite.AEGP_AddFootageToProject = &op::AEGP_AddFootageToProject;
@@ -3578,7 +3578,7 @@ const AEGP_FootageSuite5 kAEGP_FootageSuite5 = [] {
     suite.AEGP_DisposeFootage = &NotModelled<823>;
     suite.AEGP_GetFootageInterpretation = &op::AEGP_GetFootageInterpretation;
     suite.AEGP_SetFootageInterpretation = &op::AEGP_SetFootageInterpretation;
-    suite.AEGP_GetFootageLayerKey = &NotModelled<826>;
+    suite.AEGP_GetFootageLayerKey = &op::AEGP_GetFootageLayerKey;
     suite.AEGP_NewPlaceholderFootage = &op::AEGP_NewPlaceholderFootage;
     suite.AEGP_NewPlaceholderFootageWithPath = &NotModelled<828>;
     suite.AEGP_NewSolidFootage = &NotModelled<829>;
@@ -3586,7 +3586,7 @@ const AEGP_FootageSuite5 kAEGP_FootageSuite5 = [] {
     suite.AEGP_SetSolidFootageColor = &NotModelled<831>;
     suite.AEGP_SetSolidFootageDimensions = &NotModelled<832>;
     suite.AEGP_GetFootageSoundDataFormat = &NotModelled<833>;
-    suite.AEGP_GetFootageSequenceImportOptions = &NotModelled<834>;
+    suite.AEGP_GetFootageSequenceImportOptions = &op::AEGP_GetFootageSequenceImportOptions;
     return suite;
 }();
 
@@ -3751,17 +3751,17 @@ const AEGP_ItemSuite1 kAEGP_ItemSuite1 = [] {
     suite.AEGP_GetActiveItem = &NotModelled<971>;
     suite.AEGP_IsItemSelected = &NotModelled<972>;
     suite.AEGP_SelectItem = &NotModelled<973>;
-    suite.AEGP_GetItemType = &NotModelled<974>;
-    suite.AEGP_GetTypeName = &NotModelled<975>;
-    suite.AEGP_GetItemName = &NotModelled<976>;
-    suite.AEGP_GetItemID = &NotModelled<977>;
-    suite.AEGP_GetItemFlags = &NotModelled<978>;
+    suite.AEGP_GetItemType = &op::AEGP_GetItemType;
+    suite.AEGP_GetTypeName = &op::AEGP_GetTypeName;
+    suite.AEGP_GetItemName = &op::AEGP_GetItemName;
+    suite.AEGP_GetItemID = &op::AEGP_GetItemID;
+    suite.AEGP_GetItemFlags = &op::AEGP_GetItemFlags;
     suite.AEGP_SetItemUseProxy = &NotModelled<979>;
-    suite.AEGP_GetItemParentFolder = &NotModelled<980>;
-    suite.AEGP_GetItemDuration = &NotModelled<981>;
+    suite.AEGP_GetItemParentFolder = &op::AEGP_GetItemParentFolder;
+    suite.AEGP_GetItemDuration = &op::AEGP_GetItemDuration;
     suite.AEGP_GetItemCurrentTime = &NotModelled<982>;
-    suite.AEGP_GetItemDimensions = &NotModelled<983>;
-    suite.AEGP_GetItemPixelAspectRatio = &NotModelled<984>;
+    suite.AEGP_GetItemDimensions = &op::AEGP_GetItemDimensions;
+    suite.AEGP_GetItemPixelAspectRatio = &op::AEGP_GetItemPixelAspectRatio;
     suite.AEGP_DeleteItem = &NotModelled<985>;
     suite.AEGP_GetItemSolidColor = &NotModelled<986>;
     suite.AEGP_CreateNewFolder = &NotModelled<987>;
@@ -3776,17 +3776,17 @@ const AEGP_ItemSuite2 kAEGP_ItemSuite2 = [] {
     suite.AEGP_GetActiveItem = &NotModelled<991>;
     suite.AEGP_IsItemSelected = &NotModelled<992>;
     suite.AEGP_SelectItem = &NotModelled<993>;
-    suite.AEGP_GetItemType = &NotModelled<994>;
-    suite.AEGP_GetTypeName = &NotModelled<995>;
-    suite.AEGP_GetItemName = &NotModelled<996>;
-    suite.AEGP_GetItemID = &NotModelled<997>;
-    suite.AEGP_GetItemFlags = &NotModelled<998>;
+    suite.AEGP_GetItemType = &op::AEGP_GetItemType;
+    suite.AEGP_GetTypeName = &op::AEGP_GetTypeName;
+    suite.AEGP_GetItemName = &op::AEGP_GetItemName;
+    suite.AEGP_GetItemID = &op::AEGP_GetItemID;
+    suite.AEGP_GetItemFlags = &op::AEGP_GetItemFlags;
     suite.AEGP_SetItemUseProxy = &NotModelled<999>;
-    suite.AEGP_GetItemParentFolder = &NotModelled<1000>;
-    suite.AEGP_GetItemDuration = &NotModelled<1001>;
+    suite.AEGP_GetItemParentFolder = &op::AEGP_GetItemParentFolder;
+    suite.AEGP_GetItemDuration = &op::AEGP_GetItemDuration;
     suite.AEGP_GetItemCurrentTime = &NotModelled<1002>;
-    suite.AEGP_GetItemDimensions = &NotModelled<1003>;
-    suite.AEGP_GetItemPixelAspectRatio = &NotModelled<1004>;
+    suite.AEGP_GetItemDimensions = &op::AEGP_GetItemDimensions;
+    suite.AEGP_GetItemPixelAspectRatio = &op::AEGP_GetItemPixelAspectRatio;
     suite.AEGP_DeleteItem = &NotModelled<1005>;
     suite.AEGP_GetItemSolidColor = &NotModelled<1006>;
     suite.AEGP_SetSolidColor = &NotModelled<1007>;
@@ -3803,17 +3803,17 @@ const AEGP_ItemSuite3 kAEGP_ItemSuite3 = [] {
     suite.AEGP_GetActiveItem = &NotModelled<1013>;
     suite.AEGP_IsItemSelected = &NotModelled<1014>;
     suite.AEGP_SelectItem = &NotModelled<1015>;
-    suite.AEGP_GetItemType = &NotModelled<1016>;
-    suite.AEGP_GetTypeName = &NotModelled<1017>;
-    suite.AEGP_GetItemName = &NotModelled<1018>;
-    suite.AEGP_GetItemID = &NotModelled<1019>;
-    suite.AEGP_GetItemFlags = &NotModelled<1020>;
+    suite.AEGP_GetItemType = &op::AEGP_GetItemType;
+    suite.AEGP_GetTypeName = &op::AEGP_GetTypeName;
+    suite.AEGP_GetItemName = &op::AEGP_GetItemName;
+    suite.AEGP_GetItemID = &op::AEGP_GetItemID;
+    suite.AEGP_GetItemFlags = &op::AEGP_GetItemFlags;
     suite.AEGP_SetItemUseProxy = &NotModelled<1021>;
-    suite.AEGP_GetItemParentFolder = &NotModelled<1022>;
-    suite.AEGP_GetItemDuration = &NotModelled<1023>;
+    suite.AEGP_GetItemParentFolder = &op::AEGP_GetItemParentFolder;
+    suite.AEGP_GetItemDuration = &op::AEGP_GetItemDuration;
     suite.AEGP_GetItemCurrentTime = &NotModelled<1024>;
-    suite.AEGP_GetItemDimensions = &NotModelled<1025>;
-    suite.AEGP_GetItemPixelAspectRatio = &NotModelled<1026>;
+    suite.AEGP_GetItemDimensions = &op::AEGP_GetItemDimensions;
+    suite.AEGP_GetItemPixelAspectRatio = &op::AEGP_GetItemPixelAspectRatio;
     suite.AEGP_DeleteItem = &NotModelled<1027>;
     suite.AEGP_GetItemSolidColor = &NotModelled<1028>;
     suite.AEGP_SetSolidColor = &NotModelled<1029>;
@@ -3829,17 +3829,17 @@ const AEGP_ItemSuite4 kAEGP_ItemSuite4 = [] {
     suite.AEGP_GetActiveItem = &NotModelled<1034>;
     suite.AEGP_IsItemSelected = &NotModelled<1035>;
     suite.AEGP_SelectItem = &NotModelled<1036>;
-    suite.AEGP_GetItemType = &NotModelled<1037>;
-    suite.AEGP_GetTypeName = &NotModelled<1038>;
-    suite.AEGP_GetItemName = &NotModelled<1039>;
-    suite.AEGP_GetItemID = &NotModelled<1040>;
-    suite.AEGP_GetItemFlags = &NotModelled<1041>;
+    suite.AEGP_GetItemType = &op::AEGP_GetItemType;
+    suite.AEGP_GetTypeName = &op::AEGP_GetTypeName;
+    suite.AEGP_GetItemName = &op::AEGP_GetItemName;
+    suite.AEGP_GetItemID = &op::AEGP_GetItemID;
+    suite.AEGP_GetItemFlags = &op::AEGP_GetItemFlags;
     suite.AEGP_SetItemUseProxy = &NotModelled<1042>;
-    suite.AEGP_GetItemParentFolder = &NotModelled<1043>;
-    suite.AEGP_GetItemDuration = &NotModelled<1044>;
+    suite.AEGP_GetItemParentFolder = &op::AEGP_GetItemParentFolder;
+    suite.AEGP_GetItemDuration = &op::AEGP_GetItemDuration;
     suite.AEGP_GetItemCurrentTime = &NotModelled<1045>;
-    suite.AEGP_GetItemDimensions = &NotModelled<1046>;
-    suite.AEGP_GetItemPixelAspectRatio = &NotModelled<1047>;
+    suite.AEGP_GetItemDimensions = &op::AEGP_GetItemDimensions;
+    suite.AEGP_GetItemPixelAspectRatio = &op::AEGP_GetItemPixelAspectRatio;
     suite.AEGP_DeleteItem = &NotModelled<1048>;
     suite.AEGP_CreateNewFolder = &NotModelled<1049>;
     suite.AEGP_SetItemCurrentTime = &NotModelled<1050>;
@@ -3855,18 +3855,18 @@ const AEGP_ItemSuite5 kAEGP_ItemSuite5 = [] {
     suite.AEGP_GetActiveItem = &NotModelled<1055>;
     suite.AEGP_IsItemSelected = &NotModelled<1056>;
     suite.AEGP_SelectItem = &NotModelled<1057>;
-    suite.AEGP_GetItemType = &NotModelled<1058>;
-    suite.AEGP_GetTypeName = &NotModelled<1059>;
-    suite.AEGP_GetItemName = &NotModelled<1060>;
-    suite.AEGP_GetItemID = &NotModelled<1061>;
-    suite.AEGP_GetItemFlags = &NotModelled<1062>;
+    suite.AEGP_GetItemType = &op::AEGP_GetItemType;
+    suite.AEGP_GetTypeName = &op::AEGP_GetTypeName;
+    suite.AEGP_GetItemName = &op::AEGP_GetItemName;
+    suite.AEGP_GetItemID = &op::AEGP_GetItemID;
+    suite.AEGP_GetItemFlags = &op::AEGP_GetItemFlags;
     suite.AEGP_SetItemUseProxy = &NotModelled<1063>;
-    suite.AEGP_GetItemParentFolder = &NotModelled<1064>;
+    suite.AEGP_GetItemParentFolder = &op::AEGP_GetItemParentFolder;
     suite.AEGP_SetItemParentFolder = &NotModelled<1065>;
-    suite.AEGP_GetItemDuration = &NotModelled<1066>;
+    suite.AEGP_GetItemDuration = &op::AEGP_GetItemDuration;
     suite.AEGP_GetItemCurrentTime = &NotModelled<1067>;
-    suite.AEGP_GetItemDimensions = &NotModelled<1068>;
-    suite.AEGP_GetItemPixelAspectRatio = &NotModelled<1069>;
+    suite.AEGP_GetItemDimensions = &op::AEGP_GetItemDimensions;
+    suite.AEGP_GetItemPixelAspectRatio = &op::AEGP_GetItemPixelAspectRatio;
     suite.AEGP_DeleteItem = &NotModelled<1070>;
     suite.AEGP_CreateNewFolder = &NotModelled<1071>;
     suite.AEGP_SetItemCurrentTime = &NotModelled<1072>;
@@ -3878,24 +3878,24 @@ const AEGP_ItemSuite5 kAEGP_ItemSuite5 = [] {
 
 const AEGP_ItemSuite6 kAEGP_ItemSuite6 = [] {
     AEGP_ItemSuite6 suite{};
-    suite.AEGP_GetFirstProjItem = &NotModelled<1076>;
-    suite.AEGP_GetNextProjItem = &NotModelled<1077>;
+    suite.AEGP_GetFirstProjItem = &op::AEGP_GetFirstProjItem;
+    suite.AEGP_GetNextProjItem = &op::AEGP_GetNextProjItem;
     suite.AEGP_GetActiveItem = &NotModelled<1078>;
     suite.AEGP_IsItemSelected = &NotModelled<1079>;
     suite.AEGP_SelectItem = &NotModelled<1080>;
-    suite.AEGP_GetItemType = &NotModelled<1081>;
-    suite.AEGP_GetTypeName = &NotModelled<1082>;
-    suite.AEGP_GetItemName = &NotModelled<1083>;
+    suite.AEGP_GetItemType = &op::AEGP_GetItemType;
+    suite.AEGP_GetTypeName = &op::AEGP_GetTypeName;
+    suite.AEGP_GetItemName = &op::AEGP_GetItemName;
     suite.AEGP_SetItemName = &NotModelled<1084>;
-    suite.AEGP_GetItemID = &NotModelled<1085>;
-    suite.AEGP_GetItemFlags = &NotModelled<1086>;
+    suite.AEGP_GetItemID = &op::AEGP_GetItemID;
+    suite.AEGP_GetItemFlags = &op::AEGP_GetItemFlags;
     suite.AEGP_SetItemUseProxy = &NotModelled<1087>;
-    suite.AEGP_GetItemParentFolder = &NotModelled<1088>;
+    suite.AEGP_GetItemParentFolder = &op::AEGP_GetItemParentFolder;
     suite.AEGP_SetItemParentFolder = &NotModelled<1089>;
-    suite.AEGP_GetItemDuration = &NotModelled<1090>;
+    suite.AEGP_GetItemDuration = &op::AEGP_GetItemDuration;
     suite.AEGP_GetItemCurrentTime = &NotModelled<1091>;
-    suite.AEGP_GetItemDimensions = &NotModelled<1092>;
-    suite.AEGP_GetItemPixelAspectRatio = &NotModelled<1093>;
+    suite.AEGP_GetItemDimensions = &op::AEGP_GetItemDimensions;
+    suite.AEGP_GetItemPixelAspectRatio = &op::AEGP_GetItemPixelAspectRatio;
     suite.AEGP_DeleteItem = &NotModelled<1094>;
     suite.AEGP_CreateNewFolder = &NotModelled<1095>;
     suite.AEGP_SetItemCurrentTime = &NotModelled<1096>;
@@ -3909,24 +3909,24 @@ const AEGP_ItemSuite6 kAEGP_ItemSuite6 = [] {
 
 const AEGP_ItemSuite7 kAEGP_ItemSuite7 = [] {
     AEGP_ItemSuite7 suite{};
-    suite.AEGP_GetFirstProjItem = &NotModelled<1102>;
-    suite.AEGP_GetNextProjItem = &NotModelled<1103>;
+    suite.AEGP_GetFirstProjItem = &op::AEGP_GetFirstProjItem;
+    suite.AEGP_GetNextProjItem = &op::AEGP_GetNextProjItem;
     suite.AEGP_GetActiveItem = &NotModelled<1104>;
     suite.AEGP_IsItemSelected = &NotModelled<1105>;
     suite.AEGP_SelectItem = &NotModelled<1106>;
-    suite.AEGP_GetItemType = &NotModelled<1107>;
-    suite.AEGP_GetTypeName = &NotModelled<1108>;
-    suite.AEGP_GetItemName = &NotModelled<1109>;
+    suite.AEGP_GetItemType = &op::AEGP_GetItemType;
+    suite.AEGP_GetTypeName = &op::AEGP_GetTypeName;
+    suite.AEGP_GetItemName = &op::AEGP_GetItemName;
     suite.AEGP_SetItemName = &NotModelled<1110>;
-    suite.AEGP_GetItemID = &NotModelled<1111>;
-    suite.AEGP_GetItemFlags = &NotModelled<1112>;
+    suite.AEGP_GetItemID = &op::AEGP_GetItemID;
+    suite.AEGP_GetItemFlags = &op::AEGP_GetItemFlags;
     suite.AEGP_SetItemUseProxy = &NotModelled<1113>;
-    suite.AEGP_GetItemParentFolder = &NotModelled<1114>;
+    suite.AEGP_GetItemParentFolder = &op::AEGP_GetItemParentFolder;
     suite.AEGP_SetItemParentFolder = &NotModelled<1115>;
-    suite.AEGP_GetItemDuration = &NotModelled<1116>;
+    suite.AEGP_GetItemDuration = &op::AEGP_GetItemDuration;
     suite.AEGP_GetItemCurrentTime = &NotModelled<1117>;
-    suite.AEGP_GetItemDimensions = &NotModelled<1118>;
-    suite.AEGP_GetItemPixelAspectRatio = &NotModelled<1119>;
+    suite.AEGP_GetItemDimensions = &op::AEGP_GetItemDimensions;
+    suite.AEGP_GetItemPixelAspectRatio = &op::AEGP_GetItemPixelAspectRatio;
     suite.AEGP_DeleteItem = &NotModelled<1120>;
     suite.AEGP_CreateNewFolder = &NotModelled<1121>;
     suite.AEGP_SetItemCurrentTime = &NotModelled<1122>;
@@ -3941,24 +3941,24 @@ const AEGP_ItemSuite7 kAEGP_ItemSuite7 = [] {
 
 const AEGP_ItemSuite8 kAEGP_ItemSuite8 = [] {
     AEGP_ItemSuite8 suite{};
-    suite.AEGP_GetFirstProjItem = &NotModelled<1129>;
-    suite.AEGP_GetNextProjItem = &NotModelled<1130>;
+    suite.AEGP_GetFirstProjItem = &op::AEGP_GetFirstProjItem;
+    suite.AEGP_GetNextProjItem = &op::AEGP_GetNextProjItem;
     suite.AEGP_GetActiveItem = &NotModelled<1131>;
     suite.AEGP_IsItemSelected = &NotModelled<1132>;
     suite.AEGP_SelectItem = &NotModelled<1133>;
-    suite.AEGP_GetItemType = &NotModelled<1134>;
-    suite.AEGP_GetTypeName = &NotModelled<1135>;
-    suite.AEGP_GetItemName = &NotModelled<1136>;
+    suite.AEGP_GetItemType = &op::AEGP_GetItemType;
+    suite.AEGP_GetTypeName = &op::AEGP_GetTypeName;
+    suite.AEGP_GetItemName = &op::AEGP_GetItemName;
     suite.AEGP_SetItemName = &NotModelled<1137>;
-    suite.AEGP_GetItemID = &NotModelled<1138>;
-    suite.AEGP_GetItemFlags = &NotModelled<1139>;
+    suite.AEGP_GetItemID = &op::AEGP_GetItemID;
+    suite.AEGP_GetItemFlags = &op::AEGP_GetItemFlags;
     suite.AEGP_SetItemUseProxy = &NotModelled<1140>;
-    suite.AEGP_GetItemParentFolder = &NotModelled<1141>;
+    suite.AEGP_GetItemParentFolder = &op::AEGP_GetItemParentFolder;
     suite.AEGP_SetItemParentFolder = &NotModelled<1142>;
-    suite.AEGP_GetItemDuration = &NotModelled<1143>;
+    suite.AEGP_GetItemDuration = &op::AEGP_GetItemDuration;
     suite.AEGP_GetItemCurrentTime = &NotModelled<1144>;
-    suite.AEGP_GetItemDimensions = &NotModelled<1145>;
-    suite.AEGP_GetItemPixelAspectRatio = &NotModelled<1146>;
+    suite.AEGP_GetItemDimensions = &op::AEGP_GetItemDimensions;
+    suite.AEGP_GetItemPixelAspectRatio = &op::AEGP_GetItemPixelAspectRatio;
     suite.AEGP_DeleteItem = &NotModelled<1147>;
     suite.AEGP_CreateNewFolder = &op::AEGP_CreateNewFolder;
     suite.AEGP_SetItemCurrentTime = &NotModelled<1149>;
@@ -3973,24 +3973,24 @@ const AEGP_ItemSuite8 kAEGP_ItemSuite8 = [] {
 
 const AEGP_ItemSuite9 kAEGP_ItemSuite9 = [] {
     AEGP_ItemSuite9 suite{};
-    suite.AEGP_GetFirstProjItem = &NotModelled<1156>;
-    suite.AEGP_GetNextProjItem = &NotModelled<1157>;
+    suite.AEGP_GetFirstProjItem = &op::AEGP_GetFirstProjItem;
+    suite.AEGP_GetNextProjItem = &op::AEGP_GetNextProjItem;
     suite.AEGP_GetActiveItem = &NotModelled<1158>;
     suite.AEGP_IsItemSelected = &NotModelled<1159>;
     suite.AEGP_SelectItem = &NotModelled<1160>;
-    suite.AEGP_GetItemType = &NotModelled<1161>;
-    suite.AEGP_GetTypeName = &NotModelled<1162>;
-    suite.AEGP_GetItemName = &NotModelled<1163>;
+    suite.AEGP_GetItemType = &op::AEGP_GetItemType;
+    suite.AEGP_GetTypeName = &op::AEGP_GetTypeName;
+    suite.AEGP_GetItemName = &op::AEGP_GetItemName;
     suite.AEGP_SetItemName = &NotModelled<1164>;
-    suite.AEGP_GetItemID = &NotModelled<1165>;
-    suite.AEGP_GetItemFlags = &NotModelled<1166>;
+    suite.AEGP_GetItemID = &op::AEGP_GetItemID;
+    suite.AEGP_GetItemFlags = &op::AEGP_GetItemFlags;
     suite.AEGP_SetItemUseProxy = &NotModelled<1167>;
-    suite.AEGP_GetItemParentFolder = &NotModelled<1168>;
+    suite.AEGP_GetItemParentFolder = &op::AEGP_GetItemParentFolder;
     suite.AEGP_SetItemParentFolder = &NotModelled<1169>;
-    suite.AEGP_GetItemDuration = &NotModelled<1170>;
+    suite.AEGP_GetItemDuration = &op::AEGP_GetItemDuration;
     suite.AEGP_GetItemCurrentTime = &NotModelled<1171>;
-    suite.AEGP_GetItemDimensions = &NotModelled<1172>;
-    suite.AEGP_GetItemPixelAspectRatio = &NotModelled<1173>;
+    suite.AEGP_GetItemDimensions = &op::AEGP_GetItemDimensions;
+    suite.AEGP_GetItemPixelAspectRatio = &op::AEGP_GetItemPixelAspectRatio;
     suite.AEGP_DeleteItem = &NotModelled<1174>;
     suite.AEGP_CreateNewFolder = &op::AEGP_CreateNewFolder;
     suite.AEGP_SetItemCurrentTime = &NotModelled<1176>;
@@ -4017,8 +4017,8 @@ const AEGP_IterateSuite1 kAEGP_IterateSuite1 = [] {
 
 const AEGP_KeyframeSuite1 kAEGP_KeyframeSuite1 = [] {
     AEGP_KeyframeSuite1 suite{};
-    suite.AEGP_GetStreamNumKFs = &NotModelled<1185>;
-    suite.AEGP_GetKeyframeTime = &NotModelled<1186>;
+    suite.AEGP_GetStreamNumKFs = &op::AEGP_GetStreamNumKFs;
+    suite.AEGP_GetKeyframeTime = &op::AEGP_GetKeyframeTime;
     suite.AEGP_InsertKeyframe = &op::AEGP_InsertKeyframe;
     suite.AEGP_DeleteKeyframe = &NotModelled<1188>;
     suite.AEGP_GetNewKeyframeValue = &op::AEGP_GetNewKeyframeValue;
@@ -4038,8 +4038,8 @@ const AEGP_KeyframeSuite1 kAEGP_KeyframeSuite1 = [] {
 
 const AEGP_KeyframeSuite2 kAEGP_KeyframeSuite2 = [] {
     AEGP_KeyframeSuite2 suite{};
-    suite.AEGP_GetStreamNumKFs = &NotModelled<1201>;
-    suite.AEGP_GetKeyframeTime = &NotModelled<1202>;
+    suite.AEGP_GetStreamNumKFs = &op::AEGP_GetStreamNumKFs;
+    suite.AEGP_GetKeyframeTime = &op::AEGP_GetKeyframeTime;
     suite.AEGP_InsertKeyframe = &op::AEGP_InsertKeyframe;
     suite.AEGP_DeleteKeyframe = &NotModelled<1204>;
     suite.AEGP_GetNewKeyframeValue = &op::AEGP_GetNewKeyframeValue;
@@ -4063,8 +4063,8 @@ const AEGP_KeyframeSuite2 kAEGP_KeyframeSuite2 = [] {
 
 const AEGP_KeyframeSuite3 kAEGP_KeyframeSuite3 = [] {
     AEGP_KeyframeSuite3 suite{};
-    suite.AEGP_GetStreamNumKFs = &NotModelled<1221>;
-    suite.AEGP_GetKeyframeTime = &NotModelled<1222>;
+    suite.AEGP_GetStreamNumKFs = &op::AEGP_GetStreamNumKFs;
+    suite.AEGP_GetKeyframeTime = &op::AEGP_GetKeyframeTime;
     suite.AEGP_InsertKeyframe = &op::AEGP_InsertKeyframe;
     suite.AEGP_DeleteKeyframe = &NotModelled<1224>;
     suite.AEGP_GetNewKeyframeValue = &op::AEGP_GetNewKeyframeValue;
@@ -4088,11 +4088,11 @@ const AEGP_KeyframeSuite3 kAEGP_KeyframeSuite3 = [] {
 
 const AEGP_KeyframeSuite4 kAEGP_KeyframeSuite4 = [] {
     AEGP_KeyframeSuite4 suite{};
-    suite.AEGP_GetStreamNumKFs = &NotModelled<1241>;
-    suite.AEGP_GetKeyframeTime = &NotModelled<1242>;
+    suite.AEGP_GetStreamNumKFs = &op::AEGP_GetStreamNumKFs;
+    suite.AEGP_GetKeyframeTime = &op::AEGP_GetKeyframeTime;
     suite.AEGP_InsertKeyframe = &op::AEGP_InsertKeyframe;
     suite.AEGP_DeleteKeyframe = &NotModelled<1244>;
-    suite.AEGP_GetNewKeyframeValue = &NotModelled<1245>;
+    suite.AEGP_GetNewKeyframeValue = &op::AEGP_GetNewKeyframeValue;
     suite.AEGP_SetKeyframeValue = &NotModelled<1246>;
     suite.AEGP_GetStreamValueDimensionality = &NotModelled<1247>;
     suite.AEGP_GetStreamTemporalDimensionality = &NotModelled<1248>;
@@ -4285,24 +4285,24 @@ const AEGP_LayerRenderOptionsSuite2 kAEGP_LayerRenderOptionsSuite2 = [] {
 
 const AEGP_LayerSuite1 kAEGP_LayerSuite1 = [] {
     AEGP_LayerSuite1 suite{};
-    suite.AEGP_GetCompNumLayers = &NotModelled<1393>;
-    suite.AEGP_GetCompLayerByIndex = &NotModelled<1394>;
+    suite.AEGP_GetCompNumLayers = &op::AEGP_GetCompNumLayers;
+    suite.AEGP_GetCompLayerByIndex = &op::AEGP_GetCompLayerByIndex;
     suite.AEGP_GetActiveLayer = &NotModelled<1395>;
-    suite.AEGP_GetLayerIndex = &NotModelled<1396>;
-    suite.AEGP_GetLayerSourceItem = &NotModelled<1397>;
-    suite.AEGP_GetLayerParentComp = &NotModelled<1398>;
-    suite.AEGP_GetLayerName = &NotModelled<1399>;
+    suite.AEGP_GetLayerIndex = &op::AEGP_GetLayerIndex;
+    suite.AEGP_GetLayerSourceItem = &op::AEGP_GetLayerSourceItem;
+    suite.AEGP_GetLayerParentComp = &op::AEGP_GetLayerParentComp;
+    suite.AEGP_GetLayerName = &op::AEGP_GetLayerName;
     suite.AEGP_GetLayerQuality = &NotModelled<1400>;
     suite.AEGP_SetLayerQuality = &NotModelled<1401>;
-    suite.AEGP_GetLayerFlags = &NotModelled<1402>;
+    suite.AEGP_GetLayerFlags = &op::AEGP_GetLayerFlags;
     suite.AEGP_SetLayerFlag = &op::AEGP_SetLayerFlag;
     suite.AEGP_IsLayerVideoReallyOn = &NotModelled<1404>;
     suite.AEGP_IsLayerAudioReallyOn = &NotModelled<1405>;
     suite.AEGP_GetLayerCurrentTime = &NotModelled<1406>;
-    suite.AEGP_GetLayerInPoint = &NotModelled<1407>;
-    suite.AEGP_GetLayerDuration = &NotModelled<1408>;
+    suite.AEGP_GetLayerInPoint = &op::AEGP_GetLayerInPoint;
+    suite.AEGP_GetLayerDuration = &op::AEGP_GetLayerDuration;
     suite.AEGP_SetLayerInPointAndDuration = &op::AEGP_SetLayerInPointAndDuration;
-    suite.AEGP_GetLayerOffset = &NotModelled<1410>;
+    suite.AEGP_GetLayerOffset = &op::AEGP_GetLayerOffset;
     suite.AEGP_SetLayerOffset = &op::AEGP_SetLayerOffset;
     suite.AEGP_GetLayerStretch = &NotModelled<1412>;
     suite.AEGP_SetLayerStretch = &NotModelled<1413>;
@@ -4312,15 +4312,15 @@ const AEGP_LayerSuite1 kAEGP_LayerSuite1 = [] {
     suite.AEGP_AddLayer = &op::AEGP_AddLayer;
     suite.AEGP_ReorderLayer = &NotModelled<1418>;
     suite.AEGP_GetLayerMaskedBounds = &NotModelled<1419>;
-    suite.AEGP_GetLayerObjectType = &NotModelled<1420>;
-    suite.AEGP_IsLayer3D = &NotModelled<1421>;
-    suite.AEGP_IsLayer2D = &NotModelled<1422>;
+    suite.AEGP_GetLayerObjectType = &op::AEGP_GetLayerObjectType;
+    suite.AEGP_IsLayer3D = &op::AEGP_IsLayer3D;
+    suite.AEGP_IsLayer2D = &op::AEGP_IsLayer2D;
     suite.AEGP_IsVideoActive = &NotModelled<1423>;
     suite.AEGP_IsLayerUsedAsTrackMatte = &NotModelled<1424>;
     suite.AEGP_DoesLayerHaveTrackMatte = &NotModelled<1425>;
     suite.AEGP_ConvertCompToLayerTime = &NotModelled<1426>;
     suite.AEGP_GetLayerDancingRandValue = &NotModelled<1427>;
-    suite.AEGP_GetLayerID = &NotModelled<1428>;
+    suite.AEGP_GetLayerID = &op::AEGP_GetLayerID;
     suite.AEGP_GetLayerToWorldXform = &NotModelled<1429>;
     suite.AEGP_GetLayerToWorldXformFromView = &NotModelled<1430>;
     suite.AEGP_SetLayerName = &NotModelled<1431>;
@@ -4329,24 +4329,24 @@ const AEGP_LayerSuite1 kAEGP_LayerSuite1 = [] {
 
 const AEGP_LayerSuite2 kAEGP_LayerSuite2 = [] {
     AEGP_LayerSuite2 suite{};
-    suite.AEGP_GetCompNumLayers = &NotModelled<1432>;
-    suite.AEGP_GetCompLayerByIndex = &NotModelled<1433>;
+    suite.AEGP_GetCompNumLayers = &op::AEGP_GetCompNumLayers;
+    suite.AEGP_GetCompLayerByIndex = &op::AEGP_GetCompLayerByIndex;
     suite.AEGP_GetActiveLayer = &NotModelled<1434>;
-    suite.AEGP_GetLayerIndex = &NotModelled<1435>;
-    suite.AEGP_GetLayerSourceItem = &NotModelled<1436>;
-    suite.AEGP_GetLayerParentComp = &NotModelled<1437>;
-    suite.AEGP_GetLayerName = &NotModelled<1438>;
+    suite.AEGP_GetLayerIndex = &op::AEGP_GetLayerIndex;
+    suite.AEGP_GetLayerSourceItem = &op::AEGP_GetLayerSourceItem;
+    suite.AEGP_GetLayerParentComp = &op::AEGP_GetLayerParentComp;
+    suite.AEGP_GetLayerName = &op::AEGP_GetLayerName;
     suite.AEGP_GetLayerQuality = &NotModelled<1439>;
     suite.AEGP_SetLayerQuality = &NotModelled<1440>;
-    suite.AEGP_GetLayerFlags = &NotModelled<1441>;
+    suite.AEGP_GetLayerFlags = &op::AEGP_GetLayerFlags;
     suite.AEGP_SetLayerFlag = &op::AEGP_SetLayerFlag;
     suite.AEGP_IsLayerVideoReallyOn = &NotModelled<1443>;
     suite.AEGP_IsLayerAudioReallyOn = &NotModelled<1444>;
     suite.AEGP_GetLayerCurrentTime = &NotModelled<1445>;
-    suite.AEGP_GetLayerInPoint = &NotModelled<1446>;
-    suite.AEGP_GetLayerDuration = &NotModelled<1447>;
+    suite.AEGP_GetLayerInPoint = &op::AEGP_GetLayerInPoint;
+    suite.AEGP_GetLayerDuration = &op::AEGP_GetLayerDuration;
     suite.AEGP_SetLayerInPointAndDuration = &op::AEGP_SetLayerInPointAndDuration;
-    suite.AEGP_GetLayerOffset = &NotModelled<1449>;
+    suite.AEGP_GetLayerOffset = &op::AEGP_GetLayerOffset;
     suite.AEGP_SetLayerOffset = &op::AEGP_SetLayerOffset;
     suite.AEGP_GetLayerStretch = &NotModelled<1451>;
     suite.AEGP_SetLayerStretch = &NotModelled<1452>;
@@ -4356,44 +4356,44 @@ const AEGP_LayerSuite2 kAEGP_LayerSuite2 = [] {
     suite.AEGP_AddLayer = &op::AEGP_AddLayer;
     suite.AEGP_ReorderLayer = &NotModelled<1457>;
     suite.AEGP_GetLayerMaskedBounds = &NotModelled<1458>;
-    suite.AEGP_GetLayerObjectType = &NotModelled<1459>;
-    suite.AEGP_IsLayer3D = &NotModelled<1460>;
-    suite.AEGP_IsLayer2D = &NotModelled<1461>;
+    suite.AEGP_GetLayerObjectType = &op::AEGP_GetLayerObjectType;
+    suite.AEGP_IsLayer3D = &op::AEGP_IsLayer3D;
+    suite.AEGP_IsLayer2D = &op::AEGP_IsLayer2D;
     suite.AEGP_IsVideoActive = &NotModelled<1462>;
     suite.AEGP_IsLayerUsedAsTrackMatte = &NotModelled<1463>;
     suite.AEGP_DoesLayerHaveTrackMatte = &NotModelled<1464>;
     suite.AEGP_ConvertCompToLayerTime = &NotModelled<1465>;
     suite.AEGP_ConvertLayerToCompTime = &NotModelled<1466>;
     suite.AEGP_GetLayerDancingRandValue = &NotModelled<1467>;
-    suite.AEGP_GetLayerID = &NotModelled<1468>;
+    suite.AEGP_GetLayerID = &op::AEGP_GetLayerID;
     suite.AEGP_GetLayerToWorldXform = &NotModelled<1469>;
     suite.AEGP_GetLayerToWorldXformFromView = &NotModelled<1470>;
     suite.AEGP_SetLayerName = &NotModelled<1471>;
-    suite.AEGP_GetLayerParent = &NotModelled<1472>;
+    suite.AEGP_GetLayerParent = &op::AEGP_GetLayerParent;
     suite.AEGP_SetLayerParent = &NotModelled<1473>;
     return suite;
 }();
 
 const AEGP_LayerSuite3 kAEGP_LayerSuite3 = [] {
     AEGP_LayerSuite3 suite{};
-    suite.AEGP_GetCompNumLayers = &NotModelled<1474>;
-    suite.AEGP_GetCompLayerByIndex = &NotModelled<1475>;
+    suite.AEGP_GetCompNumLayers = &op::AEGP_GetCompNumLayers;
+    suite.AEGP_GetCompLayerByIndex = &op::AEGP_GetCompLayerByIndex;
     suite.AEGP_GetActiveLayer = &NotModelled<1476>;
-    suite.AEGP_GetLayerIndex = &NotModelled<1477>;
-    suite.AEGP_GetLayerSourceItem = &NotModelled<1478>;
-    suite.AEGP_GetLayerParentComp = &NotModelled<1479>;
-    suite.AEGP_GetLayerName = &NotModelled<1480>;
+    suite.AEGP_GetLayerIndex = &op::AEGP_GetLayerIndex;
+    suite.AEGP_GetLayerSourceItem = &op::AEGP_GetLayerSourceItem;
+    suite.AEGP_GetLayerParentComp = &op::AEGP_GetLayerParentComp;
+    suite.AEGP_GetLayerName = &op::AEGP_GetLayerName;
     suite.AEGP_GetLayerQuality = &NotModelled<1481>;
     suite.AEGP_SetLayerQuality = &NotModelled<1482>;
-    suite.AEGP_GetLayerFlags = &NotModelled<1483>;
+    suite.AEGP_GetLayerFlags = &op::AEGP_GetLayerFlags;
     suite.AEGP_SetLayerFlag = &op::AEGP_SetLayerFlag;
     suite.AEGP_IsLayerVideoReallyOn = &NotModelled<1485>;
     suite.AEGP_IsLayerAudioReallyOn = &NotModelled<1486>;
     suite.AEGP_GetLayerCurrentTime = &NotModelled<1487>;
-    suite.AEGP_GetLayerInPoint = &NotModelled<1488>;
-    suite.AEGP_GetLayerDuration = &NotModelled<1489>;
+    suite.AEGP_GetLayerInPoint = &op::AEGP_GetLayerInPoint;
+    suite.AEGP_GetLayerDuration = &op::AEGP_GetLayerDuration;
     suite.AEGP_SetLayerInPointAndDuration = &op::AEGP_SetLayerInPointAndDuration;
-    suite.AEGP_GetLayerOffset = &NotModelled<1491>;
+    suite.AEGP_GetLayerOffset = &op::AEGP_GetLayerOffset;
     suite.AEGP_SetLayerOffset = &op::AEGP_SetLayerOffset;
     suite.AEGP_GetLayerStretch = &NotModelled<1493>;
     suite.AEGP_SetLayerStretch = &NotModelled<1494>;
@@ -4403,20 +4403,20 @@ const AEGP_LayerSuite3 kAEGP_LayerSuite3 = [] {
     suite.AEGP_AddLayer = &op::AEGP_AddLayer;
     suite.AEGP_ReorderLayer = &NotModelled<1499>;
     suite.AEGP_GetLayerMaskedBounds = &NotModelled<1500>;
-    suite.AEGP_GetLayerObjectType = &NotModelled<1501>;
-    suite.AEGP_IsLayer3D = &NotModelled<1502>;
-    suite.AEGP_IsLayer2D = &NotModelled<1503>;
+    suite.AEGP_GetLayerObjectType = &op::AEGP_GetLayerObjectType;
+    suite.AEGP_IsLayer3D = &op::AEGP_IsLayer3D;
+    suite.AEGP_IsLayer2D = &op::AEGP_IsLayer2D;
     suite.AEGP_IsVideoActive = &NotModelled<1504>;
     suite.AEGP_IsLayerUsedAsTrackMatte = &NotModelled<1505>;
     suite.AEGP_DoesLayerHaveTrackMatte = &NotModelled<1506>;
     suite.AEGP_ConvertCompToLayerTime = &NotModelled<1507>;
     suite.AEGP_ConvertLayerToCompTime = &NotModelled<1508>;
     suite.AEGP_GetLayerDancingRandValue = &NotModelled<1509>;
-    suite.AEGP_GetLayerID = &NotModelled<1510>;
+    suite.AEGP_GetLayerID = &op::AEGP_GetLayerID;
     suite.AEGP_GetLayerToWorldXform = &NotModelled<1511>;
     suite.AEGP_GetLayerToWorldXformFromView = &NotModelled<1512>;
     suite.AEGP_SetLayerName = &NotModelled<1513>;
-    suite.AEGP_GetLayerParent = &NotModelled<1514>;
+    suite.AEGP_GetLayerParent = &op::AEGP_GetLayerParent;
     suite.AEGP_SetLayerParent = &NotModelled<1515>;
     suite.AEGP_DeleteLayer = &NotModelled<1516>;
     return suite;
@@ -4424,25 +4424,25 @@ const AEGP_LayerSuite3 kAEGP_LayerSuite3 = [] {
 
 const AEGP_LayerSuite4 kAEGP_LayerSuite4 = [] {
     AEGP_LayerSuite4 suite{};
-    suite.AEGP_GetCompNumLayers = &NotModelled<1517>;
-    suite.AEGP_GetCompLayerByIndex = &NotModelled<1518>;
+    suite.AEGP_GetCompNumLayers = &op::AEGP_GetCompNumLayers;
+    suite.AEGP_GetCompLayerByIndex = &op::AEGP_GetCompLayerByIndex;
     suite.AEGP_GetActiveLayer = &NotModelled<1519>;
-    suite.AEGP_GetLayerIndex = &NotModelled<1520>;
-    suite.AEGP_GetLayerSourceItem = &NotModelled<1521>;
-    suite.AEGP_GetLayerSourceItemID = &NotModelled<1522>;
-    suite.AEGP_GetLayerParentComp = &NotModelled<1523>;
-    suite.AEGP_GetLayerName = &NotModelled<1524>;
+    suite.AEGP_GetLayerIndex = &op::AEGP_GetLayerIndex;
+    suite.AEGP_GetLayerSourceItem = &op::AEGP_GetLayerSourceItem;
+    suite.AEGP_GetLayerSourceItemID = &op::AEGP_GetLayerSourceItemID;
+    suite.AEGP_GetLayerParentComp = &op::AEGP_GetLayerParentComp;
+    suite.AEGP_GetLayerName = &op::AEGP_GetLayerName;
     suite.AEGP_GetLayerQuality = &NotModelled<1525>;
     suite.AEGP_SetLayerQuality = &NotModelled<1526>;
-    suite.AEGP_GetLayerFlags = &NotModelled<1527>;
+    suite.AEGP_GetLayerFlags = &op::AEGP_GetLayerFlags;
     suite.AEGP_SetLayerFlag = &op::AEGP_SetLayerFlag;
     suite.AEGP_IsLayerVideoReallyOn = &NotModelled<1529>;
     suite.AEGP_IsLayerAudioReallyOn = &NotModelled<1530>;
     suite.AEGP_GetLayerCurrentTime = &NotModelled<1531>;
-    suite.AEGP_GetLayerInPoint = &NotModelled<1532>;
-    suite.AEGP_GetLayerDuration = &NotModelled<1533>;
+    suite.AEGP_GetLayerInPoint = &op::AEGP_GetLayerInPoint;
+    suite.AEGP_GetLayerDuration = &op::AEGP_GetLayerDuration;
     suite.AEGP_SetLayerInPointAndDuration = &op::AEGP_SetLayerInPointAndDuration;
-    suite.AEGP_GetLayerOffset = &NotModelled<1535>;
+    suite.AEGP_GetLayerOffset = &op::AEGP_GetLayerOffset;
     suite.AEGP_SetLayerOffset = &op::AEGP_SetLayerOffset;
     suite.AEGP_GetLayerStretch = &NotModelled<1537>;
     suite.AEGP_SetLayerStretch = &NotModelled<1538>;
@@ -4452,20 +4452,20 @@ const AEGP_LayerSuite4 kAEGP_LayerSuite4 = [] {
     suite.AEGP_AddLayer = &op::AEGP_AddLayer;
     suite.AEGP_ReorderLayer = &NotModelled<1543>;
     suite.AEGP_GetLayerMaskedBounds = &NotModelled<1544>;
-    suite.AEGP_GetLayerObjectType = &NotModelled<1545>;
-    suite.AEGP_IsLayer3D = &NotModelled<1546>;
-    suite.AEGP_IsLayer2D = &NotModelled<1547>;
+    suite.AEGP_GetLayerObjectType = &op::AEGP_GetLayerObjectType;
+    suite.AEGP_IsLayer3D = &op::AEGP_IsLayer3D;
+    suite.AEGP_IsLayer2D = &op::AEGP_IsLayer2D;
     suite.AEGP_IsVideoActive = &NotModelled<1548>;
     suite.AEGP_IsLayerUsedAsTrackMatte = &NotModelled<1549>;
     suite.AEGP_DoesLayerHaveTrackMatte = &NotModelled<1550>;
     suite.AEGP_ConvertCompToLayerTime = &NotModelled<1551>;
     suite.AEGP_ConvertLayerToCompTime = &NotModelled<1552>;
     suite.AEGP_GetLayerDancingRandValue = &NotModelled<1553>;
-    suite.AEGP_GetLayerID = &NotModelled<1554>;
+    suite.AEGP_GetLayerID = &op::AEGP_GetLayerID;
     suite.AEGP_GetLayerToWorldXform = &NotModelled<1555>;
     suite.AEGP_GetLayerToWorldXformFromView = &NotModelled<1556>;
     suite.AEGP_SetLayerName = &NotModelled<1557>;
-    suite.AEGP_GetLayerParent = &NotModelled<1558>;
+    suite.AEGP_GetLayerParent = &op::AEGP_GetLayerParent;
     suite.AEGP_SetLayerParent = &NotModelled<1559>;
     suite.AEGP_DeleteLayer = &NotModelled<1560>;
     suite.AEGP_DuplicateLayer = &NotModelled<1561>;
@@ -4474,25 +4474,25 @@ const AEGP_LayerSuite4 kAEGP_LayerSuite4 = [] {
 
 const AEGP_LayerSuite5 kAEGP_LayerSuite5 = [] {
     AEGP_LayerSuite5 suite{};
-    suite.AEGP_GetCompNumLayers = &NotModelled<1562>;
-    suite.AEGP_GetCompLayerByIndex = &NotModelled<1563>;
+    suite.AEGP_GetCompNumLayers = &op::AEGP_GetCompNumLayers;
+    suite.AEGP_GetCompLayerByIndex = &op::AEGP_GetCompLayerByIndex;
     suite.AEGP_GetActiveLayer = &NotModelled<1564>;
-    suite.AEGP_GetLayerIndex = &NotModelled<1565>;
-    suite.AEGP_GetLayerSourceItem = &NotModelled<1566>;
-    suite.AEGP_GetLayerSourceItemID = &NotModelled<1567>;
-    suite.AEGP_GetLayerParentComp = &NotModelled<1568>;
-    suite.AEGP_GetLayerName = &NotModelled<1569>;
+    suite.AEGP_GetLayerIndex = &op::AEGP_GetLayerIndex;
+    suite.AEGP_GetLayerSourceItem = &op::AEGP_GetLayerSourceItem;
+    suite.AEGP_GetLayerSourceItemID = &op::AEGP_GetLayerSourceItemID;
+    suite.AEGP_GetLayerParentComp = &op::AEGP_GetLayerParentComp;
+    suite.AEGP_GetLayerName = &op::AEGP_GetLayerName;
     suite.AEGP_GetLayerQuality = &NotModelled<1570>;
     suite.AEGP_SetLayerQuality = &NotModelled<1571>;
-    suite.AEGP_GetLayerFlags = &NotModelled<1572>;
+    suite.AEGP_GetLayerFlags = &op::AEGP_GetLayerFlags;
     suite.AEGP_SetLayerFlag = &op::AEGP_SetLayerFlag;
     suite.AEGP_IsLayerVideoReallyOn = &NotModelled<1574>;
     suite.AEGP_IsLayerAudioReallyOn = &NotModelled<1575>;
     suite.AEGP_GetLayerCurrentTime = &NotModelled<1576>;
-    suite.AEGP_GetLayerInPoint = &NotModelled<1577>;
-    suite.AEGP_GetLayerDuration = &NotModelled<1578>;
+    suite.AEGP_GetLayerInPoint = &op::AEGP_GetLayerInPoint;
+    suite.AEGP_GetLayerDuration = &op::AEGP_GetLayerDuration;
     suite.AEGP_SetLayerInPointAndDuration = &op::AEGP_SetLayerInPointAndDuration;
-    suite.AEGP_GetLayerOffset = &NotModelled<1580>;
+    suite.AEGP_GetLayerOffset = &op::AEGP_GetLayerOffset;
     suite.AEGP_SetLayerOffset = &op::AEGP_SetLayerOffset;
     suite.AEGP_GetLayerStretch = &NotModelled<1582>;
     suite.AEGP_SetLayerStretch = &NotModelled<1583>;
@@ -4502,48 +4502,48 @@ const AEGP_LayerSuite5 kAEGP_LayerSuite5 = [] {
     suite.AEGP_AddLayer = &op::AEGP_AddLayer;
     suite.AEGP_ReorderLayer = &NotModelled<1588>;
     suite.AEGP_GetLayerMaskedBounds = &NotModelled<1589>;
-    suite.AEGP_GetLayerObjectType = &NotModelled<1590>;
-    suite.AEGP_IsLayer3D = &NotModelled<1591>;
-    suite.AEGP_IsLayer2D = &NotModelled<1592>;
+    suite.AEGP_GetLayerObjectType = &op::AEGP_GetLayerObjectType;
+    suite.AEGP_IsLayer3D = &op::AEGP_IsLayer3D;
+    suite.AEGP_IsLayer2D = &op::AEGP_IsLayer2D;
     suite.AEGP_IsVideoActive = &NotModelled<1593>;
     suite.AEGP_IsLayerUsedAsTrackMatte = &NotModelled<1594>;
     suite.AEGP_DoesLayerHaveTrackMatte = &NotModelled<1595>;
     suite.AEGP_ConvertCompToLayerTime = &NotModelled<1596>;
     suite.AEGP_ConvertLayerToCompTime = &NotModelled<1597>;
     suite.AEGP_GetLayerDancingRandValue = &NotModelled<1598>;
-    suite.AEGP_GetLayerID = &NotModelled<1599>;
+    suite.AEGP_GetLayerID = &op::AEGP_GetLayerID;
     suite.AEGP_GetLayerToWorldXform = &NotModelled<1600>;
     suite.AEGP_GetLayerToWorldXformFromView = &NotModelled<1601>;
     suite.AEGP_SetLayerName = &NotModelled<1602>;
-    suite.AEGP_GetLayerParent = &NotModelled<1603>;
+    suite.AEGP_GetLayerParent = &op::AEGP_GetLayerParent;
     suite.AEGP_SetLayerParent = &NotModelled<1604>;
     suite.AEGP_DeleteLayer = &NotModelled<1605>;
     suite.AEGP_DuplicateLayer = &NotModelled<1606>;
-    suite.AEGP_GetLayerFromLayerID = &NotModelled<1607>;
+    suite.AEGP_GetLayerFromLayerID = &op::AEGP_GetLayerFromLayerID;
     return suite;
 }();
 
 const AEGP_LayerSuite6 kAEGP_LayerSuite6 = [] {
     AEGP_LayerSuite6 suite{};
-    suite.AEGP_GetCompNumLayers = &NotModelled<1608>;
-    suite.AEGP_GetCompLayerByIndex = &NotModelled<1609>;
+    suite.AEGP_GetCompNumLayers = &op::AEGP_GetCompNumLayers;
+    suite.AEGP_GetCompLayerByIndex = &op::AEGP_GetCompLayerByIndex;
     suite.AEGP_GetActiveLayer = &NotModelled<1610>;
-    suite.AEGP_GetLayerIndex = &NotModelled<1611>;
-    suite.AEGP_GetLayerSourceItem = &NotModelled<1612>;
-    suite.AEGP_GetLayerSourceItemID = &NotModelled<1613>;
-    suite.AEGP_GetLayerParentComp = &NotModelled<1614>;
-    suite.AEGP_GetLayerName = &NotModelled<1615>;
+    suite.AEGP_GetLayerIndex = &op::AEGP_GetLayerIndex;
+    suite.AEGP_GetLayerSourceItem = &op::AEGP_GetLayerSourceItem;
+    suite.AEGP_GetLayerSourceItemID = &op::AEGP_GetLayerSourceItemID;
+    suite.AEGP_GetLayerParentComp = &op::AEGP_GetLayerParentComp;
+    suite.AEGP_GetLayerName = &op::AEGP_GetLayerName;
     suite.AEGP_GetLayerQuality = &NotModelled<1616>;
     suite.AEGP_SetLayerQuality = &NotModelled<1617>;
-    suite.AEGP_GetLayerFlags = &NotModelled<1618>;
+    suite.AEGP_GetLayerFlags = &op::AEGP_GetLayerFlags;
     suite.AEGP_SetLayerFlag = &op::AEGP_SetLayerFlag;
     suite.AEGP_IsLayerVideoReallyOn = &NotModelled<1620>;
     suite.AEGP_IsLayerAudioReallyOn = &NotModelled<1621>;
     suite.AEGP_GetLayerCurrentTime = &NotModelled<1622>;
-    suite.AEGP_GetLayerInPoint = &NotModelled<1623>;
-    suite.AEGP_GetLayerDuration = &NotModelled<1624>;
+    suite.AEGP_GetLayerInPoint = &op::AEGP_GetLayerInPoint;
+    suite.AEGP_GetLayerDuration = &op::AEGP_GetLayerDuration;
     suite.AEGP_SetLayerInPointAndDuration = &op::AEGP_SetLayerInPointAndDuration;
-    suite.AEGP_GetLayerOffset = &NotModelled<1626>;
+    suite.AEGP_GetLayerOffset = &op::AEGP_GetLayerOffset;
     suite.AEGP_SetLayerOffset = &op::AEGP_SetLayerOffset;
     suite.AEGP_GetLayerStretch = &NotModelled<1628>;
     suite.AEGP_SetLayerStretch = &NotModelled<1629>;
@@ -4553,48 +4553,48 @@ const AEGP_LayerSuite6 kAEGP_LayerSuite6 = [] {
     suite.AEGP_AddLayer = &op::AEGP_AddLayer;
     suite.AEGP_ReorderLayer = &NotModelled<1634>;
     suite.AEGP_GetLayerMaskedBounds = &NotModelled<1635>;
-    suite.AEGP_GetLayerObjectType = &NotModelled<1636>;
-    suite.AEGP_IsLayer3D = &NotModelled<1637>;
-    suite.AEGP_IsLayer2D = &NotModelled<1638>;
+    suite.AEGP_GetLayerObjectType = &op::AEGP_GetLayerObjectType;
+    suite.AEGP_IsLayer3D = &op::AEGP_IsLayer3D;
+    suite.AEGP_IsLayer2D = &op::AEGP_IsLayer2D;
     suite.AEGP_IsVideoActive = &NotModelled<1639>;
     suite.AEGP_IsLayerUsedAsTrackMatte = &NotModelled<1640>;
     suite.AEGP_DoesLayerHaveTrackMatte = &NotModelled<1641>;
     suite.AEGP_ConvertCompToLayerTime = &NotModelled<1642>;
     suite.AEGP_ConvertLayerToCompTime = &NotModelled<1643>;
     suite.AEGP_GetLayerDancingRandValue = &NotModelled<1644>;
-    suite.AEGP_GetLayerID = &NotModelled<1645>;
+    suite.AEGP_GetLayerID = &op::AEGP_GetLayerID;
     suite.AEGP_GetLayerToWorldXform = &NotModelled<1646>;
     suite.AEGP_GetLayerToWorldXformFromView = &NotModelled<1647>;
     suite.AEGP_SetLayerName = &NotModelled<1648>;
-    suite.AEGP_GetLayerParent = &NotModelled<1649>;
+    suite.AEGP_GetLayerParent = &op::AEGP_GetLayerParent;
     suite.AEGP_SetLayerParent = &NotModelled<1650>;
     suite.AEGP_DeleteLayer = &NotModelled<1651>;
     suite.AEGP_DuplicateLayer = &NotModelled<1652>;
-    suite.AEGP_GetLayerFromLayerID = &NotModelled<1653>;
+    suite.AEGP_GetLayerFromLayerID = &op::AEGP_GetLayerFromLayerID;
     return suite;
 }();
 
 const AEGP_LayerSuite7 kAEGP_LayerSuite7 = [] {
     AEGP_LayerSuite7 suite{};
-    suite.AEGP_GetCompNumLayers = &NotModelled<1654>;
-    suite.AEGP_GetCompLayerByIndex = &NotModelled<1655>;
+    suite.AEGP_GetCompNumLayers = &op::AEGP_GetCompNumLayers;
+    suite.AEGP_GetCompLayerByIndex = &op::AEGP_GetCompLayerByIndex;
     suite.AEGP_GetActiveLayer = &NotModelled<1656>;
-    suite.AEGP_GetLayerIndex = &NotModelled<1657>;
-    suite.AEGP_GetLayerSourceItem = &NotModelled<1658>;
-    suite.AEGP_GetLayerSourceItemID = &NotModelled<1659>;
-    suite.AEGP_GetLayerParentComp = &NotModelled<1660>;
-    suite.AEGP_GetLayerName = &NotModelled<1661>;
+    suite.AEGP_GetLayerIndex = &op::AEGP_GetLayerIndex;
+    suite.AEGP_GetLayerSourceItem = &op::AEGP_GetLayerSourceItem;
+    suite.AEGP_GetLayerSourceItemID = &op::AEGP_GetLayerSourceItemID;
+    suite.AEGP_GetLayerParentComp = &op::AEGP_GetLayerParentComp;
+    suite.AEGP_GetLayerName = &op::AEGP_GetLayerName;
     suite.AEGP_GetLayerQuality = &NotModelled<1662>;
     suite.AEGP_SetLayerQuality = &NotModelled<1663>;
-    suite.AEGP_GetLayerFlags = &NotModelled<1664>;
+    suite.AEGP_GetLayerFlags = &op::AEGP_GetLayerFlags;
     suite.AEGP_SetLayerFlag = &op::AEGP_SetLayerFlag;
     suite.AEGP_IsLayerVideoReallyOn = &NotModelled<1666>;
     suite.AEGP_IsLayerAudioReallyOn = &NotModelled<1667>;
     suite.AEGP_GetLayerCurrentTime = &NotModelled<1668>;
-    suite.AEGP_GetLayerInPoint = &NotModelled<1669>;
-    suite.AEGP_GetLayerDuration = &NotModelled<1670>;
+    suite.AEGP_GetLayerInPoint = &op::AEGP_GetLayerInPoint;
+    suite.AEGP_GetLayerDuration = &op::AEGP_GetLayerDuration;
     suite.AEGP_SetLayerInPointAndDuration = &op::AEGP_SetLayerInPointAndDuration;
-    suite.AEGP_GetLayerOffset = &NotModelled<1672>;
+    suite.AEGP_GetLayerOffset = &op::AEGP_GetLayerOffset;
     suite.AEGP_SetLayerOffset = &op::AEGP_SetLayerOffset;
     suite.AEGP_GetLayerStretch = &NotModelled<1674>;
     suite.AEGP_SetLayerStretch = &NotModelled<1675>;
@@ -4604,24 +4604,24 @@ const AEGP_LayerSuite7 kAEGP_LayerSuite7 = [] {
     suite.AEGP_AddLayer = &op::AEGP_AddLayer;
     suite.AEGP_ReorderLayer = &NotModelled<1680>;
     suite.AEGP_GetLayerMaskedBounds = &NotModelled<1681>;
-    suite.AEGP_GetLayerObjectType = &NotModelled<1682>;
-    suite.AEGP_IsLayer3D = &NotModelled<1683>;
-    suite.AEGP_IsLayer2D = &NotModelled<1684>;
+    suite.AEGP_GetLayerObjectType = &op::AEGP_GetLayerObjectType;
+    suite.AEGP_IsLayer3D = &op::AEGP_IsLayer3D;
+    suite.AEGP_IsLayer2D = &op::AEGP_IsLayer2D;
     suite.AEGP_IsVideoActive = &NotModelled<1685>;
     suite.AEGP_IsLayerUsedAsTrackMatte = &NotModelled<1686>;
     suite.AEGP_DoesLayerHaveTrackMatte = &NotModelled<1687>;
     suite.AEGP_ConvertCompToLayerTime = &NotModelled<1688>;
     suite.AEGP_ConvertLayerToCompTime = &NotModelled<1689>;
     suite.AEGP_GetLayerDancingRandValue = &NotModelled<1690>;
-    suite.AEGP_GetLayerID = &NotModelled<1691>;
+    suite.AEGP_GetLayerID = &op::AEGP_GetLayerID;
     suite.AEGP_GetLayerToWorldXform = &NotModelled<1692>;
     suite.AEGP_GetLayerToWorldXformFromView = &NotModelled<1693>;
     suite.AEGP_SetLayerName = &NotModelled<1694>;
-    suite.AEGP_GetLayerParent = &NotModelled<1695>;
+    suite.AEGP_GetLayerParent = &op::AEGP_GetLayerParent;
     suite.AEGP_SetLayerParent = &NotModelled<1696>;
     suite.AEGP_DeleteLayer = &NotModelled<1697>;
     suite.AEGP_DuplicateLayer = &NotModelled<1698>;
-    suite.AEGP_GetLayerFromLayerID = &NotModelled<1699>;
+    suite.AEGP_GetLayerFromLayerID = &op::AEGP_GetLayerFromLayerID;
     suite.AEGP_GetLayerLabel = &NotModelled<1700>;
     suite.AEGP_SetLayerLabel = &NotModelled<1701>;
     return suite;
@@ -4629,25 +4629,25 @@ const AEGP_LayerSuite7 kAEGP_LayerSuite7 = [] {
 
 const AEGP_LayerSuite8 kAEGP_LayerSuite8 = [] {
     AEGP_LayerSuite8 suite{};
-    suite.AEGP_GetCompNumLayers = &NotModelled<1702>;
-    suite.AEGP_GetCompLayerByIndex = &NotModelled<1703>;
+    suite.AEGP_GetCompNumLayers = &op::AEGP_GetCompNumLayers;
+    suite.AEGP_GetCompLayerByIndex = &op::AEGP_GetCompLayerByIndex;
     suite.AEGP_GetActiveLayer = &NotModelled<1704>;
-    suite.AEGP_GetLayerIndex = &NotModelled<1705>;
-    suite.AEGP_GetLayerSourceItem = &NotModelled<1706>;
-    suite.AEGP_GetLayerSourceItemID = &NotModelled<1707>;
-    suite.AEGP_GetLayerParentComp = &NotModelled<1708>;
-    suite.AEGP_GetLayerName = &NotModelled<1709>;
+    suite.AEGP_GetLayerIndex = &op::AEGP_GetLayerIndex;
+    suite.AEGP_GetLayerSourceItem = &op::AEGP_GetLayerSourceItem;
+    suite.AEGP_GetLayerSourceItemID = &op::AEGP_GetLayerSourceItemID;
+    suite.AEGP_GetLayerParentComp = &op::AEGP_GetLayerParentComp;
+    suite.AEGP_GetLayerName = &op::AEGP_GetLayerName;
     suite.AEGP_GetLayerQuality = &NotModelled<1710>;
     suite.AEGP_SetLayerQuality = &NotModelled<1711>;
-    suite.AEGP_GetLayerFlags = &NotModelled<1712>;
+    suite.AEGP_GetLayerFlags = &op::AEGP_GetLayerFlags;
     suite.AEGP_SetLayerFlag = &op::AEGP_SetLayerFlag;
     suite.AEGP_IsLayerVideoReallyOn = &NotModelled<1714>;
     suite.AEGP_IsLayerAudioReallyOn = &NotModelled<1715>;
     suite.AEGP_GetLayerCurrentTime = &NotModelled<1716>;
-    suite.AEGP_GetLayerInPoint = &NotModelled<1717>;
-    suite.AEGP_GetLayerDuration = &NotModelled<1718>;
+    suite.AEGP_GetLayerInPoint = &op::AEGP_GetLayerInPoint;
+    suite.AEGP_GetLayerDuration = &op::AEGP_GetLayerDuration;
     suite.AEGP_SetLayerInPointAndDuration = &op::AEGP_SetLayerInPointAndDuration;
-    suite.AEGP_GetLayerOffset = &NotModelled<1720>;
+    suite.AEGP_GetLayerOffset = &op::AEGP_GetLayerOffset;
     suite.AEGP_SetLayerOffset = &op::AEGP_SetLayerOffset;
     suite.AEGP_GetLayerStretch = &NotModelled<1722>;
     suite.AEGP_SetLayerStretch = &NotModelled<1723>;
@@ -4657,24 +4657,24 @@ const AEGP_LayerSuite8 kAEGP_LayerSuite8 = [] {
     suite.AEGP_AddLayer = &op::AEGP_AddLayer;
     suite.AEGP_ReorderLayer = &NotModelled<1728>;
     suite.AEGP_GetLayerMaskedBounds = &NotModelled<1729>;
-    suite.AEGP_GetLayerObjectType = &NotModelled<1730>;
-    suite.AEGP_IsLayer3D = &NotModelled<1731>;
-    suite.AEGP_IsLayer2D = &NotModelled<1732>;
+    suite.AEGP_GetLayerObjectType = &op::AEGP_GetLayerObjectType;
+    suite.AEGP_IsLayer3D = &op::AEGP_IsLayer3D;
+    suite.AEGP_IsLayer2D = &op::AEGP_IsLayer2D;
     suite.AEGP_IsVideoActive = &NotModelled<1733>;
     suite.AEGP_IsLayerUsedAsTrackMatte = &NotModelled<1734>;
     suite.AEGP_DoesLayerHaveTrackMatte = &NotModelled<1735>;
     suite.AEGP_ConvertCompToLayerTime = &NotModelled<1736>;
     suite.AEGP_ConvertLayerToCompTime = &NotModelled<1737>;
     suite.AEGP_GetLayerDancingRandValue = &NotModelled<1738>;
-    suite.AEGP_GetLayerID = &NotModelled<1739>;
+    suite.AEGP_GetLayerID = &op::AEGP_GetLayerID;
     suite.AEGP_GetLayerToWorldXform = &NotModelled<1740>;
     suite.AEGP_GetLayerToWorldXformFromView = &NotModelled<1741>;
     suite.AEGP_SetLayerName = &NotModelled<1742>;
-    suite.AEGP_GetLayerParent = &NotModelled<1743>;
+    suite.AEGP_GetLayerParent = &op::AEGP_GetLayerParent;
     suite.AEGP_SetLayerParent = &NotModelled<1744>;
     suite.AEGP_DeleteLayer = &NotModelled<1745>;
     suite.AEGP_DuplicateLayer = &NotModelled<1746>;
-    suite.AEGP_GetLayerFromLayerID = &NotModelled<1747>;
+    suite.AEGP_GetLayerFromLayerID = &op::AEGP_GetLayerFromLayerID;
     suite.AEGP_GetLayerLabel = &NotModelled<1748>;
     suite.AEGP_SetLayerLabel = &NotModelled<1749>;
     suite.AEGP_GetLayerSamplingQuality = &NotModelled<1750>;
@@ -4901,10 +4901,10 @@ const AEGP_PersistentDataSuite4 kAEGP_PersistentDataSuite4 = [] {
 
 const AEGP_ProjSuite5 kAEGP_ProjSuite5 = [] {
     AEGP_ProjSuite5 suite{};
-    suite.AEGP_GetNumProjects = &NotModelled<1899>;
+    suite.AEGP_GetNumProjects = &op::AEGP_GetNumProjects;
     suite.AEGP_GetProjectByIndex = &op::AEGP_GetProjectByIndex;
-    suite.AEGP_GetProjectName = &NotModelled<1901>;
-    suite.AEGP_GetProjectPath = &NotModelled<1902>;
+    suite.AEGP_GetProjectName = &op::AEGP_GetProjectName;
+    suite.AEGP_GetProjectPath = &op::AEGP_GetProjectPath;
     suite.AEGP_GetProjectRootFolder = &op::AEGP_GetProjectRootFolder;
     suite.AEGP_SaveProjectToPath = &NotModelled<1904>;
     suite.AEGP_GetProjectTimeDisplay = &NotModelled<1905>;
@@ -4913,17 +4913,17 @@ const AEGP_ProjSuite5 kAEGP_ProjSuite5 = [] {
     suite.AEGP_SaveProjectAs = &NotModelled<1908>;
     suite.AEGP_NewProject = &NotModelled<1909>;
     suite.AEGP_OpenProjectFromPath = &NotModelled<1910>;
-    suite.AEGP_GetProjectBitDepth = &NotModelled<1911>;
+    suite.AEGP_GetProjectBitDepth = &op::AEGP_GetProjectBitDepth;
     suite.AEGP_SetProjectBitDepth = &NotModelled<1912>;
     return suite;
 }();
 
 const AEGP_ProjSuite6 kAEGP_ProjSuite6 = [] {
     AEGP_ProjSuite6 suite{};
-    suite.AEGP_GetNumProjects = &NotModelled<1913>;
+    suite.AEGP_GetNumProjects = &op::AEGP_GetNumProjects;
     suite.AEGP_GetProjectByIndex = &op::AEGP_GetProjectByIndex;
-    suite.AEGP_GetProjectName = &NotModelled<1915>;
-    suite.AEGP_GetProjectPath = &NotModelled<1916>;
+    suite.AEGP_GetProjectName = &op::AEGP_GetProjectName;
+    suite.AEGP_GetProjectPath = &op::AEGP_GetProjectPath;
     suite.AEGP_GetProjectRootFolder = &op::AEGP_GetProjectRootFolder;
     suite.AEGP_SaveProjectToPath = &NotModelled<1918>;
     suite.AEGP_GetProjectTimeDisplay = &NotModelled<1919>;
@@ -4932,7 +4932,7 @@ const AEGP_ProjSuite6 kAEGP_ProjSuite6 = [] {
     suite.AEGP_SaveProjectAs = &NotModelled<1922>;
     suite.AEGP_NewProject = &NotModelled<1923>;
     suite.AEGP_OpenProjectFromPath = &NotModelled<1924>;
-    suite.AEGP_GetProjectBitDepth = &NotModelled<1925>;
+    suite.AEGP_GetProjectBitDepth = &op::AEGP_GetProjectBitDepth;
     suite.AEGP_SetProjectBitDepth = &NotModelled<1926>;
     return suite;
 }();
@@ -4976,8 +4976,8 @@ const AEGP_QueryXformSuite2 kAEGP_QueryXformSuite2 = [] {
 
 const AEGP_RegisterSuite5 kAEGP_RegisterSuite5 = [] {
     AEGP_RegisterSuite5 suite{};
-    suite.AEGP_RegisterCommandHook = &NotModelled<1954>;
-    suite.AEGP_RegisterUpdateMenuHook = &NotModelled<1955>;
+    suite.AEGP_RegisterCommandHook = &op::AEGP_RegisterCommandHook;
+    suite.AEGP_RegisterUpdateMenuHook = &op::AEGP_RegisterUpdateMenuHook;
     suite.AEGP_RegisterDeathHook = &op::AEGP_RegisterDeathHook;
     suite.AEGP_RegisterVersionHook = &NotModelled<1957>;
     suite.AEGP_RegisterAboutStringHook = &NotModelled<1958>;
@@ -5286,19 +5286,19 @@ const AEGP_RenderQueueMonitorSuite1 kAEGP_RenderQueueMonitorSuite1 = [] {
 
 const AEGP_StreamSuite1 kAEGP_StreamSuite1 = [] {
     AEGP_StreamSuite1 suite{};
-    suite.AEGP_IsStreamLegal = &NotModelled<2179>;
-    suite.AEGP_CanVaryOverTime = &NotModelled<2180>;
+    suite.AEGP_IsStreamLegal = &op::AEGP_IsStreamLegal;
+    suite.AEGP_CanVaryOverTime = &op::AEGP_CanVaryOverTime;
     suite.AEGP_GetNewLayerStream = &op::AEGP_GetNewLayerStream;
     suite.AEGP_GetEffectNumParamStreams = &NotModelled<2182>;
     suite.AEGP_GetNewEffectStreamByIndex = &NotModelled<2183>;
     suite.AEGP_GetNewMaskStream = &NotModelled<2184>;
     suite.AEGP_DisposeStream = &op::AEGP_DisposeStream;
-    suite.AEGP_GetStreamName = &NotModelled<2186>;
+    suite.AEGP_GetStreamName = &op::AEGP_GetStreamName;
     suite.AEGP_GetStreamUnitsText = &NotModelled<2187>;
     suite.AEGP_GetStreamProperties = &NotModelled<2188>;
-    suite.AEGP_IsStreamTimevarying = &NotModelled<2189>;
-    suite.AEGP_GetStreamType = &NotModelled<2190>;
-    suite.AEGP_GetNewStreamValue = &NotModelled<2191>;
+    suite.AEGP_IsStreamTimevarying = &op::AEGP_IsStreamTimevarying;
+    suite.AEGP_GetStreamType = &op::AEGP_GetStreamType;
+    suite.AEGP_GetNewStreamValue = &op::AEGP_GetNewStreamValue;
     suite.AEGP_DisposeStreamValue = &op::AEGP_DisposeStreamValue;
     suite.AEGP_SetStreamValue = &op::AEGP_SetStreamValue;
     suite.AEGP_GetLayerStreamValue = &NotModelled<2194>;
@@ -5311,20 +5311,20 @@ const AEGP_StreamSuite1 kAEGP_StreamSuite1 = [] {
 
 const AEGP_StreamSuite2 kAEGP_StreamSuite2 = [] {
     AEGP_StreamSuite2 suite{};
-    suite.AEGP_IsStreamLegal = &NotModelled<2199>;
-    suite.AEGP_CanVaryOverTime = &NotModelled<2200>;
+    suite.AEGP_IsStreamLegal = &op::AEGP_IsStreamLegal;
+    suite.AEGP_CanVaryOverTime = &op::AEGP_CanVaryOverTime;
     suite.AEGP_GetValidInterpolations = &NotModelled<2201>;
     suite.AEGP_GetNewLayerStream = &op::AEGP_GetNewLayerStream;
     suite.AEGP_GetEffectNumParamStreams = &NotModelled<2203>;
     suite.AEGP_GetNewEffectStreamByIndex = &NotModelled<2204>;
     suite.AEGP_GetNewMaskStream = &NotModelled<2205>;
     suite.AEGP_DisposeStream = &op::AEGP_DisposeStream;
-    suite.AEGP_GetStreamName = &NotModelled<2207>;
+    suite.AEGP_GetStreamName = &op::AEGP_GetStreamName;
     suite.AEGP_GetStreamUnitsText = &NotModelled<2208>;
     suite.AEGP_GetStreamProperties = &NotModelled<2209>;
-    suite.AEGP_IsStreamTimevarying = &NotModelled<2210>;
-    suite.AEGP_GetStreamType = &NotModelled<2211>;
-    suite.AEGP_GetNewStreamValue = &NotModelled<2212>;
+    suite.AEGP_IsStreamTimevarying = &op::AEGP_IsStreamTimevarying;
+    suite.AEGP_GetStreamType = &op::AEGP_GetStreamType;
+    suite.AEGP_GetNewStreamValue = &op::AEGP_GetNewStreamValue;
     suite.AEGP_DisposeStreamValue = &op::AEGP_DisposeStreamValue;
     suite.AEGP_SetStreamValue = &op::AEGP_SetStreamValue;
     suite.AEGP_GetLayerStreamValue = &NotModelled<2215>;
@@ -5338,21 +5338,21 @@ const AEGP_StreamSuite2 kAEGP_StreamSuite2 = [] {
 
 const AEGP_StreamSuite3 kAEGP_StreamSuite3 = [] {
     AEGP_StreamSuite3 suite{};
-    suite.AEGP_IsStreamLegal = &NotModelled<2221>;
-    suite.AEGP_CanVaryOverTime = &NotModelled<2222>;
+    suite.AEGP_IsStreamLegal = &op::AEGP_IsStreamLegal;
+    suite.AEGP_CanVaryOverTime = &op::AEGP_CanVaryOverTime;
     suite.AEGP_GetValidInterpolations = &NotModelled<2223>;
     suite.AEGP_GetNewLayerStream = &op::AEGP_GetNewLayerStream;
     suite.AEGP_GetEffectNumParamStreams = &NotModelled<2225>;
     suite.AEGP_GetNewEffectStreamByIndex = &NotModelled<2226>;
     suite.AEGP_GetNewMaskStream = &NotModelled<2227>;
     suite.AEGP_DisposeStream = &op::AEGP_DisposeStream;
-    suite.AEGP_GetStreamName = &NotModelled<2229>;
+    suite.AEGP_GetStreamName = &op::AEGP_GetStreamName;
     suite.AEGP_GetStreamUnitsText = &NotModelled<2230>;
     suite.AEGP_GetStreamProperties = &NotModelled<2231>;
-    suite.AEGP_IsStreamTimevarying = &NotModelled<2232>;
-    suite.AEGP_GetStreamType = &NotModelled<2233>;
-    suite.AEGP_GetNewStreamValue = &NotModelled<2234>;
-    suite.AEGP_DisposeStreamValue = &NotModelled<2235>;
+    suite.AEGP_IsStreamTimevarying = &op::AEGP_IsStreamTimevarying;
+    suite.AEGP_GetStreamType = &op::AEGP_GetStreamType;
+    suite.AEGP_GetNewStreamValue = &op::AEGP_GetNewStreamValue;
+    suite.AEGP_DisposeStreamValue = &op::AEGP_DisposeStreamValue;
     suite.AEGP_SetStreamValue = &NotModelled<2236>;
     suite.AEGP_GetLayerStreamValue = &NotModelled<2237>;
     suite.AEGP_GetExpressionState = &NotModelled<2238>;
@@ -5365,21 +5365,21 @@ const AEGP_StreamSuite3 kAEGP_StreamSuite3 = [] {
 
 const AEGP_StreamSuite4 kAEGP_StreamSuite4 = [] {
     AEGP_StreamSuite4 suite{};
-    suite.AEGP_IsStreamLegal = &NotModelled<2243>;
-    suite.AEGP_CanVaryOverTime = &NotModelled<2244>;
+    suite.AEGP_IsStreamLegal = &op::AEGP_IsStreamLegal;
+    suite.AEGP_CanVaryOverTime = &op::AEGP_CanVaryOverTime;
     suite.AEGP_GetValidInterpolations = &NotModelled<2245>;
     suite.AEGP_GetNewLayerStream = &op::AEGP_GetNewLayerStream;
     suite.AEGP_GetEffectNumParamStreams = &NotModelled<2247>;
     suite.AEGP_GetNewEffectStreamByIndex = &NotModelled<2248>;
     suite.AEGP_GetNewMaskStream = &NotModelled<2249>;
     suite.AEGP_DisposeStream = &op::AEGP_DisposeStream;
-    suite.AEGP_GetStreamName = &NotModelled<2251>;
+    suite.AEGP_GetStreamName = &op::AEGP_GetStreamName;
     suite.AEGP_GetStreamUnitsText = &NotModelled<2252>;
     suite.AEGP_GetStreamProperties = &NotModelled<2253>;
-    suite.AEGP_IsStreamTimevarying = &NotModelled<2254>;
-    suite.AEGP_GetStreamType = &NotModelled<2255>;
-    suite.AEGP_GetNewStreamValue = &NotModelled<2256>;
-    suite.AEGP_DisposeStreamValue = &NotModelled<2257>;
+    suite.AEGP_IsStreamTimevarying = &op::AEGP_IsStreamTimevarying;
+    suite.AEGP_GetStreamType = &op::AEGP_GetStreamType;
+    suite.AEGP_GetNewStreamValue = &op::AEGP_GetNewStreamValue;
+    suite.AEGP_DisposeStreamValue = &op::AEGP_DisposeStreamValue;
     suite.AEGP_SetStreamValue = &NotModelled<2258>;
     suite.AEGP_GetLayerStreamValue = &NotModelled<2259>;
     suite.AEGP_GetExpressionState = &NotModelled<2260>;
@@ -5392,21 +5392,21 @@ const AEGP_StreamSuite4 kAEGP_StreamSuite4 = [] {
 
 const AEGP_StreamSuite5 kAEGP_StreamSuite5 = [] {
     AEGP_StreamSuite5 suite{};
-    suite.AEGP_IsStreamLegal = &NotModelled<2265>;
-    suite.AEGP_CanVaryOverTime = &NotModelled<2266>;
+    suite.AEGP_IsStreamLegal = &op::AEGP_IsStreamLegal;
+    suite.AEGP_CanVaryOverTime = &op::AEGP_CanVaryOverTime;
     suite.AEGP_GetValidInterpolations = &NotModelled<2267>;
     suite.AEGP_GetNewLayerStream = &op::AEGP_GetNewLayerStream;
     suite.AEGP_GetEffectNumParamStreams = &NotModelled<2269>;
     suite.AEGP_GetNewEffectStreamByIndex = &NotModelled<2270>;
     suite.AEGP_GetNewMaskStream = &NotModelled<2271>;
     suite.AEGP_DisposeStream = &op::AEGP_DisposeStream;
-    suite.AEGP_GetStreamName = &NotModelled<2273>;
+    suite.AEGP_GetStreamName = &op::AEGP_GetStreamName;
     suite.AEGP_GetStreamUnitsText = &NotModelled<2274>;
     suite.AEGP_GetStreamProperties = &NotModelled<2275>;
-    suite.AEGP_IsStreamTimevarying = &NotModelled<2276>;
-    suite.AEGP_GetStreamType = &NotModelled<2277>;
-    suite.AEGP_GetNewStreamValue = &NotModelled<2278>;
-    suite.AEGP_DisposeStreamValue = &NotModelled<2279>;
+    suite.AEGP_IsStreamTimevarying = &op::AEGP_IsStreamTimevarying;
+    suite.AEGP_GetStreamType = &op::AEGP_GetStreamType;
+    suite.AEGP_GetNewStreamValue = &op::AEGP_GetNewStreamValue;
+    suite.AEGP_DisposeStreamValue = &op::AEGP_DisposeStreamValue;
     suite.AEGP_SetStreamValue = &NotModelled<2280>;
     suite.AEGP_GetLayerStreamValue = &NotModelled<2281>;
     suite.AEGP_GetExpressionState = &NotModelled<2282>;
@@ -5461,13 +5461,13 @@ const AEGP_TrackerUtilitySuite1 kAEGP_TrackerUtilitySuite1 = [] {
 const AEGP_UtilitySuite1 kAEGP_UtilitySuite1 = [] {
     AEGP_UtilitySuite1 suite{};
     suite.AEGP_ReportInfo = &op::AEGP_ReportInfo;
-    suite.AEGP_GetDriverPluginInitFuncVersion = &NotModelled<2309>;
-    suite.AEGP_GetDriverImplementationVersion = &NotModelled<2310>;
+    suite.AEGP_GetDriverPluginInitFuncVersion = &op::AEGP_GetDriverPluginInitFuncVersion;
+    suite.AEGP_GetDriverImplementationVersion = &op::AEGP_GetDriverImplementationVersion;
     suite.AEGP_StartQuietErrors = &NotModelled<2311>;
     suite.AEGP_EndQuietErrors = &NotModelled<2312>;
     suite.AEGP_StartUndoGroup = &op::AEGP_StartUndoGroup;
     suite.AEGP_EndUndoGroup = &op::AEGP_EndUndoGroup;
-    suite.AEGP_RegisterWithAEGP = &NotModelled<2315>;
+    suite.AEGP_RegisterWithAEGP = &op::AEGP_RegisterWithAEGP;
     suite.AEGP_GetMainHWND = &NotModelled<2316>;
     return suite;
 }();
@@ -5475,13 +5475,13 @@ const AEGP_UtilitySuite1 kAEGP_UtilitySuite1 = [] {
 const AEGP_UtilitySuite2 kAEGP_UtilitySuite2 = [] {
     AEGP_UtilitySuite2 suite{};
     suite.AEGP_ReportInfo = &op::AEGP_ReportInfo;
-    suite.AEGP_GetDriverPluginInitFuncVersion = &NotModelled<2318>;
-    suite.AEGP_GetDriverImplementationVersion = &NotModelled<2319>;
+    suite.AEGP_GetDriverPluginInitFuncVersion = &op::AEGP_GetDriverPluginInitFuncVersion;
+    suite.AEGP_GetDriverImplementationVersion = &op::AEGP_GetDriverImplementationVersion;
     suite.AEGP_StartQuietErrors = &NotModelled<2320>;
     suite.AEGP_EndQuietErrors = &NotModelled<2321>;
     suite.AEGP_StartUndoGroup = &op::AEGP_StartUndoGroup;
     suite.AEGP_EndUndoGroup = &op::AEGP_EndUndoGroup;
-    suite.AEGP_RegisterWithAEGP = &NotModelled<2324>;
+    suite.AEGP_RegisterWithAEGP = &op::AEGP_RegisterWithAEGP;
     suite.AEGP_GetMainHWND = &NotModelled<2325>;
     suite.AEGP_ShowHideAllFloaters = &NotModelled<2326>;
     suite.AEGP_PaintPalGetForeColor = &NotModelled<2327>;
@@ -5499,13 +5499,13 @@ const AEGP_UtilitySuite2 kAEGP_UtilitySuite2 = [] {
 const AEGP_UtilitySuite3 kAEGP_UtilitySuite3 = [] {
     AEGP_UtilitySuite3 suite{};
     suite.AEGP_ReportInfo = &op::AEGP_ReportInfo;
-    suite.AEGP_GetDriverPluginInitFuncVersion = &NotModelled<2337>;
-    suite.AEGP_GetDriverImplementationVersion = &NotModelled<2338>;
+    suite.AEGP_GetDriverPluginInitFuncVersion = &op::AEGP_GetDriverPluginInitFuncVersion;
+    suite.AEGP_GetDriverImplementationVersion = &op::AEGP_GetDriverImplementationVersion;
     suite.AEGP_StartQuietErrors = &NotModelled<2339>;
     suite.AEGP_EndQuietErrors = &NotModelled<2340>;
     suite.AEGP_StartUndoGroup = &op::AEGP_StartUndoGroup;
     suite.AEGP_EndUndoGroup = &op::AEGP_EndUndoGroup;
-    suite.AEGP_RegisterWithAEGP = &NotModelled<2343>;
+    suite.AEGP_RegisterWithAEGP = &op::AEGP_RegisterWithAEGP;
     suite.AEGP_GetMainHWND = &NotModelled<2344>;
     suite.AEGP_ShowHideAllFloaters = &NotModelled<2345>;
     suite.AEGP_PaintPalGetForeColor = &NotModelled<2346>;
@@ -5529,14 +5529,14 @@ const AEGP_UtilitySuite3 kAEGP_UtilitySuite3 = [] {
 const AEGP_UtilitySuite4 kAEGP_UtilitySuite4 = [] {
     AEGP_UtilitySuite4 suite{};
     suite.AEGP_ReportInfo = &op::AEGP_ReportInfo;
-    suite.AEGP_GetDriverPluginInitFuncVersion = &NotModelled<2362>;
-    suite.AEGP_GetDriverImplementationVersion = &NotModelled<2363>;
+    suite.AEGP_GetDriverPluginInitFuncVersion = &op::AEGP_GetDriverPluginInitFuncVersion;
+    suite.AEGP_GetDriverImplementationVersion = &op::AEGP_GetDriverImplementationVersion;
     suite.AEGP_StartQuietErrors = &NotModelled<2364>;
     suite.AEGP_EndQuietErrors = &NotModelled<2365>;
     suite.AEGP_GetLastErrorMessage = &NotModelled<2366>;
     suite.AEGP_StartUndoGroup = &op::AEGP_StartUndoGroup;
     suite.AEGP_EndUndoGroup = &op::AEGP_EndUndoGroup;
-    suite.AEGP_RegisterWithAEGP = &NotModelled<2369>;
+    suite.AEGP_RegisterWithAEGP = &op::AEGP_RegisterWithAEGP;
     suite.AEGP_GetMainHWND = &NotModelled<2370>;
     suite.AEGP_ShowHideAllFloaters = &NotModelled<2371>;
     suite.AEGP_PaintPalGetForeColor = &NotModelled<2372>;
@@ -5564,14 +5564,14 @@ const AEGP_UtilitySuite4 kAEGP_UtilitySuite4 = [] {
 const AEGP_UtilitySuite5 kAEGP_UtilitySuite5 = [] {
     AEGP_UtilitySuite5 suite{};
     suite.AEGP_ReportInfo = &op::AEGP_ReportInfo;
-    suite.AEGP_GetDriverPluginInitFuncVersion = &NotModelled<2392>;
-    suite.AEGP_GetDriverImplementationVersion = &NotModelled<2393>;
+    suite.AEGP_GetDriverPluginInitFuncVersion = &op::AEGP_GetDriverPluginInitFuncVersion;
+    suite.AEGP_GetDriverImplementationVersion = &op::AEGP_GetDriverImplementationVersion;
     suite.AEGP_StartQuietErrors = &NotModelled<2394>;
     suite.AEGP_EndQuietErrors = &NotModelled<2395>;
     suite.AEGP_GetLastErrorMessage = &NotModelled<2396>;
     suite.AEGP_StartUndoGroup = &op::AEGP_StartUndoGroup;
     suite.AEGP_EndUndoGroup = &op::AEGP_EndUndoGroup;
-    suite.AEGP_RegisterWithAEGP = &NotModelled<2399>;
+    suite.AEGP_RegisterWithAEGP = &op::AEGP_RegisterWithAEGP;
     suite.AEGP_GetMainHWND = &NotModelled<2400>;
     suite.AEGP_ShowHideAllFloaters = &NotModelled<2401>;
     suite.AEGP_PaintPalGetForeColor = &NotModelled<2402>;
@@ -5601,14 +5601,14 @@ const AEGP_UtilitySuite6 kAEGP_UtilitySuite6 = [] {
     AEGP_UtilitySuite6 suite{};
     suite.AEGP_ReportInfo = &op::AEGP_ReportInfo;
     suite.AEGP_ReportInfoUnicode = &NotModelled<2423>;
-    suite.AEGP_GetDriverPluginInitFuncVersion = &NotModelled<2424>;
-    suite.AEGP_GetDriverImplementationVersion = &NotModelled<2425>;
+    suite.AEGP_GetDriverPluginInitFuncVersion = &op::AEGP_GetDriverPluginInitFuncVersion;
+    suite.AEGP_GetDriverImplementationVersion = &op::AEGP_GetDriverImplementationVersion;
     suite.AEGP_StartQuietErrors = &NotModelled<2426>;
     suite.AEGP_EndQuietErrors = &NotModelled<2427>;
     suite.AEGP_GetLastErrorMessage = &NotModelled<2428>;
     suite.AEGP_StartUndoGroup = &op::AEGP_StartUndoGroup;
     suite.AEGP_EndUndoGroup = &op::AEGP_EndUndoGroup;
-    suite.AEGP_RegisterWithAEGP = &NotModelled<2431>;
+    suite.AEGP_RegisterWithAEGP = &op::AEGP_RegisterWithAEGP;
     suite.AEGP_GetMainHWND = &NotModelled<2432>;
     suite.AEGP_ShowHideAllFloaters = &NotModelled<2433>;
     suite.AEGP_PaintPalGetForeColor = &NotModelled<2434>;

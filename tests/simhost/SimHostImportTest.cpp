@@ -103,18 +103,18 @@ TEST_F(SimHostImport, AnOperationNotModelledAnswersGenericWithAHostReport) {
         host.ImportFile(WriteFile(ScratchDir("import") / "unmodelled.fks", "unmodelled"));
     EXPECT_EQ(report.result, A_Err_GENERIC);
     const std::string text =
-        "simhost does not model AEGP_GetProjectName (\"AEGP Proj Suite\" version 8)";
+        "simhost does not model AEGP_ProjectIsDirty (\"AEGP Proj Suite\" version 8)";
     ASSERT_FALSE(host.HostReports().empty());
     EXPECT_EQ(host.HostReports().back().text, text);
     bool logged = false;
     for (const simhost::CallRecord& call : host.Calls()) {
-        logged |= call.op == "AEGP_GetProjectName" && call.result == A_Err_GENERIC &&
+        logged |= call.op == "AEGP_ProjectIsDirty" && call.result == A_Err_GENERIC &&
                   call.note == "not modelled";
     }
     EXPECT_TRUE(logged);
     const nlohmann::json reports = host.ToJson()["host_reports"];
     ASSERT_FALSE(reports.empty());
-    nlohmann::json expected = {{"operation", "AEGP_GetProjectName"},
+    nlohmann::json expected = {{"operation", "AEGP_ProjectIsDirty"},
                                {"code", 1},
                                {"text", text},
                                {"injected", false},

@@ -34,6 +34,10 @@ endfunction()
 
 simhost_fake_module(empty FakeEmptyModule.cpp)
 simhost_fake_module(import FakeImportModule.cpp)
+# A plug-in of our own that walks the project through the getters (walker/ProjectWalker.cpp):
+# built against sdk/ as the plug-in is, with the constants sdk/ does not declare yet.
+simhost_fake_module(walker ../walker/ProjectWalker.cpp)
+target_include_directories(simhost_fake_walker PRIVATE ${PROJECT_SOURCE_DIR})
 if(WIN32)
     # What the host refuses, each for one reason, and a module whose PiPL names an entry point
     # other than EntryPointFunc (the only one it exports).

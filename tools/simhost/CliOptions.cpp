@@ -162,6 +162,9 @@ enum class ValueKind {
     kText,    // the next argument, or joined by "="
     kName,    // a text that names a file: UTF-8, since it is passed on as UTF-8
     kSuffix,  // "#N" joined to the option's name, or nothing
+    // A name joined by "=", or the next argument when that is no option and the command's
+    // FILE came before; else nothing (a switch)
+    kOptionalName,
 };
 
 enum class Times {
@@ -189,15 +192,24 @@ const Option kOptions[] = {
      "the file, one frame drawn, in-spec disposed). Extensions compare\n"
      "without regard to case.\n",
      [](CliOptions& o, const std::string& v) { o.file = v; }},
-    {"--plugin", "PATH", ValueKind::kName, Times::kOnce, true,
-     "the module to load (default: the one beside the simhost binary,\n"
+    {"--plugin", "PATH", ValueKind::kName, Times::kMany, true,
+     "a module to load (default: the one beside the simhost binary,\n"
      "karvos_import.aex on Windows, the bundle \"KARVOS 9X\n"
      "Import.plugin\" on macOS, karvos_import.so elsewhere; failing\n"
      "that ../lib/ of a build tree). On Windows it is loaded as the\n"
      "application loads one: a DLL whose PiPL resource makes it a\n"
      "general plug-in ('AEgx') and names its x64 entry point ('8664'),\n"
-     "the one then called\n",
-     [](CliOptions& o, const std::string& v) { o.plugin = v; }},
+     "the one then called. Given more than once, each is loaded and\n"
+     "its entry point called in the order given, as the application\n"
+     "loads its plug-ins folder: each a plug-in of its own, with its\n"
+     "own plug-in id\n",
+     [](CliOptions& o, const std::string& v) { o.plugins.push_back(v); }},
+    {"--command", "NAME", ValueKind::kText, Times::kMany, true,
+     "after the import, choose the menu command NAME (as a plug-in\n"
+     "inserted it) as a user would: the update-menu hooks, then the\n"
+     "command's hooks with its number. In the order given; a command\n"
+     "no plug-in inserted, or one disabled, fails the run (exit code 1)\n",
+     [](CliOptions& o, const std::string& v) { o.commands.push_back(v); }},
     {"--host-version", "MAJOR.MINOR", ValueKind::kText, Times::kOnce, true,
      "the host version handed to the entry point (default 13.0)\n", SetHostVersion},
     {"--json", "PATH|-", ValueKind::kName, Times::kOnce, true,
@@ -205,10 +217,16 @@ const Option kOptions[] = {
      "output (then the tree and messages go to standard error); written\n"
      "also when the import failed or never ran\n",
      [](CliOptions& o, const std::string& v) { o.json = v; }},
-    {"--calls", nullptr, ValueKind::kNone, Times::kLast, true,
+    {"--calls", "[FILE]", ValueKind::kOptionalName, Times::kLast, true,
      "keep the call log: every host call with its arguments and result\n"
-     "(printed, and the \"calls\" list of the JSON)\n",
-     [](CliOptions& o, const std::string&) { o.calls = true; }},
+     "(printed, and the \"calls\" list of the JSON). With FILE (after\n"
+     "the import FILE, or joined by \"=\") the log is written to FILE\n"
+     "instead, each call as it ends, so a module that crashes the host\n"
+     "leaves the log up to its last call\n",
+     [](CliOptions& o, const std::string& v) {
+         o.calls = true;
+         o.calls_file = v.empty() ? std::nullopt : std::optional<std::string>(v);
+     }},
     {"--frame", "PNG", ValueKind::kName, Times::kOnce, true,
      "for a texture: write the drawn frame as an RGBA PNG; when it\n"
      "cannot be written (or is too large for a PNG) the exit code is 2\n",
@@ -470,6 +488,20 @@ class Parser {
         if (option->times == Times::kOnce && given_[row]) {
             throw UsageError(std::string(option->name) + " given twice");
         }
+        if (option->kind == ValueKind::kOptionalName) {
+            if (joined) {
+                if (equals + 1 == given.size()) {
+                    throw UsageError(arg + " needs a FILE after \"=\"");
+                }
+                Store(row, given.substr(equals + 1));
+            } else if (given_[kFileRow] && i_ + 1 < args_.size() &&
+                       args_[i_ + 1].compare(0, 1, "-") != 0) {
+                Store(row, args_[++i_]);
+            } else {
+                Store(row, std::string());
+            }
+            return;
+        }
         if (option->kind == ValueKind::kText || option->kind == ValueKind::kName) {
             if (joined) {
                 Store(row, given.substr(equals + 1));
@@ -489,21 +521,26 @@ class Parser {
     void Store(std::size_t row, const std::string& value) {
         kOptions[row].store(options_, value);
         given_[row] = true;
-        values_[row] = value;
+        values_[row].push_back(value);
     }
 
     // A name is passed on as UTF-8 (to the module as UTF-16): one that is not would reach the
     // file system as some other name, perhaps of another file.
     void CheckNamesAreUtf8() const {
         for (std::size_t row = 0; row < kOptionCount; ++row) {
-            if (kOptions[row].kind != ValueKind::kName || !given_[row] ||
-                IsValidUtf8(values_[row])) {
+            if (kOptions[row].kind != ValueKind::kName &&
+                kOptions[row].kind != ValueKind::kOptionalName) {
                 continue;
             }
-            const std::string what = row == kFileRow
-                                         ? std::string("the FILE")
-                                         : "the " + std::string(kOptions[row].name) + " name";
-            throw UsageError(what + " \"" + values_[row] + "\" is not valid UTF-8");
+            for (const std::string& value : values_[row]) {
+                if (IsValidUtf8(value)) {
+                    continue;
+                }
+                const std::string what = row == kFileRow
+                                             ? std::string("the FILE")
+                                             : "the " + std::string(kOptions[row].name) + " name";
+                throw UsageError(what + " \"" + value + "\" is not valid UTF-8");
+            }
         }
     }
 
@@ -512,7 +549,7 @@ class Parser {
     bool options_done_ = false;
     CliOptions options_;
     bool given_[kOptionCount] = {};
-    std::string values_[kOptionCount];
+    std::vector<std::string> values_[kOptionCount];
 };
 
 }  // namespace

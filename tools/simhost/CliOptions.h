@@ -34,11 +34,17 @@ struct CliOptions {
     bool help = false;
     bool version = false;  // --version: print the plug-in's name and version, nothing else
     std::string file;
-    std::optional<std::string> plugin;
+    // The modules to load, in order (--plugin, repeatable); none given: the default one.
+    std::vector<std::string> plugins;
+    // Menu commands chosen after the import, in order (--command, repeatable).
+    std::vector<std::string> commands;
     A_long major_version = 13;
     A_long minor_version = 0;
     std::optional<std::string> json;  // "-" for standard output
     bool calls = false;
+    // --calls FILE: the call log written to FILE call by call as it grows, instead of printed
+    // at the end.
+    std::optional<std::string> calls_file;
     std::optional<std::string> frame;
     std::optional<std::string> thumbnail;  // the thumbnail draw's PNG
     A_long scale_num = 1;                  // --scale N/D

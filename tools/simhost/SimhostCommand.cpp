@@ -212,14 +212,21 @@ class ImportRun {
           // Start-up and progress lines; --quiet keeps only the result.
           progress_(options.quiet ? quiet_sink_ : out),
           host_(HostOptionsFrom(options)),
-          module_(options.plugin.value_or(default_module)) {}
+          modules_(options.plugins.empty() ? std::vector<std::string>{default_module}
+                                           : options.plugins),
+          module_(modules_.front()) {}
 
     int Run() {
         if (!ApplyFaults()) {
             return kExitUsage;
         }
-        if (!StartModule()) {
-            return Finish(kExitUsage);
+        if (!OpenCallLog()) {
+            return kExitUsage;
+        }
+        for (const std::string& module : modules_) {
+            if (!StartModule(module)) {
+                return Finish(kExitUsage);
+            }
         }
         // A name that is not there is said so, not left to the importer's verdict.
         std::error_code ec;
@@ -241,6 +248,7 @@ class ImportRun {
                 code = JudgeTextureImport(report);
                 break;
         }
+        code = RunCommands(code);
         code = ShowResult(report, code);
         code = WriteThumbnail(report, code);
         code = WriteFrame(report, code);
@@ -285,26 +293,86 @@ class ImportRun {
         return true;
     }
 
-    // Loads the module and calls its entry point; false (said on err) when either fails.
-    bool StartModule() {
-        progress_ << "simhost " << host_.VersionText() << ": loading " << Printable(module_)
-                  << "\n";
+    // --calls FILE: each call written and flushed as it ends, so that the log survives a
+    // module that crashes the host. False (said on err) when the file cannot be made.
+    bool OpenCallLog() {
+        if (!options_.calls_file) {
+            return true;
+        }
+        call_log_.open(simhost::PathFromUtf8(*options_.calls_file),
+                       std::ios::binary | std::ios::trunc);
+        if (!call_log_) {
+            err_ << "simhost: cannot write the call log " << Printable(*options_.calls_file)
+                 << "\n";
+            return false;
+        }
+        host_.SetCallSink([this](const simhost::CallRecord& call) {
+            call_log_ << CallLine(call) << "\n";
+            call_log_.flush();
+        });
+        return true;
+    }
+
+    // Loads a module and calls its entry point; false (said on err) when the module cannot be
+    // loaded or its entry point returns an error. One that throws is reported by the host (a
+    // host report) and the run goes on without it, as the application goes on.
+    bool StartModule(const std::string& module) {
+        progress_ << "simhost " << host_.VersionText() << ": loading " << Printable(module) << "\n";
         std::string why;
         // A name without a folder is a file in the working folder, as for every other file
         // named on the command line, never a library looked up on the system's search path.
-        if (!host_.LoadModule(simhost::AbsoluteUtf8(module_), &why)) {
+        if (!host_.LoadModule(simhost::AbsoluteUtf8(module), &why)) {
             err_ << "simhost: " << Printable(why) << "\n";
             return false;
         }
         const A_Err entry = host_.RunEntry();
         progress_ << host_.EntryName() << " returned " << entry << "\n";
-        PrintRegistrations(progress_, host_);
+        if (&module == &modules_.back()) {
+            PrintRegistrations(progress_, host_);  // what all of them registered
+        }
+        if (host_.LastEntryThrew()) {
+            err_ << "simhost: the entry point of " << Printable(module)
+                 << " threw an exception (see \"Host reports\"); going on without it\n";
+            return true;
+        }
         if (entry != A_Err_NONE) {
             err_ << "simhost: the module's entry point returned the error " << CodeText(entry)
                  << "\n";
             return false;
         }
         return true;
+    }
+
+    // The menu commands asked for, in order; a command that cannot be chosen or whose hook
+    // fails makes the run fail (exit 1), and the next one still runs.
+    int RunCommands(int code) {
+        for (const std::string& name : options_.commands) {
+            const simhost::CommandRun run = host_.RunCommand(name);
+            if (!run.found) {
+                err_ << "simhost: no plug-in inserted a menu command \"" << Printable(name)
+                     << "\"\n";
+                code = code == kExitOk ? kExitImportFailed : code;
+                continue;
+            }
+            if (!run.enabled) {
+                err_ << "simhost: the menu command \"" << Printable(name) << "\" is disabled\n";
+                code = code == kExitOk ? kExitImportFailed : code;
+                continue;
+            }
+            progress_ << "Command \"" << Printable(name) << "\" (" << run.command
+                      << "): " << run.hooks_called << " hook(s), "
+                      << (run.handled ? "handled" : "not handled") << ", result " << run.result
+                      << "\n";
+            if (run.result != A_Err_NONE) {
+                err_ << "simhost: the menu command \"" << Printable(name)
+                     << "\" failed with the error " << CodeText(run.result) << "\n";
+                code = code == kExitOk ? kExitImportFailed : code;
+            } else if (!run.handled) {
+                err_ << "simhost: no hook handled the menu command \"" << Printable(name) << "\"\n";
+                code = code == kExitOk ? kExitImportFailed : code;
+            }
+        }
+        return code;
     }
 
     simhost::ImportReport Import() {
@@ -500,7 +568,7 @@ class ImportRun {
                 code = kExitImportFailed;
             }
         }
-        if (options_.calls) {
+        if (options_.calls && !options_.calls_file) {
             PrintCalls(out_, host_);
         }
         PrintHostProblems(err_, host_);
@@ -520,8 +588,10 @@ class ImportRun {
     std::ostream& err_;
     std::ostream quiet_sink_;
     std::ostream& progress_;
+    std::ofstream call_log_;  // --calls FILE; closed after the host is gone
     simhost::Host host_;
-    const std::string module_;
+    const std::vector<std::string> modules_;
+    const std::string module_;  // the first, the one the report names
     // Set once an importer has run: from then on there is a project to report.
     std::optional<simhost::ImportReport> imported_;
     MissingFiles missing_;

@@ -318,14 +318,18 @@ std::size_t OwnHostErrors(const Host& host) {
     return own;
 }
 
+std::string CallLine(const simhost::CallRecord& c) {
+    std::string line = c.op + "(" + Printable(c.args) + ") -> " + std::to_string(c.result);
+    if (!c.note.empty()) {
+        line += "  [" + c.note + "]";
+    }
+    return line;
+}
+
 void PrintCalls(std::ostream& out, const Host& host) {
     out << "Calls\n";
     for (const simhost::CallRecord& c : host.Calls()) {
-        out << "  " << c.op << "(" << Printable(c.args) << ") -> " << c.result;
-        if (!c.note.empty()) {
-            out << "  [" << c.note << "]";
-        }
-        out << "\n";
+        out << "  " << CallLine(c) << "\n";
     }
 }
 

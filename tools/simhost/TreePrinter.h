@@ -29,6 +29,8 @@ void PrintMessages(std::ostream& out, const simhost::Host& host);
 void PrintHostReports(std::ostream& out, const simhost::Host& host);
 // How many calls the host failed with an error of its own (not injected).
 std::size_t OwnHostErrors(const simhost::Host& host);
+// One call of the log: "AEGP_CreateComp(args) -> 0  [note]".
+std::string CallLine(const simhost::CallRecord& call);
 void PrintCalls(std::ostream& out, const simhost::Host& host);
 // Refusals and what the accounting found; nothing when all is well.
 void PrintHostProblems(std::ostream& out, const simhost::Host& host);

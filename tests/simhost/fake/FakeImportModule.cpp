@@ -5,8 +5,8 @@
 // the file's first word changes that: "unimportable" makes the verify callback answer no (it
 // leaves the host's flag as it is otherwise), "return N" makes the import callback return N
 // after building, "extra NAME" makes it build nothing but footage of the file NAME beside the
-// .fks, and succeed also when the host refuses that, "unmodelled" makes it ask for the
-// project's name (an operation the simulated host does not model) and return what the host
+// .fks, and succeed also when the host refuses that, "unmodelled" makes it ask whether the
+// project is dirty (an operation the simulated host does not model) and return what the host
 // answered. The first host error of the build stops it, is reported and returned.
 //
 // A .fkt file holds "WIDTH HEIGHT" and, with a third word "lazy", its AEIO_NumAuxFiles leaves
@@ -291,11 +291,11 @@ A_Err Import(const A_UTF16Char* path, AE_FIM_ImportOptions, AE_FIM_SpecialAction
     if (word == "unmodelled") {
         Use<AEGP_ProjSuite5> proj(kAEGPProjSuite, kAEGPProjSuiteVersion5);
         AEGP_ProjectH project = nullptr;
-        A_char name[AEGP_MAX_PROJ_NAME_SIZE] = {};
+        A_Boolean dirty = false;
         if (!proj || proj->AEGP_GetProjectByIndex(0, &project) != 0) {
             return PF_Err_BAD_CALLBACK_PARAM;
         }
-        return proj->AEGP_GetProjectName(project, name);
+        return proj->AEGP_ProjectIsDirty(project, &dirty);
     }
     const A_Err err = BuildScene(path);
     return err ? err : forced;
