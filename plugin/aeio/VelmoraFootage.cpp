@@ -5,6 +5,7 @@
 // the memory budget released them); disposing forgets the texture and frees the block.
 #include <atomic>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "aeio/ExampleVLMImage.h"
+#include "aeio/InSpecReports.h"
 #include "aeio/TextureDraw.h"
 #include "aeio/TextureStore.h"
 #include "aeio/VelmoraHandlers.h"
@@ -31,16 +33,14 @@ constexpr char kFlatOptionsName[] = "flat optionsH";
 constexpr A_Err kNoMemory = A_Err_ALLOC;
 // A texture file that cannot be read, or a frame that cannot be drawn.
 constexpr A_Err kCannotRead = A_Err_PARAMETER;
+// The 8-bit pixels the module draws: a world of another depth is not written into.
+constexpr A_Err kOtherWorld = AEIO_Err_BAD_BMWORLD;
 
 constexpr A_long kFramesPerSecond = 30;
 constexpr A_Fixed kNativeFps = kFramesPerSecond << 16;
 
 const SPBasicSuite* BasicSuiteOf(const AEIO_BasicData* basic_dataP) {
     return basic_dataP != nullptr ? basic_dataP->pica_basicP : nullptr;
-}
-
-void Report(const AEGP_SuiteHandler& suites, const char* message) {
-    suites.UtilitySuite3()->AEGP_ReportInfo(g_PluginID, message);
 }
 
 // Copies bytes into a new handle of the Memory suite made under name: 0 and the handle, or the
@@ -162,8 +162,9 @@ A_Err DecodeTexture(AEIO_BasicData* basic_dataP, const A_UTF16Char* path, tagVel
     return err;
 }
 
-// The byte size of the decoded colour components: three 16-bit values per pixel. The host
-// takes 32 bits; a texture too large for them reports the largest size there is.
+// The byte size of the decoded colour components: three 16-bit values per pixel, whole (the
+// host's size is 64 bits). Sides are at most 30000 pixels, so the product always fits; a size
+// beyond 64 bits would report the largest there is.
 AEIO_FileSize DecodedSize(int64_t width, int64_t height) {
     if (width <= 0 || height <= 0) {
         return 0;
@@ -171,8 +172,8 @@ AEIO_FileSize DecodedSize(int64_t width, int64_t height) {
     uint64_t size = 0;
     if (__builtin_mul_overflow(static_cast<uint64_t>(width), static_cast<uint64_t>(height),
                                &size) ||
-        __builtin_mul_overflow(size, uint64_t{6}, &size) || size > UINT32_MAX) {
-        return UINT32_MAX;
+        __builtin_mul_overflow(size, uint64_t{6}, &size)) {
+        return UINT64_MAX;
     }
     return static_cast<AEIO_FileSize>(size);
 }
@@ -210,6 +211,12 @@ A_Err OpenTexture(const AEGP_SuiteHandler& suites, AEIO_BasicData* basic_dataP,
     }
     if (err == A_Err_NONE) {
         err = ioIn->AEGP_SetInSpecNativeFPS(inH, kNativeFps);
+    }
+    if (err == A_Err_NONE && ioIn->AEGP_SetInSpecHSF != nullptr) {
+        // Texture pixels are square; without this a host guesses from the size (720 x 486
+        // would be shown as non-square video).
+        const A_Ratio square = {1, 1};
+        err = ioIn->AEGP_SetInSpecHSF(inH, &square);
     }
     if (err == A_Err_NONE && version55 != 0 && record.depth == 32) {
         // Premultiplied against black.
@@ -311,6 +318,9 @@ A_Err DrawFrame(const AEGP_SuiteHandler& suites, AEIO_BasicData* basic_dataP, AE
     if (wP == nullptr) {
         return kCannotRead;
     }
+    if ((wP->world_flags & PF_WorldFlag_DEEP) != 0) {
+        return kOtherWorld;
+    }
     std::shared_ptr<BaseBitmap> bitmap;
     err = TextureOf(suites, basic_dataP, inH, &bitmap);
     if (err != A_Err_NONE) {
@@ -322,6 +332,16 @@ A_Err DrawFrame(const AEGP_SuiteHandler& suites, AEIO_BasicData* basic_dataP, AE
     }
     DrawRowsOnThreads(plan);
     return A_Err_NONE;
+}
+
+// What the project panel shows of a texture: its kind, and its size, depth and alpha. The
+// host's fields hold 31 and 127 characters and a zero.
+void DescribeTexture(const tagVelmoraHeader& record, AEIO_Verbiage* verbiageP) {
+    std::snprintf(verbiageP->type, sizeof verbiageP->type, "%s", karvos_messages::kTextureTypeName);
+    const char* alpha = record.depth == 32 ? "premultiplied alpha" : "no alpha";
+    std::snprintf(verbiageP->sub_type, sizeof verbiageP->sub_type,
+                  "%lld x %lld, 8 bits per channel, %s", static_cast<long long>(record.width),
+                  static_cast<long long>(record.height), alpha);
 }
 
 A_Err FlattenOptions(const AEGP_SuiteHandler& suites, AEIO_InSpecH inH,
@@ -377,7 +397,7 @@ A_Err InitInSpecFromFile(AEIO_BasicData* basic_dataP, const A_UTF16Char* file_pa
         AEGP_SuiteHandler suites(BasicSuiteOf(basic_dataP));
         const A_Err err = OpenTexture(suites, basic_dataP, file_pathZ, inH);
         if (err != A_Err_NONE) {
-            Report(suites, karvos_messages::kLoadError);
+            InSpecReports::Module().Report(basic_dataP, inH, err, karvos_messages::kLoadError);
         }
         return err;
     });
@@ -396,7 +416,7 @@ A_Err ReadFileHeader(AEIO_BasicData*, tagVelmoraHeader* block, BaseBitmap* bitma
     // module's threads.
     reader.moduleLineWorkers = true;
     if (!reader.LoadImage(representation.c_str(), &image)) {
-        return kCannotRead;
+        return image.OutOfMemory() ? A_Err_ALLOC : kCannotRead;
     }
     block->width = image.GetBw();
     block->height = image.GetBh();
@@ -411,9 +431,39 @@ A_Err My_DrawSparseFrame(AEIO_BasicData* basic_dataP, AEIO_InSpecH inH,
         AEGP_SuiteHandler suites(BasicSuiteOf(basic_dataP));
         const A_Err err = DrawFrame(suites, basic_dataP, inH, sparse_framePPB, wP);
         if (err != A_Err_NONE) {
-            Report(suites, karvos_messages::kDrawFrameError);
+            InSpecReports::Module().Report(basic_dataP, inH, err, karvos_messages::kDrawFrameError);
         }
         return err;
+    });
+}
+
+A_Err My_GetInSpecInfo(AEIO_BasicData* basic_dataP, AEIO_InSpecH inH, AEIO_Verbiage* verbiageP) {
+    return HostBoundary([&]() -> A_Err {
+        if (verbiageP == nullptr) {
+            return A_Err_NONE;
+        }
+        AEGP_SuiteHandler suites(BasicSuiteOf(basic_dataP));
+        AEGP_MemHandle blockH = nullptr;
+        tagVelmoraHeader record = EmptyVelmoraHeader();
+        const A_Err err = ReadOptions(suites, inH, &blockH, &record);
+        if (err != A_Err_NONE) {
+            return err;
+        }
+        if (blockH == nullptr) {
+            // A folder's in-spec has no options: nothing to describe, and no error.
+            verbiageP->type[0] = '\0';
+            verbiageP->sub_type[0] = '\0';
+            return A_Err_NONE;
+        }
+        if (record.version != kVelmoraOptionsVersion || record.width <= 0 || record.height <= 0) {
+            // Reopened options of another form: the kind is known, the rest comes from the file.
+            std::snprintf(verbiageP->type, sizeof verbiageP->type, "%s",
+                          karvos_messages::kTextureTypeName);
+            verbiageP->sub_type[0] = '\0';
+            return A_Err_NONE;
+        }
+        DescribeTexture(record, verbiageP);
+        return A_Err_NONE;
     });
 }
 
@@ -421,6 +471,7 @@ A_Err My_DisposeInSpec(AEIO_BasicData* basic_dataP, AEIO_InSpecH inH) {
     return HostBoundary([&]() -> A_Err {
         // The texture goes whatever happens to the block: the in-spec is gone for the host.
         TextureStore::Module().Release(inH);
+        InSpecReports::Module().Forget(inH);
         AEGP_SuiteHandler suites(BasicSuiteOf(basic_dataP));
         void* optionsPV = nullptr;
         const A_Err err = suites.IOInSuite4()->AEGP_GetInSpecOptionsHandle(inH, &optionsPV);

@@ -79,8 +79,21 @@ int ASCIIParser::Init(const Filename& name, const A_UTF16Char* path, int openMod
         file->Close();
         return 4;
     }
+    SkipByteOrderMark();
     nextsym(0);
     return 0;
+}
+
+// Editors on Windows begin a UTF-8 text with the byte-order mark EF BB BF; it is no character
+// of the document.
+void ASCIIParser::SkipByteOrderMark() {
+    if (!Refill()) return;
+    if (bufferLeft >= 3 && static_cast<unsigned char>(bufferPos[0]) == 0xEF &&
+        static_cast<unsigned char>(bufferPos[1]) == 0xBB &&
+        static_cast<unsigned char>(bufferPos[2]) == 0xBF) {
+        bufferPos += 3;
+        bufferLeft -= 3;
+    }
 }
 
 bool ASCIIParser::Refill() {

@@ -99,5 +99,6 @@ class ASCIIParser {
 
   private:
     bool Refill();
+    void SkipByteOrderMark();
     int ReadQuoted(char quote);
 };

@@ -100,9 +100,11 @@ TEST(TextureSizeLimit, AdapterTakesEverySizeTheHostShows) {
 }
 
 // What the reader gives and what opening the footage does, for files it cannot take on;
-// beforeEach runs before each of the two.
+// beforeEach runs before each of the two. A file refused for what it declares fails with 3 and
+// one report; one whose buffers the machine cannot give fails with the host's out-of-memory
+// code and no report, as the host expects of a module while it fills its caches.
 void ExpectRefused(
-    const std::string& path, void (*beforeEach)() = [] {}) {
+    const std::string& path, void (*beforeEach)() = [] {}, bool outOfMemory = false) {
     beforeEach();
     {
         BaseBitmap bitmap;
@@ -115,8 +117,9 @@ void ExpectRefused(
     beforeEach();
     fixture::ModuleHost m;
     AEIO_InSpecH in;
-    EXPECT_EQ(m.Open(path, &in), 3);
-    EXPECT_EQ(m.host.MessageTexts(), std::vector<std::string>{kLoadError});
+    EXPECT_EQ(m.Open(path, &in), outOfMemory ? A_Err_ALLOC : 3);
+    EXPECT_EQ(m.host.MessageTexts(),
+              outOfMemory ? std::vector<std::string>{} : std::vector<std::string>{kLoadError});
     EXPECT_EQ(m.InSpecRecord(in).options, nullptr);
     EXPECT_FALSE(m.InSpecRecord(in).width.has_value()) << "nothing described";
     EXPECT_TRUE(m.host.AccountingClean());
@@ -157,7 +160,7 @@ TEST(TextureSizeLimit, MemoryThatCannotBeHadFailsCleanly) {
         const std::string path = dir.Write("t.vlm", DeclaredTexture(c.width, c.height, true));
         {
             RefusingBitmapMemory memory(c.refused);
-            ExpectRefused(path, &RefusingBitmapMemory::Restart);
+            ExpectRefused(path, &RefusingBitmapMemory::Restart, true);
             EXPECT_GE(RefusingBitmapMemory::Made(), c.refused) << "the refusal was reached";
             EXPECT_EQ(RefusingBitmapMemory::Live(), 0) << "every buffer given back";
         }
