@@ -14,6 +14,7 @@
 #include "TextureBytes.h"
 #include "aeio/BaseBitmap.h"
 #include "aeio/ExampleVLMImage.h"
+#include "aeio/TextureStore.h"
 #include "container/PrivateHyperFile.h"
 #include "texture/VLMImageFilter.h"
 
@@ -172,6 +173,54 @@ TEST(TextureSizeLimit, MemoryThatCannotBeHadFailsCleanly) {
         m.host.DropInSpec(in);
         EXPECT_TRUE(m.host.AccountingClean());
     }
+}
+
+// The host's byte size is 64 bits: a texture whose decoded colour takes more than 4 GiB is
+// told its whole size, not one cut to 32 bits.
+TEST(TextureSizeLimit, TheInSpecSizeIsTheWholeSize) {
+    struct Case {
+        int64_t width, height;
+    };
+    for (const Case& c : {Case{3, 2}, Case{30000, 24000}}) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        fixture::TempDir dir;
+        const std::string path = dir.Write("t.vlm", DeclaredTexture(c.width, c.height, false));
+        fixture::ModuleHost m;
+        AEIO_InSpecH in;
+        ASSERT_EQ(m.Open(path, &in), 0);
+        ASSERT_TRUE(m.InSpecRecord(in).size.has_value());
+        EXPECT_EQ(*m.InSpecRecord(in).size, static_cast<AEIO_FileSize>(c.width * c.height * 6));
+        EXPECT_EQ(m.host.Registered().io_modules.at(0).block.AEIO_DisposeInSpec(m.Basic(), in), 0);
+        m.host.DropInSpec(in);
+    }
+}
+
+// A texture decoded again for a draw (the store let it go) whose bitmap cannot have its memory:
+// the draw answers the host's out-of-memory code and shows nothing, and draws once it can.
+TEST(TextureSizeLimit, ADrawThatCannotDecodeForWantOfMemoryTellsNothing) {
+    fixture::TempDir dir;
+    const std::string path = dir.Write("t.vlm", DeclaredTexture(3, 2, true));
+    fixture::ModuleHost m;
+    AEIO_InSpecH in;
+    ASSERT_EQ(m.Open(path, &in), 0);
+    const AEIO_FunctionBlock4& block = m.host.Registered().io_modules.at(0).block;
+    AEIO_DrawSparseFramePB request{};
+    request.rs = {{1, 1}, {1, 1}};
+    AEIO_DrawingFlags flags = 0;
+    simhost::FrameWorld world(3, 2);
+    for (int refused : {1, 2}) {
+        SCOPED_TRACE(refused == 1 ? "the colour" : "the alpha channel");
+        TextureStore::Module().Release(in);
+        RefusingBitmapMemory memory(refused);
+        EXPECT_EQ(block.AEIO_DrawSparseFrame(m.Basic(), in, &request, world.World(), &flags),
+                  A_Err_ALLOC);
+        EXPECT_EQ(RefusingBitmapMemory::Live(), 0);
+    }
+    EXPECT_TRUE(m.host.Messages().empty());
+    EXPECT_EQ(block.AEIO_DrawSparseFrame(m.Basic(), in, &request, world.World(), &flags), 0);
+    EXPECT_EQ(block.AEIO_DisposeInSpec(m.Basic(), in), 0);
+    m.host.DropInSpec(in);
+    EXPECT_TRUE(m.host.AccountingClean());
 }
 
 }  // namespace
