@@ -212,7 +212,7 @@ int RunImport(const CliOptions& options, const std::string& default_module, std:
     if (report.via != simhost::ImportReport::Via::kNone) {
         imported = report;
     }
-    missing = FindMissingFiles(host, report, simhost::AbsoluteUtf8(options.file));
+    missing = FindMissingFiles(host, report);
     int code = kExitOk;
     switch (report.via) {
         case simhost::ImportReport::Via::kNone:
