@@ -29,6 +29,9 @@ class ImportNotices {
     // Shows the message of a failure unless one was shown already in this import.
     void ShowFailure(AEGP_SuiteHandler* handler, const std::string& text);
     bool FailureShown() const { return failureShown_; }
+    // The failure shown last ends no further step (a composition that failed leaves the
+    // special passes to come): a failure after it is a new one, shown in its turn.
+    void FailureHandled() { failureShown_ = false; }
 
     // A footage file became a placeholder named placeholderName: one line in the host's debug
     // log with the placeholder's name, the entry's name as written and every path looked at,

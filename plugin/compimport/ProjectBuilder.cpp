@@ -86,6 +86,7 @@ A_Err BuildInUndoGroup(AEGP_SuiteHandler* handler, tagProjectSettings* model,
             break;
         }
     }
+    model->notices.FailureHandled();
 
     A_Err folderErr = A_Err_NONE;
     err = ImportSpecialPasses(handler, root, model, &folderErr);

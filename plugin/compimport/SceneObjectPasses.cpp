@@ -26,8 +26,15 @@ const char* KindWord(const CSceneObject& object) {
 }
 
 // The object's name in 8 bits for a message: each character up to U+00FF as its byte (the
-// name came from the document's bytes), any other as "?".
+// name came from the document's bytes), any other as "?"; without a name, the one its layer
+// was given.
 std::string ShownName(const CSceneObject& object) {
+    if (object.name == nullptr) {
+        if (dynamic_cast<const CCamera*>(&object) != nullptr)
+            return karvos_messages::kUnknownCamera;
+        if (dynamic_cast<const CLight*>(&object) != nullptr) return karvos_messages::kUnknownLight;
+        if (dynamic_cast<const CNull*>(&object) != nullptr) return karvos_messages::kUnknownNull;
+    }
     std::string text;
     for (const A_UTF16Char* unit = object.name; unit != nullptr && *unit != 0; ++unit) {
         text += *unit <= 0xFF ? static_cast<char>(*unit) : '?';

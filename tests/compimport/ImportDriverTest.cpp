@@ -175,6 +175,18 @@ TEST(ImportDriverTest, FailureTable) {
          ended,
          "Root(folder)[A(folder) Special Passes(folder)[pass.png(footage)]]",
          true},
+        // Two failures, each shown once: the composition's does not silence the pass's.
+        {"a failed composition, then a failed special pass",
+         kShot,
+         [](simhost::Host& h) {
+             h.FailCall("AEGP_CreateComp", 82, 1);
+             h.FailCall("AEGP_SetFootageInterpretation", 89, 1);
+         },
+         89,
+         {kCreateComp, kInterpret},
+         ended,
+         "Root(folder)[A(folder) Special Passes(folder)[pass.png(footage)]]",
+         true},
         {"nested composition",
          kShot,
          [](simhost::Host& h) { h.FailCall("AEGP_CreateComp", 83, 2); },
