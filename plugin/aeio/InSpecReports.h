@@ -17,7 +17,8 @@ class InSpecReports {
 
     // Tells the user of err with text through basic_dataP's message function, unless the
     // in-spec has told of a failure before, err is the host's out-of-memory code, or there is
-    // no message function.
+    // no message function. A host without a user interface gets the text in its debug log and
+    // the system console instead.
     void Report(AEIO_BasicData* basic_dataP, AEIO_InSpecH inH, A_Err err, const char* text);
     // The in-spec is gone: a new one under the same handle may tell again.
     void Forget(AEIO_InSpecH inH);
