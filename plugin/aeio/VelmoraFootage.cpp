@@ -307,6 +307,19 @@ void DrawRowsOnThreads(const TextureDrawPlan& plan) {
     }
 }
 
+// The bits per channel of a world the host hands over. A 16-bit world carries
+// PF_WorldFlag_DEEP; a float (32-bit) world has no flag of its own in the record and shows in
+// rows of 16 bytes a pixel. A row of an 8-bit world holds 4 bytes a pixel and the host's
+// alignment (less than 32 bytes), which from 3 pixels on is shorter than that; a narrower
+// world is taken as 8-bit, and an 8-bit draw never writes beyond 4 bytes a pixel of any row.
+int WorldDepth(const PF_EffectWorld& world) {
+    if ((world.world_flags & PF_WorldFlag_DEEP) != 0) return 16;
+    const int64_t rowbytes = world.rowbytes < 0 ? -static_cast<int64_t>(world.rowbytes)
+                                                : static_cast<int64_t>(world.rowbytes);
+    if (world.width >= 3 && rowbytes >= 16 * static_cast<int64_t>(world.width)) return 32;
+    return 8;
+}
+
 A_Err DrawFrame(const AEGP_SuiteHandler& suites, AEIO_BasicData* basic_dataP, AEIO_InSpecH inH,
                 const AEIO_DrawSparseFramePB* request, PF_EffectWorld* wP) {
     AEGP_MemHandle blockH = nullptr;
@@ -318,7 +331,7 @@ A_Err DrawFrame(const AEGP_SuiteHandler& suites, AEIO_BasicData* basic_dataP, AE
     if (wP == nullptr) {
         return kCannotRead;
     }
-    if ((wP->world_flags & PF_WorldFlag_DEEP) != 0) {
+    if (WorldDepth(*wP) != 8) {
         return kOtherWorld;
     }
     std::shared_ptr<BaseBitmap> bitmap;

@@ -98,18 +98,20 @@ TEST(HostContract, OutOfMemoryInADrawIsTheHostsCodeAndNoMessage) {
     EXPECT_TRUE(m.host.AccountingClean());
 }
 
-// The module draws 8-bit pixels; a 16-bit world is answered with AEIO_Err_BAD_BMWORLD, told
-// once, and not written into.
+// The module draws 8-bit pixels; a 16-bit world (flagged deep) and a float world (16 bytes a
+// pixel) are answered with AEIO_Err_BAD_BMWORLD, told once, and not written into.
 TEST(HostContract, AWorldOfAnotherDepthIsRefusedUntouched) {
     fixture::TempDir dir;
     const std::string path = dir.Write("t.vlm", TextureFile(PatternTexture(4, 4, 4, 1)));
     ModuleHost m;
     AEIO_InSpecH in;
     ASSERT_EQ(m.Open(path, &in), 0);
-    for (int frame = 0; frame < 2; ++frame) {
-        simhost::FrameWorld world(4, 4);
+    for (int depth : {16, 32}) {
+        SCOPED_TRACE(depth);
+        // An 8-bit world laid out as the deeper one would be: its rows as long, its flag.
+        simhost::FrameWorld world(4, 4, depth == 32 ? 48 : 16);
         world.Fill({9, 9, 9, 9});
-        world.World()->world_flags |= PF_WorldFlag_DEEP;
+        if (depth == 16) world.World()->world_flags |= PF_WorldFlag_DEEP;
         EXPECT_EQ(Draw(m, in, world.World()), AEIO_Err_BAD_BMWORLD);
         for (A_long y = 0; y < 4; ++y) {
             for (A_long x = 0; x < 4; ++x) {
