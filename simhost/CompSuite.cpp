@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "simhost/HostLimits.h"
 #include "simhost/HostState.h"
 #include "simhost/SuiteTables.h"
 #include "simhost/TextCodec.h"
@@ -33,9 +34,6 @@ A_Err CreateComp(AEGP_ItemH parent_folderH0, const A_UTF16Char* nameZ, A_long wi
         if (const char* why = call.state.ResolveFolder(parent_folderH0, &parent)) {
             return call.Refuse("parent_folderH0", why);
         }
-        if (const char* why = CheckSize(widthL, heightL)) {
-            return call.Refuse("composition", why);
-        }
         if (const char* why = CheckRatio(pixel_aspect_ratioPRt)) {
             return call.Refuse("pixel_aspect_ratioPRt", why);
         }
@@ -44,6 +42,15 @@ A_Err CreateComp(AEGP_ItemH parent_folderH0, const A_UTF16Char* nameZ, A_long wi
         }
         if (const char* why = CheckRatio(frameratePRt)) {
             return call.Refuse("frameratePRt", why);
+        }
+        if (call.state.config.policy.enforce_limits) {
+            if (const std::optional<std::string> why = CompositionOutsideLimits(
+                    widthL, heightL, *pixel_aspect_ratioPRt, *durationPT, *frameratePRt)) {
+                return call.RefuseAsHost(A_Err_PARAMETER, *why);
+            }
+        }
+        if (const char* why = CheckSize(widthL, heightL)) {
+            return call.Refuse("composition", why);
         }
         if (call.fault.null_handle) {
             *new_compPH = nullptr;

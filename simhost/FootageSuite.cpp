@@ -2,6 +2,7 @@
 // (Footage suite). Footage is made first and is an item of the project only once added.
 #include <string>
 
+#include "simhost/HostLimits.h"
 #include "simhost/HostState.h"
 #include "simhost/SuiteTables.h"
 #include "simhost/TextCodec.h"
@@ -45,6 +46,12 @@ A_Err NewFootage(AEGP_PluginID aegp_plugin_id, const A_UTF16Char* pathZ,
         const std::string path = Utf16ToUtf8(pathZ);
         if (!FileExists(path)) {
             return call.Refuse("no file at \"" + path + "\"");
+        }
+        if (call.state.config.policy.enforce_limits) {
+            // As the host's importers do: they read the file's start before making footage.
+            if (const std::optional<std::string> why = FootageFileUnreadable(path)) {
+                return call.RefuseAsHost(A_Err_GENERIC, *why);
+            }
         }
         if (call.fault.null_handle) {
             *footagePH = nullptr;

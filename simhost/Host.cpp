@@ -22,6 +22,7 @@ HostConfig ConfigFrom(const HostOptions& options) {
     config.preference = options.preference;
     config.call_log = options.call_log;
     config.report_injected = options.report_injected;
+    config.policy = options.policy;
     return config;
 }
 
@@ -168,6 +169,7 @@ ImportReport Host::ImportFile(const std::string& path, const FootageOptions& foo
     ImportReport report;
     last_frame_.reset();
     last_thumbnail_.reset();
+    report.destination = DestinationFolder();
     const std::string ext = ExtensionOf(path);
     const std::vector<A_UTF16Char> path16 = Utf16Path(path);
     const Registrations& reg = state_->registrations;
@@ -204,20 +206,49 @@ ImportReport Host::ImportFile(const std::string& path, const FootageOptions& foo
     return report;
 }
 
+std::size_t Host::DestinationFolder() {
+    const std::string& into = state_->config.policy.into;
+    std::size_t folder = 0;
+    for (std::size_t start = 0; start < into.size();) {
+        const std::size_t slash = std::min(into.find('/', start), into.size());
+        const std::string name = into.substr(start, slash - start);
+        start = slash + 1;
+        if (name.empty()) {
+            continue;
+        }
+        const std::vector<std::size_t>& children = state_->items[folder].children;
+        const auto found = std::find_if(children.begin(), children.end(), [&](std::size_t id) {
+            return state_->items[id].kind == ItemKind::kFolder && state_->items[id].name == name;
+        });
+        folder =
+            found != children.end() ? *found : state_->NewItem(ItemKind::kFolder, name, folder);
+    }
+    return folder;
+}
+
 void Host::ImportWithFlavor(const Flavor& flavor, const A_UTF16Char* path, ImportReport* report) {
     // Copies: the callbacks may register more and move the registrations.
     const AE_FIM_ImportCallbacks callbacks = *flavor.callbacks;
     report->via = ImportReport::Via::kFlavor;
     report->importer = flavor.name;
-    A_Boolean importable = true;
+    A_Boolean importable = state_->config.policy.verify_preset;
     if (callbacks.verify_cb) {
         report->verify_result = callbacks.verify_cb(path, callbacks.refcon, &importable);
     }
     report->importable = importable != 0;
-    if (report->verify_result.value_or(A_Err_NONE) == A_Err_NONE && importable) {
-        report->result =
-            callbacks.import_cb(path, nullptr, 0, RootFolderHandle(), callbacks.refcon);
+    if (report->verify_result.value_or(A_Err_NONE) != A_Err_NONE || !importable) {
+        return;
     }
+    // An import the user asked for (File > Import): no special action, import options on which
+    // the callback may hand back the item it made, the destination folder.
+    state_->import_options.emplace_back();
+    const std::size_t options = state_->import_options.size() - 1;
+    report->result = callbacks.import_cb(
+        path, state_->Handle<AE_FIM_ImportOptions>(HandleTag::kImportOptions, options),
+        AE_FIM_SpecialAction_NONE,
+        state_->Handle<AEGP_ItemH>(HandleTag::kItem, report->destination), callbacks.refcon);
+    state_->import_options[options].live = false;
+    report->imported_item = state_->import_options[options].imported_item;
 }
 
 AEIO_BasicData* Host::BasicData(std::size_t module) {

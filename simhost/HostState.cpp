@@ -170,6 +170,13 @@ const char* HostState::ResolveOutSpec(AEIO_OutSpecH h, std::size_t* index) const
     return Decode(h, HandleTag::kOutSpec, out_specs.size(), index);
 }
 
+const char* HostState::ResolveImportOptions(AE_FIM_ImportOptions h, std::size_t* index) const {
+    if (const char* why = Decode(h, HandleTag::kImportOptions, import_options.size(), index)) {
+        return why;
+    }
+    return import_options[*index].live ? nullptr : "import options of an import that has ended";
+}
+
 Stream& HostState::StreamOf(const StreamRefRecord& ref) {
     if (ref.marker) {
         return items[ref.target].comp.markers;
@@ -261,6 +268,12 @@ A_Err Call::Refuse(const std::string& what, const char* why) {
     return kHostRefusal;
 }
 
+A_Err Call::RefuseAsHost(A_Err code, const std::string& why) {
+    Refuse(why);
+    state.ReportHostError(op, code, why.c_str(), false, HostReport::Kind::kRefusal);
+    return code;
+}
+
 A_Err Call::CheckPluginId(AEGP_PluginID id) {
     if (id != state.config.plugin_id) {
         return Refuse("plug-in id " + std::to_string(id) + " is not the one the host gave (" +
@@ -269,10 +282,11 @@ A_Err Call::CheckPluginId(AEGP_PluginID id) {
     return A_Err_NONE;
 }
 
-void HostState::ReportHostError(Op op, A_Err code, const char* text, bool injected) noexcept {
+void HostState::ReportHostError(Op op, A_Err code, const char* text, bool injected,
+                                HostReport::Kind kind) noexcept {
     try {
         if (host_reports.size() < kMaxRefusalsKept) {
-            host_reports.push_back({std::string(OpName(op)), code, text, injected});
+            host_reports.push_back({std::string(OpName(op)), code, text, injected, kind});
             return;
         }
     } catch (...) {
@@ -286,6 +300,14 @@ A_Err Call::Finish(A_Err result) {
             {std::string(OpName(op)), std::move(args_), result, std::move(note_)});
     }
     return result;
+}
+
+void ReportDialogWhenHeadless(Call& call) {
+    if (call.state.config.policy.headless) {
+        call.state.ReportHostError(call.op, A_Err_NONE, "a dialog in a headless host", false,
+                                   HostReport::Kind::kHeadlessDialog);
+        call.Note("a dialog in a headless host");
+    }
 }
 
 const char* CheckTime(const A_Time* t) {

@@ -22,6 +22,7 @@
 
 #include "simhost/FaultPlan.h"
 #include "simhost/HostApi.h"
+#include "simhost/HostPolicy.h"
 #include "simhost/Model.h"
 #include "simhost/Operations.h"
 
@@ -45,6 +46,7 @@ struct HostConfig {
     bool preference = true;  // "Main Pref Section" / "Pref_DEFAULT_UNLABELED_ALPHA" = {0}
     bool call_log = false;
     bool report_injected = false;
+    HostPolicy policy;
 };
 
 // Handles are ids: a kind tag, the host's epoch and an index, cast to the handle type. They
@@ -61,6 +63,14 @@ enum class HandleTag : std::uint8_t {
     kBlob,
     kInSpec,
     kOutSpec,
+    kImportOptions,
+};
+
+// The import options object the host hands an import callback: AEGP_SetImportedItem records
+// the item the import hands back, while that import runs.
+struct ImportOptionsRecord {
+    bool live = true;
+    std::optional<std::size_t> imported_item;
 };
 
 class HostState {
@@ -95,6 +105,7 @@ class HostState {
     std::vector<std::size_t> open_undo_groups;
     Preferences preferences;
     AE_FIM_ImportFlavorRef next_flavor_ref = 0;
+    std::vector<ImportOptionsRecord> import_options;  // one per flavor import
 
     // ---- accounting ----
     std::map<std::pair<std::string, A_long>, int64_t> suites_open;
@@ -113,7 +124,8 @@ class HostState {
     std::size_t host_reports_lost = 0;
     // Keeps the report; never throws (a report that cannot be kept for want of memory is
     // counted instead).
-    void ReportHostError(Op op, A_Err code, const char* text, bool injected = false) noexcept;
+    void ReportHostError(Op op, A_Err code, const char* text, bool injected = false,
+                         HostReport::Kind kind = HostReport::Kind::kFailure) noexcept;
 
     // ---- handles ----
     void* MakeHandle(HandleTag tag, std::size_t index) const;
@@ -138,6 +150,7 @@ class HostState {
     const char* ResolveBlob(AEGP_PersistentBlobH h) const;
     const char* ResolveInSpec(AEIO_InSpecH h, std::size_t* index) const;
     const char* ResolveOutSpec(AEIO_OutSpecH h, std::size_t* index) const;
+    const char* ResolveImportOptions(AE_FIM_ImportOptions h, std::size_t* index) const;
 
     // The stream a stream reference reaches (a layer stream or a composition's markers).
     Stream& StreamOf(const StreamRefRecord& ref);
@@ -170,6 +183,9 @@ class Call {
     // Logs a refusal of this call and returns the refusal code.
     A_Err Refuse(const std::string& what, const char* why);
     A_Err Refuse(const std::string& why) { return Refuse(why, nullptr); }
+    // Refuses what the host would never create (its limits, footage it cannot read): logged
+    // like any refusal, answered with code and shown as a host report, as the host shows it.
+    A_Err RefuseAsHost(A_Err code, const std::string& why);
     // Refuses an id other than the one the host gave the plug-in.
     A_Err CheckPluginId(AEGP_PluginID id);
     void Note(std::string note) { note_ = std::move(note); }
@@ -229,6 +245,10 @@ A_Err RunOp(Op op, Body&& body) noexcept {
         return A_Err_GENERIC;
     }
 }
+
+// A modal report (AEGP_ReportInfo, msg_func) in a headless host is a host report: no one is
+// there to close the dialog.
+void ReportDialogWhenHeadless(Call& call);
 
 // Argument checks shared by the suites: the reason a real host refuses the value, or null.
 const char* CheckTime(const A_Time* t);              // null, or a zero scale

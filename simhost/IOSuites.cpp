@@ -156,6 +156,34 @@ A_Err SetInSpecAlphaLabel(AEIO_InSpecH inH, const AEIO_AlphaLabel* alphaP) {
                      });
 }
 
+A_Err GetInSpecHSF(AEIO_InSpecH inH, A_Ratio* hsfP) {
+    return RunOp(Op::AEGP_GetInSpecHSF, [&](Call& call) -> A_Err {
+        call.Args([&] { return HandleText(inH); });
+        std::size_t index;
+        if (const char* why = call.state.ResolveInSpec(inH, &index)) {
+            return call.Refuse("inH", why);
+        }
+        if (hsfP == nullptr) {
+            return call.Refuse("hsfP", "null out-pointer");
+        }
+        *hsfP = call.state.in_specs[index].pixel_aspect.value_or(A_Ratio{1, 1});
+        return A_Err_NONE;
+    });
+}
+
+// The footage's pixel aspect; the host takes it only from a module that declares
+// AEIO_MFlag_HSF_AWARE (for another it guesses after AEIO_InitInSpecFromFile).
+A_Err SetInSpecHSF(AEIO_InSpecH inH, const A_Ratio* hsfP) {
+    return SetInSpec(Op::AEGP_SetInSpecHSF, inH, RatioText(hsfP),
+                     [&](Call& call, InSpec& in_spec) -> A_Err {
+                         if (const char* why = CheckRatio(hsfP)) {
+                             return call.Refuse("hsfP", why);
+                         }
+                         in_spec.pixel_aspect = *hsfP;
+                         return A_Err_NONE;
+                     });
+}
+
 A_Err GetOutSpecFilePath(AEIO_OutSpecH outH, AEGP_MemHandle* file_pathPH,
                          A_Boolean* file_reservedPB) {
     return RunOp(Op::AEGP_GetOutSpecFilePath, [&](Call& call) -> A_Err {
@@ -189,6 +217,7 @@ void AeioMessageFunc(A_Err err_number, const A_char* messageZ) {
             return call.Refuse("messageZ", "null");
         }
         call.state.messages.push_back({EightBitToUtf8(messageZ), "msg_func", err_number});
+        ReportDialogWhenHeadless(call);
         return A_Err_NONE;
     });
 }
@@ -204,6 +233,8 @@ const AEGP_IOInSuite4 kIOInSuite4 = [] {
     suite.AEGP_SetInSpecSize = SetInSpecSize;
     suite.AEGP_SetInSpecNativeFPS = SetInSpecNativeFPS;
     suite.AEGP_SetInSpecAlphaLabel = SetInSpecAlphaLabel;
+    suite.AEGP_GetInSpecHSF = GetInSpecHSF;
+    suite.AEGP_SetInSpecHSF = SetInSpecHSF;
     return suite;
 }();
 

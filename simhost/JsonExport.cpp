@@ -206,6 +206,8 @@ json InSpecJson(const InSpec& in_spec) {
             {"duration", OptionalTime(in_spec.duration)},
             {"native_fps", OptionalNumber(in_spec.native_fps)},
             {"alpha_label", std::move(alpha)},
+            {"pixel_aspect", in_spec.pixel_aspect ? Ratio(*in_spec.pixel_aspect) : json()},
+            {"pixel_aspect_guessed", in_spec.pixel_aspect_guessed},
             {"draw_result", OptionalNumber(in_spec.draw_result)}};
 }
 
@@ -228,8 +230,11 @@ json ExportJson(const JsonInputs& in) {
     }
     json host_reports = json::array();
     for (const HostReport& r : state.host_reports) {
-        host_reports.push_back(
-            {{"operation", r.op}, {"code", r.code}, {"text", r.text}, {"injected", r.injected}});
+        host_reports.push_back({{"operation", r.op},
+                                {"code", r.code},
+                                {"text", r.text},
+                                {"injected", r.injected},
+                                {"kind", HostReportKindName(r.kind)}});
     }
     json undo = json::array();
     for (const UndoGroup& g : state.undo_groups) {
@@ -264,6 +269,7 @@ json ExportJson(const JsonInputs& in) {
                 {{"purpose", d.purpose},
                  {"width", d.width},
                  {"height", d.height},
+                 {"depth", d.depth},
                  {"scale", {d.scale_num, d.scale_den}},
                  {"region", {d.region.left, d.region.top, d.region.right, d.region.bottom}},
                  {"result", OptionalNumber(d.result)}});
@@ -278,6 +284,7 @@ json ExportJson(const JsonInputs& in) {
             {"entry_result", OptionalNumber(in.entry_result)},
             {"importable", import ? OptionalNumber(import->importable) : json()},
             {"result", import ? OptionalNumber(import->result) : json()},
+            {"imported_item", import ? OptionalNumber(import->imported_item) : json()},
             {"messages", std::move(messages)},
             {"host_reports", std::move(host_reports)},
             {"host_reports_lost", state.host_reports_lost},

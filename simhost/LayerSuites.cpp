@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "simhost/HostLimits.h"
 #include "simhost/HostState.h"
 #include "simhost/SuiteTables.h"
 
@@ -140,6 +141,12 @@ A_Err SetLayerInPointAndDuration(AEGP_LayerH layerH, AEGP_LTimeMode time_mode,
         }
         if (const char* why = CheckTime(durationPT)) {
             return call.Refuse("durationPT", why);
+        }
+        if (call.state.config.policy.enforce_limits) {
+            if (const std::optional<std::string> why =
+                    LayerTimesOutsideLimits(*in_pointPT, *durationPT)) {
+                return call.RefuseAsHost(A_Err_PARAMETER, *why);
+            }
         }
         call.state.layers[id].in_point = *in_pointPT;
         call.state.layers[id].duration = *durationPT;

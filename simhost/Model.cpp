@@ -129,6 +129,18 @@ const char* ItemKindName(ItemKind kind) {
     return "?";
 }
 
+const char* HostReportKindName(HostReport::Kind kind) {
+    switch (kind) {
+        case HostReport::Kind::kFailure:
+            return "failure";
+        case HostReport::Kind::kRefusal:
+            return "refusal";
+        case HostReport::Kind::kHeadlessDialog:
+            return "headless dialog";
+    }
+    return "?";
+}
+
 const char* LayerKindName(LayerKind kind) {
     switch (kind) {
         case LayerKind::kAV:

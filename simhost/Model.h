@@ -152,6 +152,10 @@ struct InSpec {
     std::optional<A_Fixed> native_fps;
     std::optional<AEIO_AlphaLabel> alpha_label;
     std::optional<A_Err> draw_result;  // set when the host drew a frame of it
+    // What AEGP_SetInSpecHSF said; for a module without AEIO_MFlag_HSF_AWARE, what the host
+    // guessed from the frame size instead (pixel_aspect_guessed).
+    std::optional<A_Ratio> pixel_aspect;
+    bool pixel_aspect_guessed = false;
     bool disposed = false;
 };
 
@@ -255,10 +259,17 @@ struct Refusal {
 // internal error; with report_injected also the failures injected with FailCall): the host shows
 // such an error itself, so the module that gets the code has nothing more to say about it.
 struct HostReport {
+    // kFailure: the host failed the call itself; kRefusal: it refused what it would never
+    // create (its limits, footage it cannot read); kHeadlessDialog: a modal report while no user
+    // is there to see it (the call succeeds).
+    enum class Kind { kFailure, kRefusal, kHeadlessDialog };
     std::string op;
     A_Err code = 0;
     std::string text;
     bool injected = false;
+    Kind kind = Kind::kFailure;
 };
+
+const char* HostReportKindName(HostReport::Kind kind);  // "failure", "refusal", "headless dialog"
 
 }  // namespace simhost

@@ -18,8 +18,10 @@ namespace simhost {
     X(AEGP_RegisterImportFlavor, true)                 \
     X(AEGP_RegisterImportFlavorFileTypes, false)       \
     X(AEGP_RegisterImportFlavorImportCallbacks, false) \
+    X(AEGP_SetImportedItem, false)                     \
     X(AEGP_ReportInfo, false)                          \
     X(AEGP_WriteToDebugLog, false)                     \
+    X(AEGP_GetSuppressInteractiveUI, false)            \
     X(AEGP_StartUndoGroup, false)                      \
     X(AEGP_EndUndoGroup, false)                        \
     X(AEGP_GetApplicationBlob, true)                   \
@@ -76,6 +78,8 @@ namespace simhost {
     X(AEGP_SetInSpecSize, false)                       \
     X(AEGP_SetInSpecNativeFPS, false)                  \
     X(AEGP_SetInSpecAlphaLabel, false)                 \
+    X(AEGP_GetInSpecHSF, false)                        \
+    X(AEGP_SetInSpecHSF, false)                        \
     X(AEGP_GetOutSpecFilePath, true)                   \
     X(PF_SetProjectDirty, false)                       \
     X(PF_SaveProject, false)                           \

@@ -167,6 +167,27 @@ A_Err RegisterImportFlavorImportCallbacks(AE_FIM_ImportFlavorRef ref,
     });
 }
 
+// The item an import hands back to the host (and to a script's importFile), recorded on the
+// import options of the import that runs.
+A_Err SetImportedItem(AE_FIM_ImportOptions imp_options, AEGP_ItemH imported_itemH) {
+    return RunOp(Op::AEGP_SetImportedItem, [&](Call& call) -> A_Err {
+        call.Args([&] { return HandleText(imp_options) + ", " + HandleText(imported_itemH); });
+        std::size_t options;
+        if (const char* why = call.state.ResolveImportOptions(imp_options, &options)) {
+            return call.Refuse("imp_options", why);
+        }
+        std::size_t item;
+        if (const char* why = call.state.ResolveItem(imported_itemH, &item)) {
+            return call.Refuse("imported_itemH", why);
+        }
+        if (item == 0) {
+            return call.Refuse("imported_itemH", "the project's root folder");
+        }
+        call.state.import_options[options].imported_item = item;
+        return A_Err_NONE;
+    });
+}
+
 }  // namespace
 
 const AEGP_RegisterSuite5 kRegisterSuite5 = [] {
@@ -181,6 +202,7 @@ const AEGP_FIMSuite3 kFIMSuite3 = [] {
     suite.AEGP_RegisterImportFlavor = RegisterImportFlavor;
     suite.AEGP_RegisterImportFlavorFileTypes = RegisterImportFlavorFileTypes;
     suite.AEGP_RegisterImportFlavorImportCallbacks = RegisterImportFlavorImportCallbacks;
+    suite.AEGP_SetImportedItem = SetImportedItem;
     return suite;
 }();
 

@@ -23,6 +23,7 @@
 
 #include "simhost/FrameWorld.h"
 #include "simhost/HostApi.h"
+#include "simhost/HostPolicy.h"
 #include "simhost/Model.h"
 
 namespace simhost {
@@ -43,6 +44,9 @@ struct HostOptions {
     // Whether failures injected with FailCall are shown as host reports, as the host shows its
     // own errors; off, they stay silent, as a test of the module's error paths wants them.
     bool report_injected = false;
+    // The host's policies (HostPolicy.h). A host made in code runs as the project's own tests
+    // do (TestPolicy); the command line starts from the host's own values.
+    HostPolicy policy = TestPolicy();
 };
 
 // How the host lives a texture footage item's life when it imports one (ImportFile).
@@ -66,6 +70,7 @@ struct DrawRecord {
     std::string purpose;  // "thumbnail", "frame" or "reopened"
     A_long width = 0;
     A_long height = 0;
+    int depth = 8;  // the world's bits per channel
     A_long scale_num = 1;
     A_u_long scale_den = 1;
     A_LRect region = {0, 0, 0, 0};
@@ -84,6 +89,10 @@ struct ImportReport {
     std::optional<A_Err> draw_result;     // AEIO: the frame draw's AEIO_DrawSparseFrame
     std::optional<A_Err> dispose_result;  // AEIO: AEIO_DisposeInSpec
     std::optional<std::size_t> in_spec;   // AEIO: index into InSpecs()
+    // The folder the import went into (its item id; 0, the root) and, for a flavor, the item
+    // the import callback handed back with AEGP_SetImportedItem.
+    std::size_t destination = 0;
+    std::optional<std::size_t> imported_item;
     // AEIO: the module's handlers the host called, in order ("AEIO_VerifyFileImportable", ...).
     std::vector<std::string> lifecycle;
     std::vector<DrawRecord> draws;       // AEIO: every draw, in order
@@ -213,6 +222,8 @@ class Host {
     nlohmann::json ToJson() const;
 
   private:
+    // The folder HostPolicy::into names, made where it is not there yet; 0 for the root.
+    std::size_t DestinationFolder();
     void ImportWithFlavor(const Flavor& flavor, const A_UTF16Char* path, ImportReport* report);
     void ImportWithModule(std::size_t index, const std::string& path, const FootageOptions& footage,
                           ImportReport* report);

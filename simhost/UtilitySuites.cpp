@@ -27,6 +27,18 @@ A_Err ReportInfo(AEGP_PluginID aegp_plugin_id, const A_char* info_stringZ) {
             return call.Refuse("info_stringZ", "null");
         }
         call.state.messages.push_back({EightBitToUtf8(info_stringZ), "AEGP_ReportInfo", 0});
+        ReportDialogWhenHeadless(call);
+        return A_Err_NONE;
+    });
+}
+
+// True under the render engine and scripting: no one is there to answer a dialog.
+A_Err GetSuppressInteractiveUI(A_Boolean* ui_is_suppressedPB) {
+    return RunOp(Op::AEGP_GetSuppressInteractiveUI, [&](Call& call) -> A_Err {
+        if (ui_is_suppressedPB == nullptr) {
+            return call.Refuse("ui_is_suppressedPB", "null out-pointer");
+        }
+        *ui_is_suppressedPB = call.state.config.policy.headless;
         return A_Err_NONE;
     });
 }
@@ -219,6 +231,7 @@ const AEGP_UtilitySuite3 kUtilitySuite3 = [] {
     suite.AEGP_WriteToDebugLog = WriteToDebugLog;
     suite.AEGP_StartUndoGroup = StartUndoGroup;
     suite.AEGP_EndUndoGroup = EndUndoGroup;
+    suite.AEGP_GetSuppressInteractiveUI = GetSuppressInteractiveUI;
     return suite;
 }();
 

@@ -53,14 +53,14 @@ A_Err ImportSpecialPasses(AEGP_SuiteHandler* handler, AEGP_ItemH root, tagProjec
     return A_Err_NONE;
 }
 
-// The folder the host named for the import when it is one; anything else (no item, an item
-// that is no folder, a host that cannot say) leaves the import at the root.
+// The folder the host named for the import. No item, or one the host says is no folder,
+// leaves the import at the root; a host that cannot say what the item is is taken at its word.
 AEGP_ItemH ImportFolder(AEGP_SuiteHandler* handler, AEGP_ItemH destination, AEGP_ItemH root) {
     if (destination == nullptr) return root;
     const AEGP_ItemSuite8* items = handler->ItemSuite8();
-    AEGP_ItemType type = AEGP_ItemType_NONE;
-    if (items->AEGP_GetItemType == nullptr ||
-        items->AEGP_GetItemType(destination, &type) != A_Err_NONE || type != AEGP_ItemType_FOLDER) {
+    AEGP_ItemType type = AEGP_ItemType_FOLDER;
+    if (items->AEGP_GetItemType != nullptr &&
+        items->AEGP_GetItemType(destination, &type) == A_Err_NONE && type != AEGP_ItemType_FOLDER) {
         return root;
     }
     return destination;

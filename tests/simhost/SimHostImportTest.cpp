@@ -152,9 +152,10 @@ TEST_F(SimHostImport, ATextureGetsAnInSpecOnePaddedFrameAndIsDisposed) {
         "height": 3, "size": 60, "duration": [0, 30], "native_fps": 1966080,
         "alpha_label": {"version": 257, "flags": 1, "red": 0, "green": 0, "blue": 0, "alpha": 1},
         "draw_result": 0, "aux_files": [], "host_failures": [],
-        "draws": [{"purpose": "thumbnail", "width": 5, "height": 3, "scale": [1, 1],
+        "pixel_aspect": [1, 1], "pixel_aspect_guessed": true,
+        "draws": [{"purpose": "thumbnail", "width": 5, "height": 3, "depth": 8, "scale": [1, 1],
                    "region": [0, 0, 0, 0], "result": 0},
-                  {"purpose": "frame", "width": 5, "height": 3, "scale": [1, 1],
+                  {"purpose": "frame", "width": 5, "height": 3, "depth": 8, "scale": [1, 1],
                    "region": [0, 0, 0, 0], "result": 0}],
         "lifecycle": ["AEIO_InitInSpecFromFile", "AEIO_DrawSparseFrame", "AEIO_DrawSparseFrame",
                       "AEIO_DisposeInSpec"]})"));

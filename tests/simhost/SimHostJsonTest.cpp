@@ -28,6 +28,7 @@ const char kExpectedScene[] = R"({
   "entry_result": 0,
   "importable": true,
   "result": 0,
+  "imported_item": null,
   "messages": ["Fake import done \u00e9"],
   "host_reports": [],
   "host_reports_lost": 0,

@@ -36,7 +36,8 @@ TEST(SimHostReports, MemoryThatRunsOutInsideACallIsTheHostsErrorAndItsReport) {
     const nlohmann::json j = host.ToJson();
     EXPECT_EQ(j["host_reports"],
               nlohmann::json::parse(R"([{"operation": "AEGP_CreateNewFolder", "code": 4,
-                                         "text": "out of memory", "injected": false}])"));
+                                         "text": "out of memory", "injected": false,
+                                         "kind": "failure"}])"));
     EXPECT_EQ(j["messages"], nlohmann::json::array());
 }
 

@@ -38,9 +38,18 @@ std::string AsHanded(const std::string& path) {
     return fs::absolute(fs::u8path(path)).lexically_normal().make_preferred().u8string();
 }
 
+// The project's own runs poison every value the host reads back from an AEIO handler, so that
+// a handler that leaves one unset fails them (--poison-outputs).
+std::vector<std::string> WithPoisonedOutputs(std::vector<std::string> args) {
+    if (!args.empty() && args[0] == "import") {
+        args.insert(args.begin() + 1, "--poison-outputs");
+    }
+    return args;
+}
+
 // Runs simhost with the arguments (and environment assignments "NAME=VALUE").
 ProgramRun Simhost(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
-    return test_process::RunProgram(SIMHOST_PROGRAM, args, env);
+    return test_process::RunProgram(SIMHOST_PROGRAM, WithPoisonedOutputs(args), env);
 }
 
 std::string FakeImport() { return SIMHOST_FAKE_IMPORT_PATH; }
@@ -70,6 +79,13 @@ TEST(SimhostCli, HelpDocumentsEveryOption) {
                                "--no-suite NAME@VERSION[=CODE]",
                                "--invalid-layer[#N]",
                                "--no-pref",
+                               "--into FOLDER[/SUB...]",
+                               "--verify-preset 0|1",
+                               "--poison-outputs",
+                               "--depth 8|16|32",
+                               "--headless",
+                               "--no-aspect-guess",
+                               "--no-limits",
                                "--strict",
                                "--quiet",
                                "--version",
@@ -281,7 +297,8 @@ TEST(SimhostCli, QuietKeepsOnlyTheResult) {
 // the document's folder. Placeholders carry both in the JSON and on the tree; --strict fails.
 TEST(SimhostCli, MissingFootageSaysWhereItWasLookedForAndStrictFailsOnIt) {
     const fixture::TempDir dir;
-    dir.Write("beside.png", "not read by the host");
+    // The host reads no more of it than its first bytes, which say PNG.
+    dir.Write("beside.png", "\x89PNG\r\n\x1a\n not read any further");
     const std::string header =
         "KARVOS 9X COMPOSITION\nRESOLUTION 320 240\nFROM 1\nTO 10\nRANGE 10\nFPS 25\n"
         "ASPECT 1\nFIELDS NONE\nVERSION 6\nCOMPOSITION NRM \"c\" {\n";
@@ -501,7 +518,8 @@ TEST(SimhostCli, InjectedFailuresAreHostReportsOnlyWhenAskedFor) {
         } else {
             EXPECT_TRUE(Contains(run.err, c.printed)) << run.err;
             EXPECT_EQ(j["host_reports"], nlohmann::json::parse(R"([{"operation":
-                "AEGP_NewFootage", "code": 4, "text": "injected failure", "injected": true}])"));
+                "AEGP_NewFootage", "code": 4, "text": "injected failure", "injected": true,
+                "kind": "failure"}])"));
         }
     }
 }

@@ -39,8 +39,17 @@ std::string Slurp(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
+// The project's own runs poison every value the host reads back from an AEIO handler, so that
+// a handler that leaves one unset fails them (--poison-outputs).
+std::vector<std::string> WithPoisonedOutputs(std::vector<std::string> args) {
+    if (!args.empty() && args[0] == "import") {
+        args.insert(args.begin() + 1, "--poison-outputs");
+    }
+    return args;
+}
+
 ProgramRun Simhost(const std::vector<std::string>& args) {
-    return test_process::RunProgram(SIMHOST_PROGRAM, args);
+    return test_process::RunProgram(SIMHOST_PROGRAM, WithPoisonedOutputs(args));
 }
 
 double Number(const std::string& text) {

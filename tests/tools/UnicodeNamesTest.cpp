@@ -54,8 +54,17 @@ ByteVector RgbPng(uint32_t w, uint32_t h, int seed) {
     return test_png::MakePng({w, h, 8, 2, Pixels(w, h, seed), {}, {}});
 }
 
+// The project's own runs poison every value the host reads back from an AEIO handler, so that
+// a handler that leaves one unset fails them (--poison-outputs).
+std::vector<std::string> WithPoisonedOutputs(std::vector<std::string> args) {
+    if (!args.empty() && args[0] == "import") {
+        args.insert(args.begin() + 1, "--poison-outputs");
+    }
+    return args;
+}
+
 ProgramRun Simhost(const std::vector<std::string>& args) {
-    return test_process::RunProgram(SIMHOST_PROGRAM, args);
+    return test_process::RunProgram(SIMHOST_PROGRAM, WithPoisonedOutputs(args));
 }
 
 // The first item of the project tree (depth first) with that name, or null.

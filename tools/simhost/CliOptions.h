@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "simhost/HostApi.h"
+#include "simhost/HostPolicy.h"
 
 namespace simhost_cli {
 
@@ -54,12 +55,15 @@ struct CliOptions {
     bool quiet = false;               // only the result: messages, the project and what went wrong
     bool strict = false;              // a placeholder for missing footage fails the import (exit 1)
     bool report_host_errors = false;  // injected failures shown as host reports
+    // The host's policies (simhost/HostPolicy.h), from the host's own values.
+    simhost::HostPolicy policy;
 };
 
 // Throws UsageError.
 CliOptions ParseCommandLine(const std::vector<std::string>& args);
 
-extern const char kUsage[];
-extern const char kHelp[];
+// The usage line and the --help text, both made from the table of options.
+const std::string& Usage();
+const std::string& Help();
 
 }  // namespace simhost_cli

@@ -21,7 +21,7 @@ bool WriteFramePng(const simhost::FrameWorld& frame, const std::string& path, st
     std::vector<unsigned char> rgba(width * height * 4);
     for (std::size_t y = 0; y < height; ++y) {
         for (std::size_t x = 0; x < width; ++x) {
-            const PF_Pixel& p = frame.Pixel(static_cast<A_long>(x), static_cast<A_long>(y));
+            const PF_Pixel p = frame.Argb8(static_cast<A_long>(x), static_cast<A_long>(y));
             unsigned char* out = &rgba[(y * width + x) * 4];
             out[0] = p.red;
             out[1] = p.green;

@@ -76,7 +76,7 @@ Pictures PicturesOf(const simhost::FrameWorld& frame, const AEIO_AlphaLabel* lab
     std::vector<unsigned char> rgba(pixels * 4), rgb(pixels * 3), alpha(pixels);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            const PF_Pixel& p = frame.Pixel(x, y);
+            const PF_Pixel p = frame.Argb8(x, y);
             const std::size_t i = static_cast<std::size_t>(y) * w + x;
             ShownPixel(p, reading, &rgba[i * 4]);
             const unsigned char c[3] = {p.red, p.green, p.blue};

@@ -217,6 +217,9 @@ void PrintFootageLife(std::ostream& out, const simhost::ImportReport& report) {
     for (const simhost::DrawRecord& d : report.draws) {
         out << "  AEIO_DrawSparseFrame (" << d.purpose << ", " << d.width << "x" << d.height
             << " at " << d.scale_num << "/" << d.scale_den;
+        if (d.depth != 8) {
+            out << ", " << d.depth << "-bit";
+        }
         if (d.region.right > d.region.left && d.region.bottom > d.region.top) {
             out << ", region " << d.region.left << "," << d.region.top << "," << d.region.right
                 << "," << d.region.bottom;
@@ -257,6 +260,11 @@ void PrintFootage(std::ostream& out, const simhost::InSpec& in_spec) {
     } else {
         field("alpha label", "none");
     }
+    if (in_spec.pixel_aspect) {
+        field("pixel aspect", std::to_string(in_spec.pixel_aspect->num) + "/" +
+                                  std::to_string(in_spec.pixel_aspect->den) +
+                                  (in_spec.pixel_aspect_guessed ? " (guessed by the host)" : ""));
+    }
     field("draw result", opt(in_spec.draw_result));
 }
 
@@ -276,7 +284,18 @@ void PrintHostReports(std::ostream& out, const Host& host) {
     }
     out << "Host reports\n";
     for (const simhost::HostReport& r : host.HostReports()) {
-        out << "  " << r.op << ": error " << r.code << " (" << r.text << ")\n";
+        switch (r.kind) {
+            case simhost::HostReport::Kind::kFailure:
+                out << "  " << r.op << ": error " << r.code << " (" << r.text << ")\n";
+                break;
+            case simhost::HostReport::Kind::kRefusal:
+                out << "  " << r.op << ": refused with the error " << r.code << ": "
+                    << Printable(r.text) << "\n";
+                break;
+            case simhost::HostReport::Kind::kHeadlessDialog:
+                out << "  " << r.op << ": " << r.text << "\n";
+                break;
+        }
     }
     if (host.HostReportsLost() != 0) {
         out << "  and " << host.HostReportsLost() << " more, not kept for want of memory\n";
@@ -286,7 +305,7 @@ void PrintHostReports(std::ostream& out, const Host& host) {
 std::size_t OwnHostErrors(const Host& host) {
     std::size_t own = host.HostReportsLost();
     for (const simhost::HostReport& r : host.HostReports()) {
-        own += r.injected ? 0 : 1;
+        own += r.injected || r.kind != simhost::HostReport::Kind::kFailure ? 0 : 1;
     }
     return own;
 }

@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
         options = simhost_cli::ParseCommandLine(args);
     } catch (const simhost_cli::UsageError& e) {
         // The arguments are the user's, shown as they are but for their control characters.
-        std::cerr << "simhost: " << Printable(e.what()) << "\n" << simhost_cli::kUsage << "\n";
+        std::cerr << "simhost: " << Printable(e.what()) << "\n" << simhost_cli::Usage() << "\n";
         return 2;
     }
     if (options.version) {
@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.help) {
-        std::cout << simhost_cli::kUsage << "\n\n" << simhost_cli::kHelp;
+        std::cout << simhost_cli::Usage() << "\n\n" << simhost_cli::Help();
         std::string why;
         if (!FlushStandardOutput(&why)) {
             std::cerr << "simhost: " << why << "\n";

@@ -2,13 +2,17 @@
 // "Fake Scene" (.fks, type 'FKS_') and the AEIO module "Fake Texture" (.fkt, type 'FKT ').
 //
 // Importing a .fks file builds a fixed small project that touches every kind of host object;
-// the file's first word changes that: "unimportable" makes the verify callback answer no,
-// "return N" makes the import callback return N after building. The first host error stops
-// the build, is reported and returned.
+// the file's first word changes that: "unimportable" makes the verify callback answer no (it
+// leaves the host's flag as it is otherwise), "return N" makes the import callback return N
+// after building, "extra NAME" makes it build nothing but footage of the file NAME beside the
+// .fks, and succeed also when the host refuses that. The first host error of the build stops it, is
+// reported and returned.
 //
-// A .fkt file holds "WIDTH HEIGHT"; the texture drawn has alpha 255, red x, green y and blue
-// 0x80 at (x, y). The environment variable FAKE_MODULE_ENTRY_ERROR makes the entry point fail
-// with that code after registering its death hook.
+// A .fkt file holds "WIDTH HEIGHT" and, with a third word "lazy", its AEIO_NumAuxFiles leaves
+// the number of files unset; the texture drawn has alpha 255, red x, green y and blue 0x80 at
+// (x, y). The module does not declare AEIO_MFlag_HSF_AWARE. The environment variable
+// FAKE_MODULE_ENTRY_ERROR makes the entry point fail with that code after registering its death
+// hook.
 //
 // The entry point is EntryPointFunc unless the build names another (FAKE_MODULE_ENTRY_POINT):
 // a Windows module whose PiPL names that one shows the host calls what the PiPL names.
@@ -21,6 +25,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 // The SDK's order, not the alphabet's.
 // clang-format off
@@ -245,13 +250,42 @@ done:
     return err;
 }
 
+// Footage of the file name beside the document, added to the project's root; a refusal is
+// let pass.
+void AddExtraFootage(const A_UTF16Char* path, const std::string& name) {
+    Use<AEGP_FootageSuite5> footage(kAEGPFootageSuite, kAEGPFootageSuiteVersion5);
+    Use<AEGP_ProjSuite5> proj(kAEGPProjSuite, kAEGPProjSuiteVersion5);
+    if (!footage || !proj) {
+        return;
+    }
+    const std::u16string extra = (PathOf(path).parent_path() / name).u16string();
+    std::vector<A_UTF16Char> extra16(extra.begin(), extra.end());
+    extra16.push_back(0);
+    AEGP_ProjectH project = nullptr;
+    AEGP_ItemH root = nullptr;
+    AEGP_FootageH file = nullptr;
+    if (proj->AEGP_GetProjectByIndex(0, &project) == A_Err_NONE &&
+        proj->AEGP_GetProjectRootFolder(project, &root) == A_Err_NONE &&
+        footage->AEGP_NewFootage(g_id, extra16.data(), nullptr, nullptr, 0, nullptr, &file) ==
+            A_Err_NONE) {
+        footage->AEGP_AddFootageToProject(file, root, nullptr);
+    }
+}
+
 A_Err Import(const A_UTF16Char* path, AE_FIM_ImportOptions, AE_FIM_SpecialAction, AEGP_ItemH,
              AE_FIM_Refcon) {
     std::ifstream file(PathOf(path));
     std::string word;
     A_Err forced = 0;
+    std::string extra;
     if (file >> word && word == "return") {
         file >> forced;
+    } else if (word == "extra") {
+        file >> extra;
+    }
+    if (!extra.empty()) {
+        AddExtraFootage(path, extra);
+        return A_Err_NONE;
     }
     const A_Err err = BuildScene(path);
     return err ? err : forced;
@@ -262,6 +296,7 @@ A_Err Import(const A_UTF16Char* path, AE_FIM_ImportOptions, AE_FIM_SpecialAction
 struct Block {
     A_long width;
     A_long height;
+    bool lazy;  // AEIO_NumAuxFiles leaves its answer unset
 };
 
 A_Err InitInSpec(AEIO_BasicData* basic, const A_UTF16Char* path, AEIO_InSpecH inH) {
@@ -282,6 +317,8 @@ A_Err InitInSpec(AEIO_BasicData* basic, const A_UTF16Char* path, AEIO_InSpecH in
     std::ifstream file(PathOf(path));
     const bool read = static_cast<bool>(file >> data->width >> data->height) && data->width > 0 &&
                       data->height > 0;
+    std::string word;
+    data->lazy = read && file >> word && word == "lazy";
     const Block size = *data;
     mem->AEGP_UnlockMemHandle(block);
     if (!read) {
@@ -355,6 +392,24 @@ A_Err DisposeInSpec(AEIO_BasicData* basic, AEIO_InSpecH inH) {
     return options ? mem->AEGP_FreeMemHandle(static_cast<AEGP_MemHandle>(options)) : A_Err_NONE;
 }
 
+A_Err NumAuxFiles(AEIO_BasicData* basic, AEIO_InSpecH inH, A_long* files) {
+    g_basic = const_cast<SPBasicSuite*>(basic->pica_basicP);
+    Use<AEGP_MemorySuite1> mem(kAEGPMemorySuite, kAEGPMemorySuiteVersion1);
+    Use<AEGP_IOInSuite4> io(kAEGPIOInSuite, kAEGPIOInSuiteVersion4);
+    void* options = nullptr;
+    if (!mem || !io || io->AEGP_GetInSpecOptionsHandle(inH, &options) != A_Err_NONE ||
+        options == nullptr) {
+        return PF_Err_BAD_CALLBACK_PARAM;
+    }
+    auto block = static_cast<AEGP_MemHandle>(options);
+    Block* data = nullptr;
+    mem->AEGP_LockMemHandle(block, reinterpret_cast<void**>(&data));
+    if (!data->lazy) {
+        *files = 0;
+    }
+    return mem->AEGP_UnlockMemHandle(block);
+}
+
 A_Err Register() {
     Use<AEGP_RegisterSuite5> reg(kAEGPRegisterSuite, kAEGPRegisterSuiteVersion5);
     Use<AEGP_FIMSuite3> fim(kAEGPFIMSuite, kAEGPFIMSuiteVersion3);
@@ -398,6 +453,7 @@ A_Err Register() {
     block.AEIO_InitInSpecFromFile = InitInSpec;
     block.AEIO_DrawSparseFrame = Draw;
     block.AEIO_DisposeInSpec = DisposeInSpec;
+    block.AEIO_NumAuxFiles = NumAuxFiles;
     return reg->AEGP_RegisterIO(g_id, nullptr, &info, &block);
 }
 
