@@ -102,7 +102,7 @@ void Host::ThumbnailScale(A_long width, A_long height, A_long* num, A_u_long* de
 namespace {
 
 // One texture footage item's life, a step per function, in the order the host's guide gives.
-// Each step returns false when the life ends there.
+// Verify and Open return false when the life ends there.
 class FootageLife {
   public:
     FootageLife(Host& host, HostState& state, std::size_t module, const std::string& path,

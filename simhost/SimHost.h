@@ -160,8 +160,9 @@ class Host {
     // options, as for a folder), AEIO_CountUserData (AEIO_GetUserData only for a count above
     // 0), the project panel's thumbnail draw, the frame draw, then as footage asks (saving and
     // reopening, Collect Files), AEIO_CloseSourceFiles and AEIO_DisposeInSpec. Every value the
-    // host reads back is poisoned before each call; a handler that succeeds and leaves one
-    // unset is a host failure.
+    // host reads back starts as the host's neutral value, or poisoned (HostPolicy): then a
+    // handler that succeeds and leaves one unset is a host failure. The import goes into the
+    // folder HostPolicy::into names, made first.
     ImportReport ImportFile(const std::string& path, const FootageOptions& footage = {});
     const std::optional<ImportReport>& LastImport() const { return last_import_; }
     // The frame drawn by the last texture import (after reopening, the reopened one), or null.

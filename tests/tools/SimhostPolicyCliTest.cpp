@@ -3,6 +3,9 @@
 // the example shot; and the usage errors of their values.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -17,6 +20,11 @@ using test_process::ProgramRun;
 // Runs simhost as the host: no option but those given.
 ProgramRun Simhost(const std::vector<std::string>& args) {
     return test_process::RunProgram(SIMHOST_PROGRAM, args);
+}
+
+std::string Slurp(const std::string& path) {
+    std::ifstream file(std::filesystem::u8path(path), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 bool Contains(const std::string& text, const std::string& part) {
@@ -160,7 +168,9 @@ TEST(SimhostPolicyCli, DepthAsksForWorldsOfThatDepth) {
         }
         const ProgramRun run = ImportFake("deep.fkt", "6 2", options);
         ASSERT_EQ(run.exit_code, 0) << run.err;
-        for (const nlohmann::json& draw : Json(run)["footage"]["draws"]) {
+        const nlohmann::json j = Json(run);
+        ASSERT_EQ(j["footage"]["draws"].size(), 2u);
+        for (const nlohmann::json& draw : j["footage"]["draws"]) {
             EXPECT_EQ(draw["depth"], std::stoi(depth));
         }
     }
@@ -200,6 +210,13 @@ TEST(SimhostPolicyCli, StrictFailsOnWhatTheHostRefusedToCreate) {
     EXPECT_TRUE(Contains(host.err, "AEGP_NewFootage: refused with the error 1: the file \""))
         << host.err;
     EXPECT_TRUE(Contains(host.err, "is empty (0 bytes)")) << host.err;
+
+    // The report lists them with what the host noticed.
+    const std::string report = Scratch().Path("extra.html");
+    ASSERT_EQ(ImportFake("extra.fks", scene, {"--report", report}).exit_code, 0);
+    const std::string html = Slurp(report);
+    EXPECT_TRUE(Contains(html, "<h3>Host reports</h3>")) << html;
+    EXPECT_TRUE(Contains(html, "AEGP_NewFootage: refused with the error 1: the file")) << html;
 
     const ProgramRun strict = ImportFake("extra.fks", scene, {"--strict"});
     EXPECT_EQ(strict.exit_code, 1);

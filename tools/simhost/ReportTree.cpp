@@ -163,6 +163,22 @@ void WriteMessages(std::ostream& out, const simhost::Host& host) {
         }
         out << "</ul>\n";
     }
+    // What the host showed of its own: its failures, its refusals, dialogs no one saw.
+    std::ostringstream reports;
+    PrintHostReports(reports, host);
+    if (!reports.str().empty()) {
+        out << "<h3>Host reports</h3>\n<ul class=\"host-reports\">\n";
+        std::istringstream lines(reports.str());
+        std::string line;
+        std::getline(lines, line);  // the heading, said above
+        while (std::getline(lines, line)) {
+            const std::size_t text = line.find_first_not_of(' ');
+            if (text != std::string::npos) {
+                out << "<li>" << EscapeHtml(line.substr(text)) << "</li>\n";
+            }
+        }
+        out << "</ul>\n";
+    }
 }
 
 }  // namespace simhost_cli
