@@ -31,7 +31,7 @@ void ClipRun(int64_t x, int64_t count, int64_t width, int64_t* begin, int64_t* e
 }  // namespace
 
 ExampleVLMImage::ExampleVLMImage(BaseBitmap* bitmap)
-    : bitmap_(bitmap), colorMode_(0), alphaChannel_(0) {}
+    : bitmap_(bitmap), colorMode_(0), alphaChannel_(0), outOfMemory_(false) {}
 
 ExampleVLMImage::~ExampleVLMImage() {
     if (bitmap_ != nullptr) {
@@ -48,7 +48,11 @@ int ExampleVLMImage::Init(int64_t width, int64_t height, int64_t mode) {
         bitmap_->Destroy();
         return 0;
     }
-    return bitmap_->Init(width, height, 24) == 0 ? 1 : 0;
+    const int64_t result = bitmap_->Init(width, height, 24);
+    // A side of at most 30000 pixels always has a buffer size: a 2 then means the memory
+    // could not be had, while for a size below 1 it means the size itself was refused.
+    outOfMemory_ = outOfMemory_ || (result == 2 && width > 0 && height > 0);
+    return result == 0 ? 1 : 0;
 }
 
 int ExampleVLMImage::InitAlphaChannel(int64_t index, int64_t, int64_t) {
@@ -62,6 +66,7 @@ int ExampleVLMImage::InitAlphaChannel(int64_t index, int64_t, int64_t) {
         // No memory for the channel: the texture cannot be shown as it is, which the reader
         // reports; keeping the number would drop its alpha without a word.
         alphaChannel_ = 0;
+        outOfMemory_ = true;
         return -1;
     }
     alphaChannel_ = added;

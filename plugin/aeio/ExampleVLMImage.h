@@ -49,8 +49,13 @@ class ExampleVLMImage : public VLMImage {
     void GetAlphaPixel(int64_t index, int64_t x, int64_t y, int64_t count,
                        unsigned char* data) override;
 
+    // Whether the bitmap could not have the memory for the texture or its alpha channel: the
+    // load failed for want of memory, not for what the file holds.
+    bool OutOfMemory() const { return outOfMemory_; }
+
   private:
     BaseBitmap* bitmap_;
     int64_t colorMode_;
     int64_t alphaChannel_;
+    bool outOfMemory_;
 };

@@ -36,16 +36,6 @@ A_Err My_GetActiveExtent(AEIO_BasicData*, AEIO_InSpecH, const A_Time*, A_LRect*)
     return HostBoundary([&] { return kLeaveToHost; });
 }
 
-A_Err My_GetInSpecInfo(AEIO_BasicData*, AEIO_InSpecH, AEIO_Verbiage* verbiageP) {
-    return HostBoundary([&] {
-        if (verbiageP != nullptr) {
-            verbiageP->type[0] = '\0';
-            verbiageP->sub_type[0] = '\0';
-        }
-        return A_Err_NONE;
-    });
-}
-
 A_Err My_GetDimensions(AEIO_BasicData*, AEIO_InSpecH, const AEIO_RationalScale*, A_long*, A_long*) {
     return HostBoundary([&] { return kLeaveToHost; });
 }

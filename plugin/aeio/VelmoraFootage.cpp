@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "aeio/ExampleVLMImage.h"
+#include "aeio/InSpecReports.h"
 #include "aeio/TextureDraw.h"
 #include "aeio/TextureStore.h"
 #include "aeio/VelmoraHandlers.h"
@@ -32,16 +34,14 @@ constexpr char kFlatOptionsName[] = "flat optionsH";
 constexpr A_Err kNoMemory = A_Err_ALLOC;
 // A texture file that cannot be read, or a frame that cannot be drawn.
 constexpr A_Err kCannotRead = A_Err_PARAMETER;
+// The 8-bit pixels the module draws: a world of another depth is not written into.
+constexpr A_Err kOtherWorld = AEIO_Err_BAD_BMWORLD;
 
 constexpr A_long kFramesPerSecond = 30;
 constexpr A_Fixed kNativeFps = kFramesPerSecond << 16;
 
 const SPBasicSuite* BasicSuiteOf(const AEIO_BasicData* basic_dataP) {
     return basic_dataP != nullptr ? basic_dataP->pica_basicP : nullptr;
-}
-
-void Report(const AEGP_SuiteHandler& suites, const char* message) {
-    suites.UtilitySuite3()->AEGP_ReportInfo(g_PluginID, message);
 }
 
 // Copies bytes into a new handle of the Memory suite made under name: 0 and the handle, or the
@@ -163,8 +163,9 @@ A_Err DecodeTexture(AEIO_BasicData* basic_dataP, const A_UTF16Char* path, tagVel
     return err;
 }
 
-// The byte size of the decoded colour components: three 16-bit values per pixel. The host
-// takes 32 bits; a texture too large for them reports the largest size there is.
+// The byte size of the decoded colour components: three 16-bit values per pixel, whole (the
+// host's size is 64 bits). Sides are at most 30000 pixels, so the product always fits; a size
+// beyond 64 bits would report the largest there is.
 AEIO_FileSize DecodedSize(int64_t width, int64_t height) {
     if (width <= 0 || height <= 0) {
         return 0;
@@ -172,8 +173,8 @@ AEIO_FileSize DecodedSize(int64_t width, int64_t height) {
     uint64_t size = 0;
     if (__builtin_mul_overflow(static_cast<uint64_t>(width), static_cast<uint64_t>(height),
                                &size) ||
-        __builtin_mul_overflow(size, uint64_t{6}, &size) || size > UINT32_MAX) {
-        return UINT32_MAX;
+        __builtin_mul_overflow(size, uint64_t{6}, &size)) {
+        return UINT64_MAX;
     }
     return static_cast<AEIO_FileSize>(size);
 }
@@ -211,6 +212,12 @@ A_Err OpenTexture(const AEGP_SuiteHandler& suites, AEIO_BasicData* basic_dataP,
     }
     if (err == A_Err_NONE) {
         err = ioIn->AEGP_SetInSpecNativeFPS(inH, kNativeFps);
+    }
+    if (err == A_Err_NONE && ioIn->AEGP_SetInSpecHSF != nullptr) {
+        // Texture pixels are square; without this a host guesses from the size (720 x 486
+        // would be shown as non-square video).
+        const A_Ratio square = {1, 1};
+        err = ioIn->AEGP_SetInSpecHSF(inH, &square);
     }
     if (err == A_Err_NONE && version55 != 0 && record.depth == 32) {
         // Premultiplied against black.
@@ -301,6 +308,19 @@ void DrawRowsOnThreads(const TextureDrawPlan& plan) {
     }
 }
 
+// The bits per channel of a world the host hands over. A 16-bit world carries
+// PF_WorldFlag_DEEP; a float (32-bit) world has no flag of its own in the record and shows in
+// rows of 16 bytes a pixel. A row of an 8-bit world holds 4 bytes a pixel and the host's
+// alignment (less than 32 bytes), which from 3 pixels on is shorter than that; a narrower
+// world is taken as 8-bit, and an 8-bit draw never writes beyond 4 bytes a pixel of any row.
+int WorldDepth(const PF_EffectWorld& world) {
+    if ((world.world_flags & PF_WorldFlag_DEEP) != 0) return 16;
+    const int64_t rowbytes = world.rowbytes < 0 ? -static_cast<int64_t>(world.rowbytes)
+                                                : static_cast<int64_t>(world.rowbytes);
+    if (world.width >= 3 && rowbytes >= 16 * static_cast<int64_t>(world.width)) return 32;
+    return 8;
+}
+
 A_Err DrawFrame(const AEGP_SuiteHandler& suites, AEIO_BasicData* basic_dataP, AEIO_InSpecH inH,
                 const AEIO_DrawSparseFramePB* request, PF_EffectWorld* wP) {
     AEGP_MemHandle blockH = nullptr;
@@ -311,6 +331,9 @@ A_Err DrawFrame(const AEGP_SuiteHandler& suites, AEIO_BasicData* basic_dataP, AE
     }
     if (wP == nullptr) {
         return kCannotRead;
+    }
+    if (WorldDepth(*wP) != 8) {
+        return kOtherWorld;
     }
     std::shared_ptr<BaseBitmap> bitmap;
     err = TextureOf(suites, basic_dataP, inH, &bitmap);
@@ -323,6 +346,16 @@ A_Err DrawFrame(const AEGP_SuiteHandler& suites, AEIO_BasicData* basic_dataP, AE
     }
     DrawRowsOnThreads(plan);
     return A_Err_NONE;
+}
+
+// What the project panel shows of a texture: its kind, and its size, depth and alpha. The
+// host's fields hold 31 and 127 characters and a zero.
+void DescribeTexture(const tagVelmoraHeader& record, AEIO_Verbiage* verbiageP) {
+    std::snprintf(verbiageP->type, sizeof verbiageP->type, "%s", karvos_messages::kTextureTypeName);
+    const char* alpha = record.depth == 32 ? "premultiplied alpha" : "no alpha";
+    std::snprintf(verbiageP->sub_type, sizeof verbiageP->sub_type,
+                  "%lld x %lld, 8 bits per channel, %s", static_cast<long long>(record.width),
+                  static_cast<long long>(record.height), alpha);
 }
 
 A_Err FlattenOptions(const AEGP_SuiteHandler& suites, AEIO_InSpecH inH,
@@ -378,7 +411,7 @@ A_Err InitInSpecFromFile(AEIO_BasicData* basic_dataP, const A_UTF16Char* file_pa
         AEGP_SuiteHandler suites(BasicSuiteOf(basic_dataP));
         const A_Err err = OpenTexture(suites, basic_dataP, file_pathZ, inH);
         if (err != A_Err_NONE) {
-            Report(suites, karvos_messages::kLoadError);
+            InSpecReports::Module().Report(basic_dataP, inH, err, karvos_messages::kLoadError);
         }
         return err;
     });
@@ -404,7 +437,7 @@ A_Err ReadFileHeader(AEIO_BasicData*, tagVelmoraHeader* block, BaseBitmap* bitma
     reader.wholeFileBytes =
         budget > held ? static_cast<int64_t>(std::min<uint64_t>(budget - held, INT64_MAX)) : 0;
     if (!reader.LoadImage(representation.c_str(), &image)) {
-        return kCannotRead;
+        return image.OutOfMemory() ? A_Err_ALLOC : kCannotRead;
     }
     block->width = image.GetBw();
     block->height = image.GetBh();
@@ -419,9 +452,39 @@ A_Err My_DrawSparseFrame(AEIO_BasicData* basic_dataP, AEIO_InSpecH inH,
         AEGP_SuiteHandler suites(BasicSuiteOf(basic_dataP));
         const A_Err err = DrawFrame(suites, basic_dataP, inH, sparse_framePPB, wP);
         if (err != A_Err_NONE) {
-            Report(suites, karvos_messages::kDrawFrameError);
+            InSpecReports::Module().Report(basic_dataP, inH, err, karvos_messages::kDrawFrameError);
         }
         return err;
+    });
+}
+
+A_Err My_GetInSpecInfo(AEIO_BasicData* basic_dataP, AEIO_InSpecH inH, AEIO_Verbiage* verbiageP) {
+    return HostBoundary([&]() -> A_Err {
+        if (verbiageP == nullptr) {
+            return A_Err_NONE;
+        }
+        AEGP_SuiteHandler suites(BasicSuiteOf(basic_dataP));
+        AEGP_MemHandle blockH = nullptr;
+        tagVelmoraHeader record = EmptyVelmoraHeader();
+        const A_Err err = ReadOptions(suites, inH, &blockH, &record);
+        if (err != A_Err_NONE) {
+            return err;
+        }
+        if (blockH == nullptr) {
+            // A folder's in-spec has no options: nothing to describe, and no error.
+            verbiageP->type[0] = '\0';
+            verbiageP->sub_type[0] = '\0';
+            return A_Err_NONE;
+        }
+        if (record.version != kVelmoraOptionsVersion || record.width <= 0 || record.height <= 0) {
+            // Reopened options of another form: the kind is known, the rest comes from the file.
+            std::snprintf(verbiageP->type, sizeof verbiageP->type, "%s",
+                          karvos_messages::kTextureTypeName);
+            verbiageP->sub_type[0] = '\0';
+            return A_Err_NONE;
+        }
+        DescribeTexture(record, verbiageP);
+        return A_Err_NONE;
     });
 }
 
@@ -429,6 +492,7 @@ A_Err My_DisposeInSpec(AEIO_BasicData* basic_dataP, AEIO_InSpecH inH) {
     return HostBoundary([&]() -> A_Err {
         // The texture goes whatever happens to the block: the in-spec is gone for the host.
         TextureStore::Module().Release(inH);
+        InSpecReports::Module().Forget(inH);
         AEGP_SuiteHandler suites(BasicSuiteOf(basic_dataP));
         void* optionsPV = nullptr;
         const A_Err err = suites.IOInSuite4()->AEGP_GetInSpecOptionsHandle(inH, &optionsPV);

@@ -18,9 +18,10 @@ constexpr A_long kVelmoraCreator = FourCharCode('K', '9', 'X', '1');
 constexpr A_long kAnyCreator = -1;
 constexpr char kModuleName[] = "Velmora 3D";
 
-// Still footage, read only: the capabilities the module announces.
+// Still footage, read only: the capabilities the module announces. HSF_AWARE: the module sets
+// the footage's pixel aspect itself (square), so the host does not guess it from the size.
 constexpr AEIO_ModuleFlags kModuleFlags =
-    (1u << 0) | (1u << 2) | (1u << 3) | (1u << 6) | (1u << 16) | (1u << 25);
+    (1u << 0) | (1u << 2) | (1u << 3) | (1u << 6) | (1u << 16) | (1u << 25) | AEIO_MFlag_HSF_AWARE;
 
 // The byte '.', then the three characters; a file kind holding it keeps its other bytes zero.
 void SetVlmExtension(AEIO_FileExt* ext) {

@@ -85,13 +85,13 @@ int CFileItem::Read(ASCIIParser& parser, int64_t version) {
         }
     }
     if (!ReadExtraNames(parser, version)) return 0;
-    return ReadFilename(parser, &name, 0, &writtenName);
+    return ReadFilename(parser, &name, 0, &writtenName, &pathsTried);
 }
 
 int CFileItem::ReadSpecialPass(ASCIIParser& parser, int64_t version) {
     if (!ReadStyleWords(parser, version)) return 0;
     if (!ReadExtraNames(parser, version)) return 0;
-    if (!ReadFilename(parser, &name, 0, &writtenName)) {
+    if (!ReadFilename(parser, &name, 0, &writtenName, &pathsTried)) {
         // Tolerated: the pass keeps its name as written, or none, and the document goes on.
         parser.stopReason.clear();
     }

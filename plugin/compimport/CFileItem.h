@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "HostSDK.h"
 #include "document/ASCIIParser.h"
@@ -56,6 +57,8 @@ class CFileItem {
     // there and name was moved next to the document. Kept so that whoever shows a missing
     // file can say which paths were looked at.
     std::string writtenName;
+    // The paths the main name's file was looked for at, in order; the last is name.
+    std::vector<std::string> pathsTried;
 
   private:
     int ReadStyleWords(ASCIIParser& parser, int64_t version);

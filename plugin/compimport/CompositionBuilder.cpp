@@ -124,7 +124,9 @@ A_Err CComposition::CreateComposition(AEGP_SuiteHandler* handler, AEGP_ItemH fol
                                       tagProjectSettings* model) {
     const A_Err err = BuildComposition(handler, this, folder, model);
     if (err != A_Err_NONE) {
-        ReportMessage(handler, karvos_messages::kCreateCompError);
+        // Shown once, by the innermost composition that failed: the enclosing ones fail
+        // with it and say nothing more.
+        model->notices.ShowFailure(handler, karvos_messages::kCreateCompError);
     }
     return err;
 }

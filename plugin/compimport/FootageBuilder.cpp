@@ -1,7 +1,10 @@
 // Footage items of file entries and special passes, and their interpretation.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "compimport/CFileItem.h"
+#include "compimport/DocumentPaths.h"
 #include "compimport/FootageProbe.h"
 #include "compimport/HostTimes.h"
 #include "compimport/ImportMessages.h"
@@ -12,6 +15,24 @@
 #include "host/PluginGlobals.h"
 #include "host/PluginMessages.h"
 
+namespace {
+
+// A placeholder now in the project: its line in the host's debug log, and its file among those
+// named after the build.
+void TellPlaceholder(AEGP_SuiteHandler* handler, const CFileItem& file, tagProjectSettings* model) {
+    char placeholder[kPlaceholderNameBytes + 1];
+    PlaceholderName(file.name, placeholder);
+    const std::string name = file.name != nullptr ? file.name : "";
+    const size_t start = WrittenNameStart(name);
+    const std::string fileName = start == std::string::npos ? name : name.substr(start);
+    std::vector<std::string> tried = file.pathsTried;
+    if (tried.empty() || tried.back() != name) tried.push_back(name);
+    const std::string written = file.writtenName.empty() ? name : file.writtenName;
+    model->notices.Placeholder(handler, placeholder, fileName, written, tried);
+}
+
+}  // namespace
+
 A_Err CFileItem::CreateFootageItem(AEGP_SuiteHandler* handler, AEGP_ItemH folder,
                                    tagProjectSettings* model, AEGP_ItemH* item) {
     const AEGP_FootageSuite5* footageSuite = handler->FootageSuite5();
@@ -20,7 +41,8 @@ A_Err CFileItem::CreateFootageItem(AEGP_SuiteHandler* handler, AEGP_ItemH folder
     const FileCheck check = CheckFile(name);
     if (check.presence == FilePresence::kPresent) {
         if (check.error != 0) {
-            ReportFootageProblem(handler, karvos_messages::kFootageNotOpened, name, check.error);
+            ReportFootageProblem(handler, &model->notices, karvos_messages::kFootageNotOpened, name,
+                                 check.error);
         }
         const std::unique_ptr<A_UTF16Char[]> path(ConvertString(name));
         AEGP_FootageLayerKey layerKey = {};
@@ -39,7 +61,8 @@ A_Err CFileItem::CreateFootageItem(AEGP_SuiteHandler* handler, AEGP_ItemH folder
             nullptr, &footage);
     } else {
         if (check.presence == FilePresence::kUnknown) {
-            ReportFootageProblem(handler, karvos_messages::kFootageNotChecked, name, check.error);
+            ReportFootageProblem(handler, &model->notices, karvos_messages::kFootageNotChecked,
+                                 name, check.error);
         }
         char placeholder[kPlaceholderNameBytes + 1];
         PlaceholderName(name, placeholder);
@@ -51,7 +74,11 @@ A_Err CFileItem::CreateFootageItem(AEGP_SuiteHandler* handler, AEGP_ItemH folder
     if (err != A_Err_NONE) {
         return err;
     }
-    return footageSuite->AEGP_AddFootageToProject(footage, folder, item);
+    err = footageSuite->AEGP_AddFootageToProject(footage, folder, item);
+    if (err == A_Err_NONE && check.presence != FilePresence::kPresent) {
+        TellPlaceholder(handler, *this, model);
+    }
+    return err;
 }
 
 A_Err CFileItem::InterpretFootage(AEGP_SuiteHandler* handler, AEGP_ItemH item,
@@ -88,7 +115,7 @@ A_Err CFileItem::InterpretFootage(AEGP_SuiteHandler* handler, AEGP_ItemH item,
         err = footageSuite->AEGP_SetFootageInterpretation(item, 0, &interp);
     }
     if (err != A_Err_NONE) {
-        ReportMessage(handler, karvos_messages::kInterpretFootageError);
+        model->notices.ShowFailure(handler, karvos_messages::kInterpretFootageError);
     }
     return err;
 }

@@ -18,13 +18,30 @@
 
 namespace {
 
+// Hands the first top-level composition back to a host that asked for the imported item (a
+// script's importFile gets it). A host that cannot take it keeps the project as built.
+void HandBackImportedItem(AEGP_SuiteHandler& handler, AE_FIM_ImportOptions options,
+                          const tagProjectSettings& model) {
+    if (options == nullptr || model.firstCompItem == nullptr) return;
+    const AEGP_FIMSuite3* fim = handler.FIMSuite3();
+    if (fim->AEGP_SetImportedItem != nullptr) {
+        fim->AEGP_SetImportedItem(options, model.firstCompItem);
+    }
+}
+
 // Everything after the document was opened: the preference held for the import, reading,
-// building, and the exit that puts the preference back and tells the user of a failure.
-A_Err ReadAndBuild(ASCIIParser& parser, tagProjectSettings& model, AEGP_SuiteHandler& handler) {
+// building, and the exit that puts the preference back and tells the user what happened.
+A_Err ReadAndBuild(ASCIIParser& parser, tagProjectSettings& model, AEGP_SuiteHandler& handler,
+                   AEGP_ItemH destination, AE_FIM_ImportOptions options) {
     PreferenceOverride preference;
     A_Err err = A_Err_NONE;
+    // Why the document was refused, shown with the load error; a host error after reading is
+    // shown without one (its code goes to the debug log).
+    std::string refusal;
+    bool built = false;
     try {
         preference.Apply(handler);
+        model.notices.AskForUserInterface(&handler);
         if (!model.Read(parser)) {
             // Each reader that fails says why; this is for one that would not.
             StopReading(parser, "the document cannot be read at this line");
@@ -38,21 +55,34 @@ A_Err ReadAndBuild(ASCIIParser& parser, tagProjectSettings& model, AEGP_SuiteHan
             StopReading(parser, "the document's frames do not fit the host's times");
             err = A_Err_PARAMETER;
         } else {
-            err = BuildProject(&handler, &model);
+            built = true;
+            err = BuildProject(&handler, &model, destination);
+            if (err == A_Err_NONE) HandBackImportedItem(handler, options, model);
         }
+        if (err != A_Err_NONE && !built) refusal = parser.stopReason;
     } catch (...) {
         // Whatever ends the import mid-way, the preference is put back and the user told.
         err = CurrentExceptionCode();
     }
 
     preference.Restore(handler);
+    try {
+        // Placeholders and refused objects are told also when a later step failed: they
+        // are in the project.
+        if (built) model.notices.TellAfterBuild(&handler);
+    } catch (int) {
+        // Without the utility suite nothing can be told; the code still tells.
+    }
     if (err != A_Err_NONE) {
-        // The document was read: a host call failed, or something ran out.
-        StopReading(parser, "the import ended with the error " + std::to_string(err));
+        if (refusal.empty()) {
+            // The document was read: a host call failed, or something ran out.
+            StopReading(parser, "the import ended with the error " + std::to_string(err));
+        }
         try {
-            ReportLoadError(&handler, parser.line);
-            // The message stays as the user knows it; why the import stopped goes to the
-            // host's debug log beside it.
+            // A failure that was shown already (a composition, an interpretation) is not
+            // shown again as the load error; why the import stopped goes to the host's debug
+            // log in every case.
+            ReportLoadError(&handler, &model.notices, parser.line, refusal);
             LogStopReason(&handler, parser.line, parser.stopReason);
         } catch (int) {
             // Without the utility suite the message cannot be shown; the code still tells.
@@ -63,9 +93,9 @@ A_Err ReadAndBuild(ASCIIParser& parser, tagProjectSettings& model, AEGP_SuiteHan
 
 }  // namespace
 
-A_Err FBIO_ImportFile(const A_UTF16Char* file_pathZ, AE_FIM_ImportOptions, AE_FIM_SpecialAction,
-                      AEGP_ItemH, AE_FIM_Refcon) {
-    return HostBoundary([file_pathZ]() -> A_Err {
+A_Err FBIO_ImportFile(const A_UTF16Char* file_pathZ, AE_FIM_ImportOptions imp_options,
+                      AE_FIM_SpecialAction, AEGP_ItemH itemH, AE_FIM_Refcon) {
+    return HostBoundary([file_pathZ, imp_options, itemH]() -> A_Err {
         const std::string path = ImportPath(file_pathZ);
         ASCIIParser parser;
         if (parser.Init(Filename(path.c_str()), file_pathZ, 1, 0) != 0) {
@@ -73,7 +103,7 @@ A_Err FBIO_ImportFile(const A_UTF16Char* file_pathZ, AE_FIM_ImportOptions, AE_FI
         }
         tagProjectSettings model;
         AEGP_SuiteHandler handler(g_pBasicSuite);
-        return ReadAndBuild(parser, model, handler);
+        return ReadAndBuild(parser, model, handler, itemH, imp_options);
     });
 }
 
@@ -84,8 +114,9 @@ A_Err FBIO_VerifyFileImportable(const A_UTF16Char* file_pathZ, AE_FIM_Refcon,
         BaseFile file;
         const bool opened = file.Open(Filename(path.c_str()), file_pathZ, 0, 0);
         file.Close();
-        if (!opened && importablePB != nullptr) {
-            *importablePB = 0;
+        // The flag is the callback's answer: a host may start it at either value.
+        if (importablePB != nullptr) {
+            *importablePB = opened ? 1 : 0;
         }
         return A_Err_NONE;
     });

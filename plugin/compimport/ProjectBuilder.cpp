@@ -53,14 +53,29 @@ A_Err ImportSpecialPasses(AEGP_SuiteHandler* handler, AEGP_ItemH root, tagProjec
     return A_Err_NONE;
 }
 
-A_Err BuildInUndoGroup(AEGP_SuiteHandler* handler, tagProjectSettings* model) {
+// The folder the host named for the import. No item, or one the host says is no folder,
+// leaves the import at the root; a host that cannot say what the item is is taken at its word.
+AEGP_ItemH ImportFolder(AEGP_SuiteHandler* handler, AEGP_ItemH destination, AEGP_ItemH root) {
+    if (destination == nullptr) return root;
+    const AEGP_ItemSuite8* items = handler->ItemSuite8();
+    AEGP_ItemType type = AEGP_ItemType_FOLDER;
+    if (items->AEGP_GetItemType != nullptr &&
+        items->AEGP_GetItemType(destination, &type) == A_Err_NONE && type != AEGP_ItemType_FOLDER) {
+        return root;
+    }
+    return destination;
+}
+
+A_Err BuildInUndoGroup(AEGP_SuiteHandler* handler, tagProjectSettings* model,
+                       AEGP_ItemH destination) {
     const AEGP_ProjSuite5* projects = handler->ProjSuite5();
     AEGP_ProjectH project = nullptr;
     A_Err err = projects->AEGP_GetProjectByIndex(0, &project);
     if (err != A_Err_NONE) return err;
-    AEGP_ItemH root = nullptr;
-    err = projects->AEGP_GetProjectRootFolder(project, &root);
+    AEGP_ItemH projectRoot = nullptr;
+    err = projects->AEGP_GetProjectRootFolder(project, &projectRoot);
     if (err != A_Err_NONE) return err;
+    const AEGP_ItemH root = ImportFolder(handler, destination, projectRoot);
 
     // A composition that fails has shown its message; the later ones are not built, and the
     // import goes on with what there is.
@@ -71,6 +86,7 @@ A_Err BuildInUndoGroup(AEGP_SuiteHandler* handler, tagProjectSettings* model) {
             break;
         }
     }
+    model->notices.FailureHandled();
 
     A_Err folderErr = A_Err_NONE;
     err = ImportSpecialPasses(handler, root, model, &folderErr);
@@ -82,14 +98,14 @@ A_Err BuildInUndoGroup(AEGP_SuiteHandler* handler, tagProjectSettings* model) {
 
 }  // namespace
 
-A_Err BuildProject(AEGP_SuiteHandler* handler, tagProjectSettings* model) {
+A_Err BuildProject(AEGP_SuiteHandler* handler, tagProjectSettings* model, AEGP_ItemH destination) {
     A_Err err = CheckAdvAppSuite();
     if (err != A_Err_NONE) return err;
     const AEGP_UtilitySuite3* utility = handler->UtilitySuite3();
     err = utility->AEGP_StartUndoGroup(karvos_messages::kUndoGroupName);
     if (err != A_Err_NONE) return err;
     try {
-        err = BuildInUndoGroup(handler, model);
+        err = BuildInUndoGroup(handler, model, destination);
     } catch (...) {
         utility->AEGP_EndUndoGroup();
         throw;

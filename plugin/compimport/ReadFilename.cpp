@@ -27,7 +27,8 @@ bool KeepsName(const std::string& path) {
 
 }  // namespace
 
-int ReadFilename(ASCIIParser& parser, char** dest, int mode, std::string* asWritten) {
+int ReadFilename(ASCIIParser& parser, char** dest, int mode, std::string* asWritten,
+                 std::vector<std::string>* looked) {
     char c;
     if (parser.currentchar() != '"') {
         do {
@@ -71,6 +72,11 @@ int ReadFilename(ASCIIParser& parser, char** dest, int mode, std::string* asWrit
     name.resize(lastQuote);
     Store(dest, name);
     if (asWritten != nullptr) *asWritten = name;
+    std::vector<std::string> tried;
+    auto lookAt = [&tried](const std::string& path) {
+        if (tried.empty() || tried.back() != path) tried.push_back(path);
+    };
+    if (looked != nullptr) looked->clear();
 
     const std::string document = parser.filename.text != nullptr ? parser.filename.text : "";
     const size_t directoryLength = DirectoryLength(document, kHostPathStyle);
@@ -82,22 +88,31 @@ int ReadFilename(ASCIIParser& parser, char** dest, int mode, std::string* asWrit
     // the host.
     if (IsRelativeName(name) && !directory.empty()) {
         const std::string beside = directory + name;
+        lookAt(beside);
         if (KeepsName(beside)) {
             Store(dest, beside);
+            if (looked != nullptr) looked->swap(tried);
             return 1;
         }
-    } else if (KeepsName(name)) {
-        return 1;
+    } else {
+        lookAt(name);
+        if (KeepsName(name)) {
+            if (looked != nullptr) looked->swap(tried);
+            return 1;
+        }
     }
 
     // A document moved away from where it was rendered still finds the files beside it,
     // whichever system wrote the name.
     const size_t baseStart = WrittenNameStart(name);
     if (directory.empty() || baseStart == std::string::npos) {
+        if (looked != nullptr) looked->swap(tried);
         return StopReading(parser,
                            "a file that is not there, named without a folder to look beside "
                            "the document for it");
     }
     Store(dest, directory + name.substr(baseStart));
+    lookAt(*dest);
+    if (looked != nullptr) looked->swap(tried);
     return 1;
 }

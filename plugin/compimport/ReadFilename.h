@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "document/ASCIIParser.h"
 
@@ -15,5 +16,7 @@ enum { kMainName = 0, kExtraName = 1 };
 // put behind the document's directory as the host's path writes it (see KeepBackslashes). 1 on
 // success; 0 when no name could be read (*dest untouched) or when a missing main file could not be
 // moved, the name or the document's path having no directory (*dest keeps the name as written).
-// A main name as written also goes to *asWritten when it is given.
-int ReadFilename(ASCIIParser& parser, char** dest, int mode, std::string* asWritten = nullptr);
+// A main name as written also goes to *asWritten when it is given, and the paths its file was
+// looked for at, in order, to *looked (the last one being *dest).
+int ReadFilename(ASCIIParser& parser, char** dest, int mode, std::string* asWritten = nullptr,
+                 std::vector<std::string>* looked = nullptr);

@@ -6,6 +6,7 @@
 
 #include "HostSDK.h"
 #include "compimport/CCompoChild.h"
+#include "compimport/ImportMessages.h"
 #include "document/ASCIIParser.h"
 #include "document/CListItem.h"
 #include "sceneobjects/CSceneObject.h"
@@ -39,6 +40,8 @@ struct tagProjectSettings {
     CList<CSceneObject> sceneObjects;  // object blocks
     AEGP_ItemH firstCompFolder;
     AEGP_ItemH firstCompItem;
+    // What the import tells the user while and after building (not part of the document).
+    ImportNotices notices;
 
   private:
     int ReadSettings(ASCIIParser& parser);

@@ -21,6 +21,9 @@ inline constexpr char kRegisterError[] = "There was an error registering the plu
 inline constexpr char kRegisterFileTypeError[] = "Could not register file type.";
 // Formatted with the tokenizer's line number.
 inline constexpr char kLoadErrorInLine[] = "There was an error loading the file in line %d.";
+// The same with why reading stopped, when the reader knows it.
+inline constexpr char kLoadErrorInLineWithReason[] =
+    "There was an error loading the file in line %d: %s.";
 // A texture has no lines: the same message without its line-number clause.
 inline constexpr char kLoadError[] = "There was an error loading the file.";
 inline constexpr char kCreateCompError[] = "Unable to create composition.";
@@ -34,7 +37,32 @@ inline constexpr char kFootageNotOpened[] =
 inline constexpr char kFootageNotChecked[] =
     "Could not tell whether the footage file %s exists: %s. A placeholder stands for it.";
 
+// Footage that became placeholders, told once after the build: the count, then the names
+// (at most kMaxPlaceholderNamesShown of them, then "and N more").
+inline constexpr char kPlaceholderOne[] =
+    "1 footage file was not found and stands as a placeholder: ";
+inline constexpr char kPlaceholderMany[] =
+    " footage files were not found and stand as placeholders: ";
+inline constexpr int kMaxPlaceholderNamesShown = 10;
+// Scene objects the host refused, told once after the build: "The solid "nosize" could not be
+// created (error 7); the other 3 objects were."
+inline constexpr char kObjectsNotCreated[] = " could not be created";
+// The kind words of scene objects in that message.
+inline constexpr char kCameraWord[] = "camera";
+inline constexpr char kLightWord[] = "light";
+inline constexpr char kNullWord[] = "null";
+inline constexpr char kSolidWord[] = "solid";
+inline constexpr char kMarkerWord[] = "marker";
+inline constexpr char kObjectWord[] = "object";
+
+// The project panel's description of a texture (AEIO_GetInSpecInfo).
+inline constexpr char kTextureTypeName[] = "Velmora 3D texture";
+
 // The event under which the host's debug log gets why a composition import stopped.
 inline constexpr char kImportStoppedEvent[] = "import stopped";
+// The event of a message that was not shown because the host runs without a user interface.
+inline constexpr char kMessageEvent[] = "message";
+// The event of each footage file that became a placeholder, with where it was looked for.
+inline constexpr char kPlaceholderEvent[] = "placeholder";
 
 }  // namespace karvos_messages

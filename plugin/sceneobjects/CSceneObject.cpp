@@ -30,6 +30,7 @@ CSceneObject::CSceneObject()
       color(),
       hasColor(0),
       isNull2(0),
+      hostError(A_Err_NONE),
       keyCapacity(0),
       lastBlockSize(0),
       lastBlockUsed(0) {}

@@ -64,8 +64,17 @@ class CSceneObject : public CListItem {
     double color[3];      // "COLOR" of a NULL block
     int32_t hasColor;     // 1 once a "COLOR" entry gave all three values
     int32_t isNull2;      // 1: KEY lines carry the extra triple
+    // The code of the host call that made the last Add return 0; 0 when the host gave none
+    // (a null handle, a time that does not fit).
+    A_Err hostError;
 
   protected:
+    // Records err as the reason Add failed and returns 0, Add's result for a failure.
+    int Refused(A_Err err) {
+        hostError = err;
+        return 0;
+    }
+
     // The block's quoted name, then (unless braces is false) its "{".
     int LoadHeader(ASCIIParser& parser, bool braces);
 

@@ -51,8 +51,9 @@ int CCamera::Add(AEGP_SuiteHandler* handler, AEGP_CompH comp, int64_t width, int
         anyInPass = true;
 
         layer = nullptr;
-        if (comps->AEGP_CreateCameraInComp(layerName.Text(), center, comp, &layer) != A_Err_NONE ||
-            layer == nullptr) {
+        const A_Err err = comps->AEGP_CreateCameraInComp(layerName.Text(), center, comp, &layer);
+        if (err != A_Err_NONE || layer == nullptr) {
+            hostError = err;
             return result;
         }
         // The camera is aimed through its point of interest, which it follows only as a
@@ -66,21 +67,33 @@ int CCamera::Add(AEGP_SuiteHandler* handler, AEGP_CompH comp, int64_t width, int
         // Keyframes the host took before an error stay: the batch is ended adding them.
         LayerStreamSet zoom(streamSuite, keyframeSuite, true);
         bool missing = false;
-        if (zoom.Obtain(layer, AEGP_LayerStream_ZOOM, &missing) != A_Err_NONE || missing) {
+        if (const A_Err zoomErr = zoom.Obtain(layer, AEGP_LayerStream_ZOOM, &missing)) {
+            hostError = zoomErr;
             return result;
         }
-        if (zoom.StartBatches(0, 1, &missing) != A_Err_NONE || missing) return result;
+        if (missing) return result;
+        if (const A_Err batchErr = zoom.StartBatches(0, 1, &missing)) {
+            hostError = batchErr;
+            return result;
+        }
+        if (missing) return result;
         A_Time time;
         AEGP_StreamVal value;
         for (int64_t k = 0; k < keyCount; ++k) {
             const tagKeyFrame& key = *keys[k];
             value.one_d = Zoom(width, key.angle);
-            if (!HostFrameTime(key.frame - from, base, time) || zoom.Add(0, time) != A_Err_NONE ||
-                zoom.Set(0, value) != A_Err_NONE) {
+            if (!HostFrameTime(key.frame - from, base, time)) return result;
+            A_Err keyErr = zoom.Add(0, time);
+            if (keyErr == A_Err_NONE) keyErr = zoom.Set(0, value);
+            if (keyErr != A_Err_NONE) {
+                hostError = keyErr;
                 return result;
             }
         }
-        if (zoom.EndBatches(0, 1) != A_Err_NONE) return result;
+        if (const A_Err endErr = zoom.EndBatches(0, 1)) {
+            hostError = endErr;
+            return result;
+        }
         result = 1;
         if (zoom.Dispose(0, 1) != A_Err_NONE) return result;
     }

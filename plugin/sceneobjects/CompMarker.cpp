@@ -61,19 +61,19 @@ int Marker2::Add(AEGP_SuiteHandler* handler, AEGP_CompH comp, int64_t, int64_t, 
     A_Time time;
     if (!HostFrameTime(markerFrame, HostTimeBaseOf(fps), time)) return 0;
 
-    if (comps->AEGP_GetNewCompMarkerStream(g_PluginID, comp, &hold.stream) != A_Err_NONE) {
+    if (const A_Err err = comps->AEGP_GetNewCompMarkerStream(g_PluginID, comp, &hold.stream)) {
         hold.stream = nullptr;  // a refused call hands nothing over
-        return 0;
+        return Refused(err);
     }
-    if (hold.stream == nullptr) return 0;
+    if (hold.stream == nullptr) return Refused(A_Err_NONE);
     AEGP_KeyframeIndex index = 0;
-    if (keyframes->AEGP_InsertKeyframe(hold.stream, AEGP_LTimeMode_LayerTime, &time, &index) !=
-        A_Err_NONE) {
-        return 0;
+    if (const A_Err err =
+            keyframes->AEGP_InsertKeyframe(hold.stream, AEGP_LTimeMode_LayerTime, &time, &index)) {
+        return Refused(err);
     }
-    if (keyframes->AEGP_GetNewKeyframeValue(g_PluginID, hold.stream, index, &hold.value) !=
-        A_Err_NONE) {
-        return 0;
+    if (const A_Err err =
+            keyframes->AEGP_GetNewKeyframeValue(g_PluginID, hold.stream, index, &hold.value)) {
+        return Refused(err);
     }
     hold.hasValue = true;
     // The value holds a handle to the host's marker record; the comment is its first field.
@@ -81,8 +81,9 @@ int Marker2::Add(AEGP_SuiteHandler* handler, AEGP_CompH comp, int64_t, int64_t, 
     if (marker == nullptr || *marker == nullptr) return 0;
     // markerText holds at most 63 bytes and its NUL: it fits the 64-byte comment.
     ansi->strcpy((*marker)->nameAC, markerText);
-    int result = keyframes->AEGP_SetKeyframeValue(hold.stream, index, &hold.value) == A_Err_NONE;
-    if (hold.ReleaseValue() != A_Err_NONE) result = 0;
-    if (hold.ReleaseStream() != A_Err_NONE) result = 0;
-    return result;
+    A_Err err = keyframes->AEGP_SetKeyframeValue(hold.stream, index, &hold.value);
+    const A_Err valueErr = hold.ReleaseValue();
+    const A_Err streamErr = hold.ReleaseStream();
+    if (err == A_Err_NONE) err = valueErr != A_Err_NONE ? valueErr : streamErr;
+    return err == A_Err_NONE ? 1 : Refused(err);
 }

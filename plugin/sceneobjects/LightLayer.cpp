@@ -62,10 +62,8 @@ int CLight::Add(AEGP_SuiteHandler* handler, AEGP_CompH comp, int64_t width, int6
         const LayerName layerName(name, karvos_messages::kUnknownLight);
         const A_FloatPoint center = {static_cast<double>(width / 2),
                                      static_cast<double>(height / 2)};
-        if (comps->AEGP_CreateLightInComp(layerName.Text(), center, comp, &layer) != A_Err_NONE ||
-            layer == nullptr) {
-            return 0;
-        }
+        const A_Err err = comps->AEGP_CreateLightInComp(layerName.Text(), center, comp, &layer);
+        if (err != A_Err_NONE || layer == nullptr) return Refused(err);
     }
     const bool known =
         lightType >= 0 && lightType < static_cast<int32_t>(std::size(kHostLightTypes));

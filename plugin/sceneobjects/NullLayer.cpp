@@ -47,7 +47,7 @@ int CNull::Add(AEGP_SuiteHandler* handler, AEGP_CompH comp, int64_t width, int64
                                                 static_cast<A_long>(sizeY), &solidColor, comp,
                                                 nullptr, &layer);
         }
-        if (err != A_Err_NONE || layer == nullptr) return 0;
+        if (err != A_Err_NONE || layer == nullptr) return Refused(err);
     }
     layers->AEGP_SetLayerFlag(layer, AEGP_LayerFlag_LAYER_IS_3D, true);  // not checked
 

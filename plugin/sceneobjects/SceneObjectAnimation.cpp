@@ -78,7 +78,7 @@ int CSceneObject::Add(AEGP_SuiteHandler* handler, AEGP_CompH, int64_t, int64_t, 
     if (setTiming) {
         A_Time offset = {0, base.scale};
         if (local && !HostFrameTime(from, base, offset)) return 0;
-        if (layers->AEGP_SetLayerOffset(layer, &offset) != A_Err_NONE) return 0;
+        if (const A_Err err = layers->AEGP_SetLayerOffset(layer, &offset)) return Refused(err);
         A_Time inPoint;
         A_Time duration;
         // outFrame - inFrame + 1 frames, so that both ends are shown.
@@ -86,9 +86,9 @@ int CSceneObject::Add(AEGP_SuiteHandler* handler, AEGP_CompH, int64_t, int64_t, 
             !HostFrameTime(static_cast<int64_t>(outFrame) - inFrame + 1, base, duration)) {
             return 0;
         }
-        if (layers->AEGP_SetLayerInPointAndDuration(layer, AEGP_LTimeMode_LayerTime, &inPoint,
-                                                    &duration) != A_Err_NONE) {
-            return 0;
+        if (const A_Err err = layers->AEGP_SetLayerInPointAndDuration(
+                layer, AEGP_LTimeMode_LayerTime, &inPoint, &duration)) {
+            return Refused(err);
         }
     }
 
@@ -101,27 +101,28 @@ int CSceneObject::Add(AEGP_SuiteHandler* handler, AEGP_CompH, int64_t, int64_t, 
     LayerStreamSet set(streamSuite, keyframeSuite, false);
     bool missing = false;
     for (int i = 0; i < streamCount; ++i) {
-        if (set.Obtain(layer, which[i], &missing) != A_Err_NONE) return 0;
+        if (const A_Err err = set.Obtain(layer, which[i], &missing)) return Refused(err);
         if (missing) return 1;
     }
-    if (set.StartBatches(0, streamCount, &missing) != A_Err_NONE) return 0;
+    if (const A_Err err = set.StartBatches(0, streamCount, &missing)) return Refused(err);
     if (missing) return 1;
 
     A_Time time;
     for (int64_t k = 0; k < keyCount; ++k) {
         const tagKeyFrame& key = *keys[k];
         if (!HostFrameTime(key.frame - from, base, time)) return 0;
-        if (set.AddAll(0, keyed, time) != A_Err_NONE) return 0;
+        if (const A_Err err = set.AddAll(0, keyed, time)) return Refused(err);
         const double x = key.position[0];
         const double y = key.position[1];
         const double z = key.position[2];
-        if (set.Set(kCamPosition, ThreeD(x, -y, z)) != A_Err_NONE) return 0;
+        if (const A_Err err = set.Set(kCamPosition, ThreeD(x, -y, z))) return Refused(err);
         if (rotations) {
-            if (set.Set(kNullRotateX, OneD(key.rotation[0])) != A_Err_NONE ||
-                set.Set(kNullRotateY, OneD(-static_cast<double>(key.rotation[1]))) != A_Err_NONE ||
-                set.Set(kNullRotateZ, OneD(key.rotation[2])) != A_Err_NONE) {
-                return 0;
+            A_Err err = set.Set(kNullRotateX, OneD(key.rotation[0]));
+            if (err == A_Err_NONE) {
+                err = set.Set(kNullRotateY, OneD(-static_cast<double>(key.rotation[1])));
             }
+            if (err == A_Err_NONE) err = set.Set(kNullRotateZ, OneD(key.rotation[2]));
+            if (err != A_Err_NONE) return Refused(err);
         } else {
             // The point of interest lies distance units ahead along the direction that heading
             // and pitch give, (-sin H cos P, sin P, cos H cos P) in the document's space.
@@ -132,13 +133,12 @@ int CSceneObject::Add(AEGP_SuiteHandler* handler, AEGP_CompH, int64_t, int64_t, 
             const AEGP_StreamVal interest =
                 ThreeD(x - d * cosPitch * ansi->sin(heading), -(y + d * ansi->sin(pitch)),
                        z + d * cosPitch * ansi->cos(heading));
-            if (set.Set(kCamInterest, interest) != A_Err_NONE ||
-                set.Set(kCamOrientation, ThreeD(0, 0, key.rotation[2])) != A_Err_NONE) {
-                return 0;
-            }
+            A_Err err = set.Set(kCamInterest, interest);
+            if (err == A_Err_NONE) err = set.Set(kCamOrientation, ThreeD(0, 0, key.rotation[2]));
+            if (err != A_Err_NONE) return Refused(err);
         }
     }
-    if (set.Close(0, keyed) != A_Err_NONE) return 0;
+    if (const A_Err err = set.Close(0, keyed)) return Refused(err);
     if (!rotations) return 1;
 
     // A null or solid keeps the anchor point and orientation of its first keyframe; without
@@ -147,11 +147,11 @@ int CSceneObject::Add(AEGP_SuiteHandler* handler, AEGP_CompH, int64_t, int64_t, 
     if (keyCount > 0 && !HostFrameTime(keys[0]->frame - from, base, time)) return 0;
     const int64_t w = nullLayer == 1 ? 100 : sizeX;
     const int64_t h = nullLayer == 1 ? 100 : sizeY;
-    if (set.Add(kNullAnchor, time) != A_Err_NONE) return 0;
+    if (const A_Err err = set.Add(kNullAnchor, time)) return Refused(err);
     set.Set(kNullAnchor, AnchorPoint(anchor, w, h));  // not checked
-    if (set.Close(kNullAnchor, kNullAnchor + 1) != A_Err_NONE) return 0;
-    if (set.Add(kNullOrientation, time) != A_Err_NONE) return 0;
+    if (const A_Err err = set.Close(kNullAnchor, kNullAnchor + 1)) return Refused(err);
+    if (const A_Err err = set.Add(kNullOrientation, time)) return Refused(err);
     set.Set(kNullOrientation, ThreeD(0, 0, 0));  // not checked
-    if (set.Close(kNullOrientation, kNullOrientation + 1) != A_Err_NONE) return 0;
+    if (const A_Err err = set.Close(kNullOrientation, kNullOrientation + 1)) return Refused(err);
     return 1;
 }

@@ -14,6 +14,7 @@
 #include "TextureBytes.h"
 #include "aeio/BaseBitmap.h"
 #include "aeio/ExampleVLMImage.h"
+#include "aeio/TextureStore.h"
 #include "container/PrivateHyperFile.h"
 #include "texture/VLMImageFilter.h"
 
@@ -100,9 +101,11 @@ TEST(TextureSizeLimit, AdapterTakesEverySizeTheHostShows) {
 }
 
 // What the reader gives and what opening the footage does, for files it cannot take on;
-// beforeEach runs before each of the two.
+// beforeEach runs before each of the two. A file refused for what it declares fails with 3 and
+// one report; one whose buffers the machine cannot give fails with the host's out-of-memory
+// code and no report, as the host expects of a module while it fills its caches.
 void ExpectRefused(
-    const std::string& path, void (*beforeEach)() = [] {}) {
+    const std::string& path, void (*beforeEach)() = [] {}, bool outOfMemory = false) {
     beforeEach();
     {
         BaseBitmap bitmap;
@@ -115,8 +118,9 @@ void ExpectRefused(
     beforeEach();
     fixture::ModuleHost m;
     AEIO_InSpecH in;
-    EXPECT_EQ(m.Open(path, &in), 3);
-    EXPECT_EQ(m.host.MessageTexts(), std::vector<std::string>{kLoadError});
+    EXPECT_EQ(m.Open(path, &in), outOfMemory ? A_Err_ALLOC : 3);
+    EXPECT_EQ(m.host.MessageTexts(),
+              outOfMemory ? std::vector<std::string>{} : std::vector<std::string>{kLoadError});
     EXPECT_EQ(m.InSpecRecord(in).options, nullptr);
     EXPECT_FALSE(m.InSpecRecord(in).width.has_value()) << "nothing described";
     EXPECT_TRUE(m.host.AccountingClean());
@@ -157,7 +161,7 @@ TEST(TextureSizeLimit, MemoryThatCannotBeHadFailsCleanly) {
         const std::string path = dir.Write("t.vlm", DeclaredTexture(c.width, c.height, true));
         {
             RefusingBitmapMemory memory(c.refused);
-            ExpectRefused(path, &RefusingBitmapMemory::Restart);
+            ExpectRefused(path, &RefusingBitmapMemory::Restart, true);
             EXPECT_GE(RefusingBitmapMemory::Made(), c.refused) << "the refusal was reached";
             EXPECT_EQ(RefusingBitmapMemory::Live(), 0) << "every buffer given back";
         }
@@ -169,6 +173,54 @@ TEST(TextureSizeLimit, MemoryThatCannotBeHadFailsCleanly) {
         m.host.DropInSpec(in);
         EXPECT_TRUE(m.host.AccountingClean());
     }
+}
+
+// The host's byte size is 64 bits: a texture whose decoded colour takes more than 4 GiB is
+// told its whole size, not one cut to 32 bits.
+TEST(TextureSizeLimit, TheInSpecSizeIsTheWholeSize) {
+    struct Case {
+        int64_t width, height;
+    };
+    for (const Case& c : {Case{3, 2}, Case{30000, 24000}}) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        fixture::TempDir dir;
+        const std::string path = dir.Write("t.vlm", DeclaredTexture(c.width, c.height, false));
+        fixture::ModuleHost m;
+        AEIO_InSpecH in;
+        ASSERT_EQ(m.Open(path, &in), 0);
+        ASSERT_TRUE(m.InSpecRecord(in).size.has_value());
+        EXPECT_EQ(*m.InSpecRecord(in).size, static_cast<AEIO_FileSize>(c.width * c.height * 6));
+        EXPECT_EQ(m.host.Registered().io_modules.at(0).block.AEIO_DisposeInSpec(m.Basic(), in), 0);
+        m.host.DropInSpec(in);
+    }
+}
+
+// A texture decoded again for a draw (the store let it go) whose bitmap cannot have its memory:
+// the draw answers the host's out-of-memory code and shows nothing, and draws once it can.
+TEST(TextureSizeLimit, ADrawThatCannotDecodeForWantOfMemoryTellsNothing) {
+    fixture::TempDir dir;
+    const std::string path = dir.Write("t.vlm", DeclaredTexture(3, 2, true));
+    fixture::ModuleHost m;
+    AEIO_InSpecH in;
+    ASSERT_EQ(m.Open(path, &in), 0);
+    const AEIO_FunctionBlock4& block = m.host.Registered().io_modules.at(0).block;
+    AEIO_DrawSparseFramePB request{};
+    request.rs = {{1, 1}, {1, 1}};
+    AEIO_DrawingFlags flags = 0;
+    simhost::FrameWorld world(3, 2);
+    for (int refused : {1, 2}) {
+        SCOPED_TRACE(refused == 1 ? "the colour" : "the alpha channel");
+        TextureStore::Module().Release(in);
+        RefusingBitmapMemory memory(refused);
+        EXPECT_EQ(block.AEIO_DrawSparseFrame(m.Basic(), in, &request, world.World(), &flags),
+                  A_Err_ALLOC);
+        EXPECT_EQ(RefusingBitmapMemory::Live(), 0);
+    }
+    EXPECT_TRUE(m.host.Messages().empty());
+    EXPECT_EQ(block.AEIO_DrawSparseFrame(m.Basic(), in, &request, world.World(), &flags), 0);
+    EXPECT_EQ(block.AEIO_DisposeInSpec(m.Basic(), in), 0);
+    m.host.DropInSpec(in);
+    EXPECT_TRUE(m.host.AccountingClean());
 }
 
 }  // namespace

@@ -325,9 +325,10 @@ TEST(VelmoraFootage, HostFailuresWhileOpening) {
         return [=](simhost::Host& h) { h.SuiteUnavailable(suite, version); };
     };
     const Case cases[] = {
-        {"no memory handle", fail("AEGP_NewMemHandle", 4), 4, false, true},
+        // Out of memory is the host's to tell: the module says nothing.
+        {"no memory handle", fail("AEGP_NewMemHandle", 4), 4, false, false},
         {"a null memory handle", [](simhost::Host& h) { h.NullHandle("AEGP_NewMemHandle"); },
-         A_Err_ALLOC, false, true},
+         A_Err_ALLOC, false, false},
         {"the block cannot be locked", fail("AEGP_LockMemHandle", 21, 1), 21, false, true},
         {"the block cannot be unlocked", fail("AEGP_UnlockMemHandle", 22, 1), 22, false, true},
         {"the in-spec refuses the block", fail("AEGP_SetInSpecOptionsHandle", 23), 23, false, true},
@@ -339,12 +340,13 @@ TEST(VelmoraFootage, HostFailuresWhileOpening) {
         {"alpha label", fail("AEGP_SetInSpecAlphaLabel", 29), 29, true, true},
         {"no Memory suite", missing(kAEGPMemorySuite, kAEGPMemorySuiteVersion1), 516, false, false},
         {"no IO In suite", missing(kAEGPIOInSuite, kAEGPIOInSuiteVersion4), 516, false, false},
-        {"no Utility suite to report with",
+        // Failures are told through the basic data's message function, which needs no suite.
+        {"no Utility suite",
          [](simhost::Host& h) {
              h.FailCall("AEGP_SetInSpecDepth", 24);
              h.SuiteUnavailable(kAEGPUtilitySuite, kAEGPUtilitySuiteVersion3);
          },
-         516, true, false},
+         24, true, true},
     };
     fixture::TempDir dir;
     const std::string path = dir.Write("t.vlm", TextureFile(PatternTexture(8, 4, 4, 1)));

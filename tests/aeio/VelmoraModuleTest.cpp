@@ -30,7 +30,8 @@ TEST(VelmoraModule, DescribesTheModule) {
 
     EXPECT_EQ(info.sig, 0x564C4D20);  // 'VLM '
     EXPECT_STREQ(info.name, "Velmora 3D");
-    EXPECT_EQ(info.flags, 0x0201004Du);  // bits 0, 2, 3, 6, 16 and 25
+    // Bits 0, 2, 3, 6, 16 and 25, and AEIO_MFlag_HSF_AWARE: the module sets the pixel aspect.
+    EXPECT_EQ(info.flags, 0x0201004Du | 0x400000u);
     EXPECT_EQ(info.flags2, 0u);
     EXPECT_EQ(info.max_width, 320);
     EXPECT_EQ(info.max_height, 240);

@@ -225,9 +225,9 @@ TEST(CompositionBuilderTest, EveryRateGivesTimesOnWholeFramesOfThatRate) {
     }
 }
 
-// Every host call of a composition and its children can fail; each failing level shows the
-// message once and passes the code up. The document: A { e.png, N { m.png (missing) } }, so
-// N and m.png are built before e.png.
+// Every host call of a composition and its children can fail; the innermost failing level
+// shows the message, and the levels above pass the code up without showing it again. The document:
+// A { e.png, N { m.png (missing) } }, so N and m.png are built before e.png.
 TEST(CompositionBuilderTest, EachFailingCallEndsTheCompositionAtEveryLevel) {
     struct Case {
         const char* op;
@@ -236,8 +236,10 @@ TEST(CompositionBuilderTest, EachFailingCallEndsTheCompositionAtEveryLevel) {
         bool firstRecorded;  // the first composition's folder and item were kept
     };
     const std::vector<std::string> one = {kCreateComp};
-    const std::vector<std::string> two = {kCreateComp, kCreateComp};
-    const std::vector<std::string> interpretTwo = {kInterpret, kCreateComp, kCreateComp};
+    // Failures inside N: shown by N alone, not again by A.
+    const std::vector<std::string> two = one;
+    // The interpretation's own message is the failure's; no composition repeats it.
+    const std::vector<std::string> interpretTwo = {kInterpret};
     const Case cases[] = {
         {"AEGP_CreateNewFolder", 1, one, false},
         {"AEGP_CreateComp", 1, one, false},
@@ -342,16 +344,17 @@ TEST(CompositionBuilderTest, AHostThatWillNotTakeALayer) {
     }
 }
 
-// Through the whole import: a failure d levels below a top-level composition is shown d + 1
-// times, the import still ends with 0 and the later top-level composition is not built.
-TEST(CompositionBuilderTest, DeepFailureIsShownOncePerLevel) {
+// Through the whole import: a failure d levels below a top-level composition is shown once,
+// not once per level nor again as the load error; the import still ends with 0 and the later
+// top-level composition is not built.
+TEST(CompositionBuilderTest, DeepFailureIsShownOnce) {
     struct Case {
         const char* op;
         std::vector<std::string> messages;
     };
     const Case cases[] = {
-        {"AEGP_NewFootage", {kCreateComp, kCreateComp, kCreateComp}},
-        {"AEGP_GetFootageInterpretation", {kInterpret, kCreateComp, kCreateComp, kCreateComp}},
+        {"AEGP_NewFootage", {kCreateComp}},
+        {"AEGP_GetFootageInterpretation", {kInterpret}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.op);

@@ -66,11 +66,13 @@ TEST(EnvironmentFaultsTest, APathTooLongIsReportedAndNeverRelocated) {
               bench.ImportText(std::string(fixture::kSettings) +
                                "COMPOSITION NRM \"C\" {\n  FILE NRM PREMUL \"" + name + "\"\n}\n"));
     EXPECT_EQ(bench.Tree(), "Root(folder)[C(folder)[C(comp) plate.png(placeholder)]]");
-    ASSERT_EQ(1u, bench.host.Messages().size());
+    ASSERT_EQ(2u, bench.host.Messages().size());
     const std::string& message = bench.host.Messages()[0].text;
     EXPECT_TRUE(Contains(message, "Could not tell whether the footage file \"" + name +
                                       "\" exists: File name too long."))
         << message;
+    EXPECT_EQ("1 footage file was not found and stands as a placeholder: plate.png.",
+              bench.host.Messages()[1].text);
 }
 
 // With no descriptor left, a footage file that is there is still there: in a child process

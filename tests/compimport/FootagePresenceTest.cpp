@@ -78,5 +78,8 @@ TEST(FootagePresenceTest, RelativeNamesAreTheDocumentsAndFoldersArePlaceholders)
     EXPECT_TRUE(fs::equivalent(fs::u8path(bench.host.FootageOf(beside->id)->path),
                                bench.dir.path() / "plates" / "beside.png"))
         << bench.host.FootageOf(beside->id)->path;
-    EXPECT_TRUE(bench.host.Messages().empty());
+    // Told once after the build, in the order the placeholders were made.
+    EXPECT_EQ(bench.host.MessageTexts(),
+              std::vector<std::string>{"2 footage files were not found and stand as placeholders: "
+                                       "folder.png, elsewhere.png."});
 }

@@ -60,8 +60,7 @@ std::vector<std::string> StopLog(const simhost::Host& host) {
     std::vector<std::string> infos;
     for (const simhost::DebugLogEntry& entry : host.DebugLog()) {
         EXPECT_EQ("KARVOS 9X Composition", entry.subsystem);
-        EXPECT_EQ("import stopped", entry.event_type);
-        infos.push_back(entry.info);
+        if (entry.event_type == "import stopped") infos.push_back(entry.info);
     }
     return infos;
 }
@@ -176,11 +175,23 @@ TEST(ImportDriverTest, FailureTable) {
          ended,
          "Root(folder)[A(folder) Special Passes(folder)[pass.png(footage)]]",
          true},
+        // Two failures, each shown once: the composition's does not silence the pass's.
+        {"a failed composition, then a failed special pass",
+         kShot,
+         [](simhost::Host& h) {
+             h.FailCall("AEGP_CreateComp", 82, 1);
+             h.FailCall("AEGP_SetFootageInterpretation", 89, 1);
+         },
+         89,
+         {kCreateComp, kInterpret},
+         ended,
+         "Root(folder)[A(folder) Special Passes(folder)[pass.png(footage)]]",
+         true},
         {"nested composition",
          kShot,
          [](simhost::Host& h) { h.FailCall("AEGP_CreateComp", 83, 2); },
          0,
-         {kCreateComp, kCreateComp},
+         {kCreateComp},
          ended,
          "Root(folder)[A(folder)[A(comp) N(folder)] Special Passes(folder)[pass.png(footage)]]",
          true},
@@ -216,7 +227,7 @@ TEST(ImportDriverTest, FailureTable) {
          kShot,
          [](simhost::Host& h) { h.FailCall("AEGP_SetFootageInterpretation", 87, 3); },
          87,
-         {kInterpret, loadEnd},
+         {kInterpret},
          ended,
          kFullTree,
          true},
@@ -290,28 +301,49 @@ TEST(ImportDriverTest, FailureTable) {
     }
 }
 
-TEST(ImportDriverTest, UnreadableDocumentsReturn3) {
+// A document that is refused tells the user why, in the load error itself: the reason the
+// reader stopped, as the debug log has it beside the message.
+TEST(ImportDriverTest, UnreadableDocumentsReturn3WithTheReason) {
     struct Case {
         const char* name;
         const char* content;  // null: no file at all
-        std::vector<std::string> messages;
-        std::vector<std::string> log;  // the debug log beside them
+        int line;             // of the load error; 0: no message at all
+        const char* reason;
     };
     const Case cases[] = {
-        {"missing file", nullptr, {}, {}},
-        {"empty file", "", {}, {}},
-        {"not a composition document",
-         "PNG image\n",
-         {LoadMessage(1)},
-         {"line 1: expected KARVOS (found \"PNG\")"}},
-        {"bad setting",
-         "KARVOS 9X COMPOSITION\n\nRESOLUTION 640 480 FROM x 7\n",
-         {LoadMessage(3)},
-         {"line 3: FROM needs a number (found \"x\")"}},
+        {"missing file", nullptr, 0, ""},
+        {"empty file", "", 0, ""},
+        {"not a composition document", "PNG image\n", 1, "expected KARVOS (found \"PNG\")"},
+        {"bad setting", "KARVOS 9X COMPOSITION\n\nRESOLUTION 640 480 FROM x 7\n", 3,
+         "FROM needs a number (found \"x\")"},
         {"mandatory setting missing",
-         "KARVOS 9X COMPOSITION\nRESOLUTION 640 480 FROM 0 TO 9 FPS 25\nCOMPOSITION NRM \"A\"\n",
-         {LoadMessage(3)},
-         {"line 3: missing before the first COMPOSITION: RANGE"}},
+         "KARVOS 9X COMPOSITION\nRESOLUTION 640 480 FROM 0 TO 9 FPS 25\nCOMPOSITION NRM \"A\"\n", 3,
+         "missing before the first COMPOSITION: RANGE"},
+        {"a composition without its blend word",
+         "KARVOS 9X COMPOSITION\nRESOLUTION 640 480 FROM 0 TO 9 RANGE 10 FPS 25\n"
+         "COMPOSITION \"A\"\n",
+         3, "a composition needs NRM, ADD or MUL (found \"A\")"},
+        {"a file entry without its alpha word",
+         "KARVOS 9X COMPOSITION\nRESOLUTION 640 480 FROM 0 TO 9 RANGE 10 FPS 25\n"
+         "COMPOSITION NRM \"A\" {\nFILE NRM \"/a.png\"\n}\n",
+         4, "a file needs PREMUL or STRAIGHT (found \"/a.png\")"},
+        {"an unknown word in a light",
+         "KARVOS 9X COMPOSITION\nRESOLUTION 640 480 FROM 0 TO 9 RANGE 10 FPS 25\n"
+         "COMPOSITION NRM \"A\" {}\nLIGHT \"key\" {\nintensity 2\n}\n",
+         5, "unknown word in a LIGHT block (found \"intensity\")"},
+        {"an unknown word in a null",
+         "KARVOS 9X COMPOSITION\nRESOLUTION 640 480 FROM 0 TO 9 RANGE 10 FPS 25\n"
+         "COMPOSITION NRM \"A\" {}\nNULL \"n\" { WIDTH 3 }\n",
+         4, "unknown word in a NULL block (found \"WIDTH\")"},
+        {"frames beyond the host's times",
+         "KARVOS 9X COMPOSITION\nRESOLUTION 64 48 FROM 0 TO 9 RANGE 21474837 FPS 25\n"
+         "COMPOSITION NRM \"A\" {}\n",
+         4, "the document's frames do not fit the host's times"},
+        // A UTF-8 byte-order mark, as Windows editors write, is no part of the document: what
+        // follows it is read (and refused here only for its own fault, on its own line).
+        // The word that stops it ends line 2, so the count names line 3, as without the mark.
+        {"a byte-order mark before a fault", "\xEF\xBB\xBFKARVOS 9X COMPOSITION\nRESOLUTION x\n", 3,
+         "RESOLUTION needs two numbers (found \"x\")"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -319,13 +351,35 @@ TEST(ImportDriverTest, UnreadableDocumentsReturn3) {
         bench.SetPrefByte(7);
         const std::string path = c.content ? bench.Write("doc.aec", c.content) : bench.In("no.aec");
         EXPECT_EQ(3, bench.Import(path));
-        EXPECT_EQ(c.messages, bench.host.MessageTexts());
-        EXPECT_EQ(c.log, StopLog(bench.host));
+        if (c.line == 0) {
+            EXPECT_TRUE(bench.host.MessageTexts().empty());
+            EXPECT_TRUE(StopLog(bench.host).empty());
+        } else {
+            EXPECT_EQ(std::vector<std::string>{"There was an error loading the file in line " +
+                                               std::to_string(c.line) + ": " + c.reason + "."},
+                      bench.host.MessageTexts());
+            EXPECT_EQ(std::vector<std::string>{"line " + std::to_string(c.line) + ": " + c.reason},
+                      StopLog(bench.host));
+        }
         EXPECT_TRUE(bench.host.UndoGroups().empty());
         EXPECT_EQ("Root(folder)", bench.Tree());
         EXPECT_EQ(7, bench.PrefByte());
         EXPECT_TRUE(bench.host.AccountingClean());
     }
+}
+
+// A document that starts with a UTF-8 byte-order mark imports as the same document without it.
+TEST(ImportDriverTest, AByteOrderMarkIsSkipped) {
+    const std::string document = std::string(fixture::kSettings) + "COMPOSITION NRM \"A\" {}\n";
+    {
+        HostBench bench;
+        EXPECT_EQ(0, bench.ImportText("\xEF\xBB\xBF" + document));
+        EXPECT_EQ("Root(folder)[A(folder)[A(comp)]]", bench.Tree());
+        EXPECT_TRUE(bench.host.MessageTexts().empty());
+    }
+    // Only the three bytes of the mark go: a document that starts with two of them is refused.
+    HostBench other;
+    EXPECT_EQ(3, other.ImportText("\xEF\xBB" + document));
 }
 
 // Host times are 32-bit: a document whose frames or frame rate do not fit them is refused
@@ -372,7 +426,9 @@ TEST(ImportDriverTest, TimesBeyondTheHostsRangeAreRefusedBeforeBuilding) {
             EXPECT_TRUE(StopLog(bench.host).empty());
         } else {
             EXPECT_EQ(3, bench.ImportText(document));
-            EXPECT_EQ(std::vector<std::string>{LoadMessage(lines)}, bench.host.MessageTexts());
+            EXPECT_EQ(std::vector<std::string>{fixture::LoadMessage(
+                          lines, "the document's frames do not fit the host's times")},
+                      bench.host.MessageTexts());
             EXPECT_EQ(std::vector<std::string>{"line " + std::to_string(lines) +
                                                ": the document's frames do not fit the host's "
                                                "times"},
@@ -422,6 +478,8 @@ TEST(ImportDriverTest, PreferenceOverrideSteps) {
     }
 }
 
+// The importable flag is the callback's answer whatever the host started it at: a host that
+// starts it at false must still be told yes for a file that opens.
 TEST(ImportDriverTest, VerifyAcceptsEveryFileThatOpens) {
     HostBench bench;
     const std::string binary = bench.Write("texture.bin", std::string("\0\x01\xff", 3));
@@ -433,8 +491,9 @@ TEST(ImportDriverTest, VerifyAcceptsEveryFileThatOpens) {
     };
     const Case cases[] = {
         {binary, 1, 1},
-        {binary, 0, 0},  // left as the host set it
+        {binary, 0, 1},
         {missing, 1, 0},
+        {missing, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -504,12 +563,8 @@ TEST(ImportDriverTest, SpecialPassWithoutANameIsSkipped) {
 
 // The line is handed to the text as an int; a count beyond its range shows the largest.
 TEST(ImportDriverTest, LoadMessageLine) {
-    HostBench bench;
-    {
-        AEGP_SuiteHandler handler(bench.host.BasicSuite());
-        ReportLoadError(&handler, 12);
-        ReportLoadError(&handler, int64_t(1) << 33);
-    }
-    EXPECT_EQ((std::vector<std::string>{LoadMessage(12), LoadMessage(2147483647)}),
-              bench.host.MessageTexts());
+    EXPECT_EQ(LoadMessage(12), LoadErrorText(12, ""));
+    EXPECT_EQ(LoadMessage(2147483647), LoadErrorText(int64_t(1) << 33, ""));
+    EXPECT_EQ("There was an error loading the file in line 3: a reason (found \"x\").",
+              LoadErrorText(3, "a reason (found \"x\")"));
 }

@@ -143,4 +143,10 @@ inline std::string LoadMessage(int line) {
     return "There was an error loading the file in line " + std::to_string(line) + ".";
 }
 
+// The load error of a refused document, naming why reading stopped.
+inline std::string LoadMessage(int line, const std::string& reason) {
+    return "There was an error loading the file in line " + std::to_string(line) + ": " + reason +
+           ".";
+}
+
 }  // namespace fixture

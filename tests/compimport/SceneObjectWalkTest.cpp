@@ -8,6 +8,7 @@
 #include "compimport/DocumentFixture.h"
 #include "compimport/ImportFixture.h"
 #include "compimport/ProjectBuilder.h"
+#include "files/TextConvert.h"
 #include "sceneobjects/CSceneObject.h"
 
 using fixture::Document;
@@ -49,6 +50,7 @@ class RecordingObject : public CSceneObject {
     RecordingObject(std::string label, int marker, AddLog* log)
         : label_(std::move(label)), log_(log) {
         isMarker = marker;
+        name = ConvertString(label_.c_str());
     }
 
     int Add(AEGP_SuiteHandler* handler, AEGP_CompH comp, int64_t width, int64_t height, float fps,
@@ -144,19 +146,24 @@ TEST(SceneObjectWalkTest, TimingIsSetWhenFromOrToIsNotZero) {
 
 // Markers go to every top-level composition; the other objects only to the first. An Add that
 // returns 0 ends that composition's visits, both passes, and the next composition follows.
+// Cameras, lights and nulls go to the first composition, markers to every one. An Add that
+// fails ends nothing: every other visit still comes, in the same order, and the object is
+// named once for the message after the build.
 TEST(SceneObjectWalkTest, WhichCompositionSeesWhichObject) {
+    const char* all = "m20@A l0@A m10@A c0@A m21@A l1@A m11@A c1@A m20@B m10@B m21@B m11@B";
     struct Case {
         const char* name;
         std::size_t zeroAt;
-        const char* calls;
+        const char* refused;  // the message after the build
     };
     const Case cases[] = {
-        {"all built", 0, "m20@A l0@A m10@A c0@A m21@A l1@A m11@A c1@A m20@B m10@B m21@B m11@B"},
-        {"a marker fails in the first", 3, "m20@A l0@A m10@A m20@B m10@B m21@B m11@B"},
+        {"all built", 0, ""},
+        {"a marker fails in the first", 3,
+         "The object \"m1\" could not be created; the other 3 objects were."},
         {"the last visit of the first fails", 8,
-         "m20@A l0@A m10@A c0@A m21@A l1@A m11@A c1@A m20@B m10@B m21@B m11@B"},
+         "The object \"c\" could not be created; the other 3 objects were."},
         {"the first visit of the second fails", 9,
-         "m20@A l0@A m10@A c0@A m21@A l1@A m11@A c1@A m20@B"},
+         "The object \"m2\" could not be created; the other 3 objects were."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -165,8 +172,9 @@ TEST(SceneObjectWalkTest, WhichCompositionSeesWhichObject) {
         walk.log.zeroAt = c.zeroAt;
         // A failing Add is no failure of the import.
         EXPECT_EQ(0, walk.Build());
-        EXPECT_EQ(c.calls, Summary(walk.log.calls));
-        EXPECT_TRUE(bench.host.MessageTexts().empty());
+        EXPECT_EQ(all, Summary(walk.log.calls));
+        EXPECT_EQ(c.refused, walk.doc.model.notices.RefusedObjectsText());
+        EXPECT_TRUE(bench.host.MessageTexts().empty()) << "told after the build, by the driver";
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "entry/EntryPoint.h"
 #include "simhost/SimHost.h"
@@ -97,7 +98,14 @@ TEST(LongRunningHostTest, ThousandImportsLeaveNothingBehind) {
         for (int i = 0; i < kImports; ++i) {
             ASSERT_TRUE(ImportBoth(host)) << "import " << i + 1;
         }
-        EXPECT_TRUE(host.MessageTexts().empty());
+        // The example shot's renders are not all there: each import tells of its
+        // placeholders once, and says nothing else.
+        const std::vector<std::string> messages = host.MessageTexts();
+        EXPECT_EQ(messages.size(), static_cast<std::size_t>(kImports));
+        for (const std::string& message : messages) {
+            EXPECT_NE(message.find("were not found and stand as placeholders"), std::string::npos)
+                << message;
+        }
     }
     const std::size_t after = HeapInUse();
     EXPECT_LE(after, before + kHeapSlackBytes)

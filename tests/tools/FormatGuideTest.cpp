@@ -48,7 +48,14 @@ TEST(FormatGuide, EveryExampleImportsWithoutAMessage) {
         EXPECT_EQ(run.exit_code, 0) << "example " << i << ":\n" << run.out << run.err;
         const nlohmann::json j = nlohmann::json::parse(Slurp(json), nullptr, false);
         ASSERT_FALSE(j.is_discarded()) << "example " << i;
-        EXPECT_TRUE(j["messages"].empty()) << "example " << i << ": " << j["messages"].dump();
+        // The guide's footage is not shipped with it: the one notice that it stands as
+        // placeholders is the only message allowed.
+        for (const nlohmann::json& message : j["messages"]) {
+            const std::string text = message.get<std::string>();
+            EXPECT_TRUE(text.find("footage file") != std::string::npos &&
+                        text.find("not found and stand") != std::string::npos)
+                << "example " << i << ": " << text;
+        }
         EXPECT_FALSE(j["project"]["items"].empty()) << "example " << i << " built nothing";
     }
     // The complete example builds what the guide says it does.

@@ -363,10 +363,11 @@ TEST(Preflight, FailuresAreSaidPlainly) {
          {"import callback returned 3 (the plug-in cannot read the file"},
          {"the import failed with the error 3 (the plug-in cannot read the file"},
          1},
-        // Why reading stopped, from the debug log, beside the message naming the line.
+        // Why reading stopped, in the message naming the line and in the debug log beside it.
         {"a document refused in its settings",
          dir.Write("refused.aec", "KARVOS 9X COMPOSITION\nRESOLUTION 32 16\nBOGUS 1\n"),
-         {"There was an error loading the file in line 3.\n  (debug log, "},
+         {"There was an error loading the file in line 3: unknown setting (found \"BOGUS\").\n",
+          "(debug log, import stopped: line 3: unknown setting"},
          {"error 3 ("},
          1},
     };

@@ -99,7 +99,16 @@ TEST(SimhostPolicyCli, IntoMakesTheFoldersBeforeTheImport) {
     ASSERT_FALSE(first["items"].empty());
     EXPECT_EQ(first["items"][0]["kind"], "folder");
     EXPECT_EQ(first["items"][0]["name"], "sh040");
-    EXPECT_TRUE(Contains(into.out, "\"imported_item\": null")) << "the example hands none back";
+    // The shot is built inside the folder the host named (its "Special Passes" too), and the
+    // first top-level composition is handed back as the imported item.
+    const nlohmann::json& sh040 = first["items"][0]["items"];
+    ASSERT_EQ(sh040.size(), 3u);
+    EXPECT_EQ(sh040[0]["name"], "sh040 comp");
+    EXPECT_EQ(sh040[2]["name"], "Special Passes");
+    EXPECT_EQ(Json(into)["project"]["items"].size(), 1u) << "nothing at the root beside it";
+    const nlohmann::json& comp = sh040[0]["items"][0];
+    EXPECT_EQ(comp["kind"], "comp");
+    EXPECT_EQ(Json(into)["imported_item"], comp["id"]);
 }
 
 // The fake module's verify callback never sets the flag for a file it can read.

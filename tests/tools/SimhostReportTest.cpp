@@ -651,7 +651,10 @@ TEST(SimhostReportWriting, ARefusedDocumentShowsWhyReadingStopped) {
     const Node page = html_tree::ParseStrict(Slurp(report));
     std::vector<std::string> messages;
     for (const Node* m : ByClass(page, "message")) messages.push_back(m->Text());
-    EXPECT_EQ(messages, std::vector<std::string>{"There was an error loading the file in line 4."});
+    // The load error names its reason, as the debug log does.
+    EXPECT_EQ(messages, std::vector<std::string>{
+                            "There was an error loading the file in line 4: a file needs PREMUL "
+                            "or STRAIGHT (found \"BAD\")."});
     std::vector<std::string> reasons;
     for (const Node* entry : ByClass(page, "debug-info")) reasons.push_back(entry->Text());
     EXPECT_EQ(reasons, std::vector<std::string>{why});

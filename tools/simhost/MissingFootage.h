@@ -1,13 +1,15 @@
 // Where the plug-in looked for the files of a composition document that became placeholders.
 //
-// The plug-in tells the host only a placeholder's name (the file name, cut to 31 bytes). What it
-// looked at is found here the way the plug-in finds it: the document is read again by the
-// plug-in's own reader, which keeps every entry's main name as written and, for a file that was
-// not there, the same file name in the document's folder; the entries are taken in the order the
-// plug-in builds them and matched to the host's placeholders by that name.
+// The host is told only a placeholder's name (the file name, cut to 31 bytes). The plug-in says
+// the rest in the host's debug log, one line per placeholder under the event "placeholder":
+// the placeholder's name, the entry's name as the document gives it and every path looked at,
+// in order, each in double quotes with a double quote inside doubled. simhost reads them from
+// the debug log it keeps, as a user of the host would, and matches them to the placeholders it
+// holds by name, in the order both were made.
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,26 +25,26 @@ struct MissingFile {
 // Placeholders' item ids to where their files were looked for.
 using MissingFiles = std::map<std::size_t, MissingFile>;
 
-// A document entry as the plug-in reads it: the name it builds with and its name as written.
-struct DocumentEntry {
-    std::string written;   // 8-bit, as in the document
-    std::string used;      // 8-bit: written, or moved next to the document
-    bool missing = false;  // the plug-in's check of used found no file: it makes a placeholder
+// One placeholder line of the debug log.
+struct PlaceholderLine {
+    std::string placeholder;  // the name the host was given
+    MissingFile file;
 };
 
-// The file entries of a composition document in the order the plug-in builds them: each
-// top-level composition's children from the last to the first (nested compositions in place),
-// then the special passes. Empty when the document cannot be read.
-std::vector<DocumentEntry> DocumentEntries(const std::string& document_utf8);
+// The debug log's event of a placeholder line.
+inline constexpr char kPlaceholderEvent[] = "placeholder";
 
-// The host's placeholders (by item id) matched to the entries whose files are missing: each
-// placeholder, in the order it was made, takes the first missing entry not yet taken whose
-// placeholder name is its name. A placeholder that matches none is left out.
-MissingFiles MatchPlaceholders(const simhost::Host& host,
-                               const std::vector<DocumentEntry>& entries);
+// A placeholder line's info read back: its quoted texts in order, the first the placeholder's
+// name, the second the name as written, the rest the paths tried. None when it holds fewer
+// than two texts or a quote is left open.
+std::optional<PlaceholderLine> ParsePlaceholderLine(const std::string& info);
 
-// The same for the document just imported; empty for anything but a composition import.
-MissingFiles FindMissingFiles(const simhost::Host& host, const simhost::ImportReport& report,
-                              const std::string& document_utf8);
+// The host's placeholders (by item id) matched to the placeholder lines of its debug log: each
+// placeholder, in the order it was made, takes the first line not yet taken that names it. A
+// placeholder that no line names is left out.
+MissingFiles MatchPlaceholders(const simhost::Host& host);
+
+// The same after a composition import; empty for anything else.
+MissingFiles FindMissingFiles(const simhost::Host& host, const simhost::ImportReport& report);
 
 }  // namespace simhost_cli

@@ -389,7 +389,7 @@ class ImportRun {
         if (report.via != simhost::ImportReport::Via::kNone) {
             imported_ = report;
         }
-        missing_ = FindMissingFiles(host_, report, simhost::AbsoluteUtf8(options_.file));
+        missing_ = FindMissingFiles(host_, report);
         if (report.via != simhost::ImportReport::Via::kNone) {
             document_from_ = preflight::DocumentFrom(simhost::AbsoluteUtf8(options_.file));
             findings_ = preflight::Check(host_, report, document_from_);

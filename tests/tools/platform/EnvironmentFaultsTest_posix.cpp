@@ -265,6 +265,8 @@ TEST(EnvironmentFaults, FootageThatCannotBeOpenedNowIsReportedNotReplaced) {
     int told = 0;
     for (const auto& m : actual["messages"]) {
         const std::string text = m.get<std::string>();
+        // Beside the shot's own placeholders, told as without the limit.
+        if (Contains(text, "stand as placeholders")) continue;
         EXPECT_TRUE(Contains(text, "exists but cannot be opened now: Too many open files")) << text;
         told += Contains(text, "\"" + background + "\"") ? 1 : 0;
     }
