@@ -481,6 +481,7 @@ const Registrations& Host::Registered() const { return state_->registrations; }
 const std::vector<Message>& Host::Messages() const { return state_->messages; }
 
 const std::vector<DebugLogEntry>& Host::DebugLog() const { return state_->debug_log; }
+const std::vector<std::string>& Host::OsConsole() const { return state_->os_console; }
 
 std::vector<std::string> Host::MessageTexts() const {
     std::vector<std::string> texts;

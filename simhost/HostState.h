@@ -131,6 +131,7 @@ class HostState {
     Registrations registrations;
     std::vector<Message> messages;
     std::vector<DebugLogEntry> debug_log;
+    std::vector<std::string> os_console;  // AEGP_WriteToOSConsole, line by line
     std::vector<UndoGroup> undo_groups;
     std::vector<std::size_t> open_undo_groups;
     Preferences preferences;

@@ -342,7 +342,9 @@ A_Err op::AEGP_GetLayerInPoint(AEGP_LayerH layerH, AEGP_LTimeMode time_mode, A_T
         }
         const Layer& layer = call.state.layers[id];
         A_Time in = layer.in_point.value_or(A_Time{0, 1});
-        const AEGP_LTimeMode given = layer.in_point ? layer.timing_mode : AEGP_LTimeMode_LayerTime;
+        const AEGP_LTimeMode given = layer.in_point
+                                         ? layer.timing_mode
+                                         : static_cast<AEGP_LTimeMode>(AEGP_LTimeMode_LayerTime);
         if (given != time_mode) {
             in = AddTimes(in, time_mode == AEGP_LTimeMode_CompTime ? OffsetOf(layer)
                                                                    : Negated(OffsetOf(layer)));

@@ -234,6 +234,8 @@ class Host {
     const std::vector<Message>& Messages() const;
     // What the plug-in wrote to the application's debug log, in order.
     const std::vector<DebugLogEntry>& DebugLog() const;
+    // What plug-ins wrote to the system console (AEGP_WriteToOSConsole), one entry a call.
+    const std::vector<std::string>& OsConsole() const;
     std::vector<std::string> MessageTexts() const;
     const std::vector<UndoGroup>& UndoGroups() const;
     const Preferences& Prefs() const;

@@ -61,6 +61,19 @@ A_Err op::AEGP_WriteToDebugLog(const A_char* subsystemZ, const A_char* event_typ
     });
 }
 
+// The system's console (the Console application, the debugger's output): kept, line by line,
+// for the tools to show beside the debug log.
+A_Err op::AEGP_WriteToOSConsole(const A_char* textZ) {
+    return RunOp(Op::AEGP_WriteToOSConsole, [&](Call& call) -> A_Err {
+        call.Args([&] { return Quoted8(textZ); });
+        if (textZ == nullptr) {
+            return call.Refuse("textZ", "null");
+        }
+        call.state.os_console.push_back(EightBitToUtf8(textZ));
+        return A_Err_NONE;
+    });
+}
+
 A_Err op::AEGP_StartUndoGroup(const A_char* undo_nameZ) {
     return RunOp(Op::AEGP_StartUndoGroup, [&](Call& call) -> A_Err {
         call.Args([&] { return Quoted8(undo_nameZ); });

@@ -160,6 +160,7 @@ A_Err AEGP_StartUndoGroup(const A_char*);
 A_Err AEGP_EndUndoGroup();
 A_Err AEGP_RegisterWithAEGP(AEGP_GlobalRefcon, const A_char*, AEGP_PluginID*);
 A_Err AEGP_GetSuppressInteractiveUI(A_Boolean*);
+A_Err AEGP_WriteToOSConsole(const A_char*);
 A_Err AEGP_WriteToDebugLog(const A_char*, const A_char*, const A_char*);
 PF_Err PF_SetProjectDirty();
 PF_Err PF_SaveProject();

@@ -2378,7 +2378,7 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_ConvertHSFRatioToFpLong, 117, false},
     {Op::AEGP_CauseIdleRoutinesToBeCalled, 117, false},
     {Op::AEGP_GetSuppressInteractiveUI, 117, true},
-    {Op::AEGP_WriteToOSConsole, 117, false},
+    {Op::AEGP_WriteToOSConsole, 117, true},
     {Op::AEGP_WriteToDebugLog, 117, true},
     {Op::AEGP_ReportInfo, 118, true},
     {Op::AEGP_GetDriverPluginInitFuncVersion, 118, true},
@@ -2404,7 +2404,7 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_ConvertHSFRatioToFpLong, 118, false},
     {Op::AEGP_CauseIdleRoutinesToBeCalled, 118, false},
     {Op::AEGP_GetSuppressInteractiveUI, 118, true},
-    {Op::AEGP_WriteToOSConsole, 118, false},
+    {Op::AEGP_WriteToOSConsole, 118, true},
     {Op::AEGP_WriteToDebugLog, 118, true},
     {Op::AEGP_IsScriptingAvailable, 118, false},
     {Op::AEGP_ExecuteScript, 118, false},
@@ -2434,7 +2434,7 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_ConvertHSFRatioToFpLong, 119, false},
     {Op::AEGP_CauseIdleRoutinesToBeCalled, 119, false},
     {Op::AEGP_GetSuppressInteractiveUI, 119, true},
-    {Op::AEGP_WriteToOSConsole, 119, false},
+    {Op::AEGP_WriteToOSConsole, 119, true},
     {Op::AEGP_WriteToDebugLog, 119, true},
     {Op::AEGP_IsScriptingAvailable, 119, false},
     {Op::AEGP_ExecuteScript, 119, false},
@@ -2466,7 +2466,7 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_ConvertHSFRatioToFpLong, 120, false},
     {Op::AEGP_CauseIdleRoutinesToBeCalled, 120, false},
     {Op::AEGP_GetSuppressInteractiveUI, 120, true},
-    {Op::AEGP_WriteToOSConsole, 120, false},
+    {Op::AEGP_WriteToOSConsole, 120, true},
     {Op::AEGP_WriteToDebugLog, 120, true},
     {Op::AEGP_IsScriptingAvailable, 120, false},
     {Op::AEGP_ExecuteScript, 120, false},
@@ -5521,7 +5521,7 @@ const AEGP_UtilitySuite3 kAEGP_UtilitySuite3 = [] {
     suite.AEGP_ConvertHSFRatioToFpLong = &NotModelled<2356>;
     suite.AEGP_CauseIdleRoutinesToBeCalled = &NotModelled<2357>;
     suite.AEGP_GetSuppressInteractiveUI = &op::AEGP_GetSuppressInteractiveUI;
-    suite.AEGP_WriteToOSConsole = &NotModelled<2359>;
+    suite.AEGP_WriteToOSConsole = &op::AEGP_WriteToOSConsole;
     suite.AEGP_WriteToDebugLog = &op::AEGP_WriteToDebugLog;
     return suite;
 }();
@@ -5552,7 +5552,7 @@ const AEGP_UtilitySuite4 kAEGP_UtilitySuite4 = [] {
     suite.AEGP_ConvertHSFRatioToFpLong = &NotModelled<2382>;
     suite.AEGP_CauseIdleRoutinesToBeCalled = &NotModelled<2383>;
     suite.AEGP_GetSuppressInteractiveUI = &op::AEGP_GetSuppressInteractiveUI;
-    suite.AEGP_WriteToOSConsole = &NotModelled<2385>;
+    suite.AEGP_WriteToOSConsole = &op::AEGP_WriteToOSConsole;
     suite.AEGP_WriteToDebugLog = &op::AEGP_WriteToDebugLog;
     suite.AEGP_IsScriptingAvailable = &NotModelled<2387>;
     suite.AEGP_ExecuteScript = &NotModelled<2388>;
@@ -5587,7 +5587,7 @@ const AEGP_UtilitySuite5 kAEGP_UtilitySuite5 = [] {
     suite.AEGP_ConvertHSFRatioToFpLong = &NotModelled<2412>;
     suite.AEGP_CauseIdleRoutinesToBeCalled = &NotModelled<2413>;
     suite.AEGP_GetSuppressInteractiveUI = &op::AEGP_GetSuppressInteractiveUI;
-    suite.AEGP_WriteToOSConsole = &NotModelled<2415>;
+    suite.AEGP_WriteToOSConsole = &op::AEGP_WriteToOSConsole;
     suite.AEGP_WriteToDebugLog = &op::AEGP_WriteToDebugLog;
     suite.AEGP_IsScriptingAvailable = &NotModelled<2417>;
     suite.AEGP_ExecuteScript = &NotModelled<2418>;
@@ -5624,7 +5624,7 @@ const AEGP_UtilitySuite6 kAEGP_UtilitySuite6 = [] {
     suite.AEGP_ConvertHSFRatioToFpLong = &NotModelled<2444>;
     suite.AEGP_CauseIdleRoutinesToBeCalled = &NotModelled<2445>;
     suite.AEGP_GetSuppressInteractiveUI = &op::AEGP_GetSuppressInteractiveUI;
-    suite.AEGP_WriteToOSConsole = &NotModelled<2447>;
+    suite.AEGP_WriteToOSConsole = &op::AEGP_WriteToOSConsole;
     suite.AEGP_WriteToDebugLog = &op::AEGP_WriteToDebugLog;
     suite.AEGP_IsScriptingAvailable = &NotModelled<2449>;
     suite.AEGP_ExecuteScript = &NotModelled<2450>;

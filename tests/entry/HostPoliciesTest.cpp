@@ -133,6 +133,13 @@ TEST(HostPolicies, AHeadlessHostGetsNoDialog) {
               told[2]);
     EXPECT_EQ(std::vector<std::string>{"There was an error loading the file."},
               DebugMessages(host, "Velmora 3D"));
+    // Each text also reaches the system console, which the host serves.
+    std::vector<std::string> console = told;
+    console.push_back("There was an error loading the file.");
+    EXPECT_EQ(console, host.OsConsole());
+    for (const simhost::HostReport& r : host.HostReports()) {
+        ADD_FAILURE() << r.op << ": " << r.text;
+    }
 }
 
 // The same failures with a user there: one dialog each, none of them a host report.

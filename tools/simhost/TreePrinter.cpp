@@ -284,6 +284,9 @@ void PrintMessages(std::ostream& out, const Host& host) {
         out << "  (debug log, " << Printable(entry.event_type) << ": " << Printable(entry.info)
             << ")\n";
     }
+    for (const std::string& line : host.OsConsole()) {
+        out << "  (system console: " << Printable(line) << ")\n";
+    }
 }
 
 void PrintHostReports(std::ostream& out, const Host& host) {
