@@ -5,10 +5,15 @@
 // least recently used textures are released, and the next draw of one decodes it again.
 //
 // Entries are shared: a draw keeps the bitmap it took alive while another thread releases it.
+// A texture is decoded for one in-spec at a time: a second draw of it waits for the first's
+// result instead of decoding the same file beside it, and a texture decoded for an in-spec the
+// host disposed of meanwhile is handed to its draw but not kept.
 #pragma once
 
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <memory>
 #include <mutex>
@@ -28,11 +33,20 @@ class TextureStore {
 
     // The key's texture, now the most recently used; null when the store holds none.
     std::shared_ptr<BaseBitmap> Find(const void* key);
+    // The key's texture as Find has it, else the one decode makes (0 and the bitmap, or its
+    // own nonzero result), stored under the key as Put does unless the key was released while
+    // decode ran. While one caller decodes for a key, others asking for it wait and take its
+    // texture, or decode themselves when it failed. An exception of decode leaves here too.
+    int FindOrDecode(const void* key,
+                     const std::function<int(std::shared_ptr<BaseBitmap>*)>& decode,
+                     std::shared_ptr<BaseBitmap>* bitmap);
     // Holds bitmap for key (replacing what the key had), then releases the least recently used
     // other textures until the store is within its budget. The key's own texture always stays,
-    // also when it alone is larger than the budget.
+    // also when it alone is larger than the budget. Running out of memory leaves the store as
+    // it was, the key's earlier texture included.
     void Put(const void* key, std::shared_ptr<BaseBitmap> bitmap);
-    // Forgets the key's texture, if any.
+    // Forgets the key's texture, if any; a decode under way for the key keeps its result to
+    // itself.
     void Release(const void* key);
 
     uint64_t BudgetBytes() const;
@@ -55,12 +69,21 @@ class TextureStore {
     // Unlinks the least recently used entries but keep until within the budget; the caller
     // drops them after unlocking.
     void Trim(const void* keep, Order* released);
+    // Put with the lock held; the texture the key had goes to released.
+    void PutLocked(const void* key, std::shared_ptr<BaseBitmap> bitmap, Order* released);
+
+    // A decode under way for a key: released when the key was released meanwhile.
+    struct Decoding {
+        bool released = false;
+    };
 
     mutable std::mutex mutex_;
     uint64_t budget_;
     uint64_t held_ = 0;
     Order order_;
     std::unordered_map<const void*, Order::iterator> index_;
+    std::unordered_map<const void*, Decoding> decoding_;
+    std::condition_variable decoded_;
 };
 
 // The budget the environment or the machine gives: KARVOS_TEXTURE_MEMORY_MB when set to a whole
