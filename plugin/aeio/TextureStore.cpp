@@ -1,8 +1,11 @@
 #include "aeio/TextureStore.h"
 
+#include <atomic>
 #include <cstdlib>
+#include <string>
 #include <utility>
 
+#include "host/SettingLog.h"
 #include "platform/PhysicalMemory.h"
 
 namespace {
@@ -42,7 +45,16 @@ uint64_t TextureBudgetFrom(const char* setting, uint64_t physicalBytes) {
 }
 
 uint64_t DefaultTextureBudget() {
-    return TextureBudgetFrom(std::getenv("KARVOS_TEXTURE_MEMORY_MB"), PhysicalMemoryBytes());
+    static std::atomic<bool> logged{false};
+    const char* const text = std::getenv("KARVOS_TEXTURE_MEMORY_MB");
+    const uint64_t budget = TextureBudgetFrom(text, PhysicalMemoryBytes());
+    uint64_t bytes = 0;
+    if (text != nullptr && *text != '\0' && !ParseMebibytes(text, &bytes)) {
+        LogIgnoredSettingOnce(&logged, "KARVOS_TEXTURE_MEMORY_MB", text,
+                              "a whole number of mebibytes",
+                              std::to_string(budget / kMebibyte) + " MiB used");
+    }
+    return budget;
 }
 
 TextureStore& TextureStore::Module() {

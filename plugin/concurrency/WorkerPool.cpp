@@ -1,12 +1,16 @@
 #include "concurrency/WorkerPool.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <limits>
 #include <new>
+#include <string>
 #include <utility>
+
+#include "host/SettingLog.h"
 
 namespace {
 
@@ -213,14 +217,30 @@ struct ModuleWorkersGuard {
 
 }  // namespace
 
+namespace {
+
+// The whole number from 1 on that text holds (at most kMaxThreads), or 0.
+int ThreadCountIn(const char* text) {
+    if (text == nullptr || *text == '\0') {
+        return 0;
+    }
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(text, &end, 10);
+    if (errno != 0 || *end != '\0' || value < 1) {
+        return 0;
+    }
+    return value > kMaxThreads ? kMaxThreads : static_cast<int>(value);
+}
+
+std::atomic<bool> g_loggedThreadSetting{false};
+
+}  // namespace
+
 int ThreadCountFrom(const char* text, unsigned machine) {
-    if (text != nullptr && *text != '\0') {
-        char* end = nullptr;
-        errno = 0;
-        const long value = std::strtol(text, &end, 10);
-        if (errno == 0 && *end == '\0' && value >= 1) {
-            return value > kMaxThreads ? kMaxThreads : static_cast<int>(value);
-        }
+    const int set = ThreadCountIn(text);
+    if (set > 0) {
+        return set;
     }
     if (machine == 0) {
         return 1;
@@ -229,7 +249,14 @@ int ThreadCountFrom(const char* text, unsigned machine) {
 }
 
 int ModuleThreadCount() {
-    return ThreadCountFrom(std::getenv("KARVOS_THREADS"), std::thread::hardware_concurrency());
+    const char* const text = std::getenv("KARVOS_THREADS");
+    const int count = ThreadCountFrom(text, std::thread::hardware_concurrency());
+    if (text != nullptr && *text != '\0' && ThreadCountIn(text) == 0) {
+        LogIgnoredSettingOnce(&g_loggedThreadSetting, "KARVOS_THREADS", text,
+                              "a whole number of threads from 1 on",
+                              "the machine's " + std::to_string(count) + " used");
+    }
+    return count;
 }
 
 std::shared_ptr<WorkerPool> ModuleWorkers() {

@@ -37,4 +37,9 @@ inline constexpr char kFootageNotChecked[] =
 // The event under which the host's debug log gets why a composition import stopped.
 inline constexpr char kImportStoppedEvent[] = "import stopped";
 
+// The plug-in's name and the event under which the host's debug log gets an environment
+// setting the plug-in cannot use (its default is used instead).
+inline constexpr char kPluginName[] = "KARVOS 9X Import";
+inline constexpr char kSettingIgnoredEvent[] = "setting ignored";
+
 }  // namespace karvos_messages
