@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <mutex>
+#include <new>
 #include <unordered_set>
 
 #include "aeio/BaseBitmap.h"
@@ -35,7 +36,13 @@ void* Allocate(std::size_t count, std::size_t size) {
     void* buffer = std::calloc(count, size);
     if (buffer != nullptr) {
         std::lock_guard<std::mutex> lock(g_heldMutex);
-        Held().insert(buffer);
+        try {
+            Held().insert(buffer);
+        } catch (const std::bad_alloc&) {
+            // No memory to follow it: refused, as bitmap memory is (it never throws).
+            std::free(buffer);
+            return nullptr;
+        }
     }
     return buffer;
 }

@@ -118,7 +118,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     FUZZ_CHECK(again == slot.opened || slot.opened == kReopened,
                                "opening file %d again gave %d, first %d", slot.file, again,
                                slot.opened);
-                    slot.opened = again;
+                    // A failed opening leaves the in-spec's options as they were: a reopened
+                    // one stays what it was.
+                    if (again == A_Err_NONE || slot.opened != kReopened) {
+                        slot.opened = again;
+                    }
                 }
                 break;
             case 1:
