@@ -146,7 +146,10 @@ TEST(WorkerPool, ThreadsThatCannotStartLeaveASmallerPool) {
         EXPECT_NO_THROW(pool.emplace(kThreads));
         const bool failed = fixture::AllocationFailed();
         fixture::FailAllocation(0);
-        ASSERT_TRUE(pool.has_value());
+        if (!pool.has_value()) {
+            ADD_FAILURE() << "no pool at all";
+            continue;  // the later cases are the ones that ended the process
+        }
         EXPECT_GE(pool->Threads(), 1);
         EXPECT_LE(pool->Threads(), kThreads);
         if (!failed) {
