@@ -24,9 +24,12 @@ A_long Scaled(A_long size, const DrawRequest& r) {
     return static_cast<A_long>(std::clamp<int64_t>(scaled, 1, kLargestDrawnSide));
 }
 
+// The Memory suite, or null when the host will not give it (then it needs no release).
 const AEGP_MemorySuite1* Memory(simhost::Host& host) {
     const void* suite = nullptr;
-    host.BasicSuite()->AcquireSuite(kAEGPMemorySuite, kAEGPMemorySuiteVersion1, &suite);
+    if (host.BasicSuite()->AcquireSuite(kAEGPMemorySuite, kAEGPMemorySuiteVersion1, &suite) != 0) {
+        return nullptr;
+    }
     return static_cast<const AEGP_MemorySuite1*>(suite);
 }
 
@@ -95,13 +98,19 @@ AEIO_InSpecH FootageDriver::Open(const std::string& path, A_Err* err) {
 
 A_Err FootageDriver::OpenAgain(AEIO_InSpecH inH, const std::string& path) {
     const std::vector<A_UTF16Char> path16 = Utf16Path(path);
-    return Module([&] { return block_.AEIO_InitInSpecFromFile(basic_, path16.data(), inH); });
+    const A_Err err =
+        Module([&] { return block_.AEIO_InitInSpecFromFile(basic_, path16.data(), inH); });
+    const simhost::InSpec* record = host_.InSpecOf(inH);
+    if (record != nullptr && record->width && record->height) {
+        sizes_[inH] = {*record->width, *record->height};
+    }
+    return err;
 }
 
 DrawnFrame FootageDriver::Draw(AEIO_InSpecH inH, const DrawRequest& request) {
-    const simhost::InSpec* record = host_.InSpecOf(inH);
-    const A_long width = record != nullptr && record->width ? *record->width : 16;
-    const A_long height = record != nullptr && record->height ? *record->height : 16;
+    const auto size = sizes_.find(inH);
+    const A_long width = size != sizes_.end() ? size->second.first : 16;
+    const A_long height = size != sizes_.end() ? size->second.second : 16;
     simhost::FrameWorld world(Scaled(width, request), Scaled(height, request));
     AEIO_DrawSparseFramePB pb{};
     pb.rs = {{request.num, request.den}, {request.num, request.den}};
@@ -133,31 +142,49 @@ A_Err FootageDriver::SaveAndReopen(AEIO_InSpecH* inH, const std::string& path) {
         const simhost::MemBlock* mem = host_.MemBlockOf(memH);
         FUZZ_CHECK(mem != nullptr && !mem->freed, "FlattenOptions handed back no memory handle");
         bytes.assign(mem->data.get(), mem->data.get() + mem->size);
-        memory->AEGP_FreeMemHandle(memH);
+        if (memory != nullptr) {
+            memory->AEGP_FreeMemHandle(memH);
+        }
     }
+    const auto size = sizes_.find(*inH);
+    const bool sized = size != sizes_.end();
+    const std::pair<A_long, A_long> saved = sized ? size->second : std::pair<A_long, A_long>();
     const A_Err disposed = Dispose(*inH);
     *inH = host_.NewInSpec(path);
+    if (sized) {
+        sizes_[*inH] = saved;
+    }
+    AEGP_MemHandle memH = nullptr;
+    if (err == A_Err_NONE && memory != nullptr) {
+        err =
+            memory->AEGP_NewMemHandle(host_.Options().plugin_id, "project", bytes.size(), 0, &memH);
+    }
+    if (err == A_Err_NONE && memH == nullptr) {
+        err = A_Err_ALLOC;  // a host that hands back no handle
+    }
     if (err == A_Err_NONE) {
-        AEGP_MemHandle memH = nullptr;
-        memory->AEGP_NewMemHandle(host_.Options().plugin_id, "project", bytes.size(), 0, &memH);
         void* address = nullptr;
-        memory->AEGP_LockMemHandle(memH, &address);
-        if (!bytes.empty() && address != nullptr) {
-            std::memcpy(address, bytes.data(), bytes.size());
+        if (memory->AEGP_LockMemHandle(memH, &address) == A_Err_NONE) {
+            if (!bytes.empty() && address != nullptr) {
+                std::memcpy(address, bytes.data(), bytes.size());
+            }
+            memory->AEGP_UnlockMemHandle(memH);
         }
-        memory->AEGP_UnlockMemHandle(memH);
         err = Module([&] {
             return block_.AEIO_InflateOptions(basic_, *inH, reinterpret_cast<AEIO_Handle>(memH));
         });
         memory->AEGP_FreeMemHandle(memH);
     }
-    ReleaseMemory(host_);
+    if (memory != nullptr) {
+        ReleaseMemory(host_);
+    }
     return err != A_Err_NONE ? err : disposed;
 }
 
 A_Err FootageDriver::Dispose(AEIO_InSpecH inH) {
     const A_Err err = Module([&] { return block_.AEIO_DisposeInSpec(basic_, inH); });
     host_.DropInSpec(inH);
+    sizes_.erase(inH);  // the host may hand the same handle out again
     return err;
 }
 

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "simhost/FrameWorld.h"
@@ -47,7 +49,8 @@ class FootageDriver {
     // Opens path again into an in-spec that exists.
     A_Err OpenAgain(AEIO_InSpecH inH, const std::string& path);
     // Draws the in-spec into a world of the texture's size at the request's scale (at most
-    // kLargestDrawnSide a side; width x height of the in-spec's record, 16 when it has none).
+    // kLargestDrawnSide a side): the size the in-spec's record had after its last opening,
+    // which a reopened in-spec keeps as the host's project does; 16 x 16 without one.
     DrawnFrame Draw(AEIO_InSpecH inH, const DrawRequest& request);
     // Saves the in-spec's options, disposes and drops it, and inflates them into a new
     // in-spec of path, which *inH names afterwards. The first failing call's code.
@@ -74,6 +77,8 @@ class FootageDriver {
         return err;
     }
 
+    // The size each in-spec's record gave after its opening.
+    std::map<AEIO_InSpecH, std::pair<A_long, A_long>> sizes_;
     void (*enter_)() = nullptr;
     void (*leave_)() = nullptr;
     simhost::Host host_;
