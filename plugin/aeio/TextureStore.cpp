@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <new>
 #include <string>
 #include <utility>
 
@@ -132,7 +133,12 @@ int TextureStore::FindOrDecode(const void* key,
         std::lock_guard<std::mutex> lock(mutex_);
         const auto decoding = decoding_.find(key);
         if (decoding != decoding_.end() && !decoding->second.released) {
-            PutLocked(key, made, &released);
+            try {
+                PutLocked(key, made, &released);
+            } catch (const std::bad_alloc&) {
+                // Not kept, for want of memory to hold it: this draw has it all the same, and
+                // the next decodes it again.
+            }
         }
     }
     *bitmap = std::move(made);

@@ -35,8 +35,9 @@ class TextureStore {
     std::shared_ptr<BaseBitmap> Find(const void* key);
     // The key's texture as Find has it, else the one decode makes (0 and the bitmap, or its
     // own nonzero result), stored under the key as Put does unless the key was released while
-    // decode ran. While one caller decodes for a key, others asking for it wait and take its
-    // texture, or decode themselves when it failed. An exception of decode leaves here too.
+    // decode ran (or there is no memory to store it: the caller still has it). While one caller
+    // decodes for a key, others asking for it wait and take its texture, or decode themselves when
+    // it failed. An exception of decode leaves here too.
     int FindOrDecode(const void* key,
                      const std::function<int(std::shared_ptr<BaseBitmap>*)>& decode,
                      std::shared_ptr<BaseBitmap>* bitmap);
