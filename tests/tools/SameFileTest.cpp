@@ -147,7 +147,7 @@ TEST(SameFile, NoOutputIsWrittenOverAnInput) {
             const std::string out = OutputNaming(in, spelling.spelling);
             if (out.empty()) {
                 // Windows without the right to make symbolic links, for one.
-                std::cout << "(this system makes no " << spelling.what << " here)\n";
+                std::cout << "(" << spelling.what << ": this system cannot make one here)\n";
                 continue;
             }
             const test_process::ProgramRun result =
