@@ -10,14 +10,15 @@
 //   4 the store's budget: 1 byte (every texture but the last stored is released), 64 KiB, or
 //     unlimited
 //   5 two draws of the slot at once, on two threads
-//   6 a draw of the slot while another thread releases its texture from the store, as
-//     disposing of it does first
+//   6 a draw of the slot while another thread releases its texture from the store again and
+//     again (as disposing of it does first), also while the draw decodes it
 //   7 the slot's texture released from the store (pushed out), so that the next draw decodes
 //     it again
 // Checked: a frame drawn for a slot is the frame its file first gave at that scale, whatever
 // the store held, released or decoded meanwhile; a disposed in-spec's texture is not held; the
 // store never holds more than its budget beyond the texture stored last; after disposing of
 // every slot the store is empty and the host holds nothing of the module's.
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -161,8 +162,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             }
             case 6: {
-                std::thread release([&] { store.Release(slot.inH); });
+                // Released again and again until the draw is done: also while it decodes.
+                std::atomic<bool> drawn{false};
+                std::thread release([&] {
+                    do {
+                        store.Release(slot.inH);
+                        std::this_thread::yield();
+                    } while (!drawn);
+                });
                 const fuzz::DrawnFrame frame = driver.Draw(slot.inH, request);
+                drawn = true;
                 release.join();
                 check(slot, scale, frame, "draw racing a release");
                 break;
