@@ -18,4 +18,8 @@ std::size_t HeldBitmapBuffers();
 // Releases every buffer still held.
 void ReleaseBitmapBuffers();
 
+// Makes allocation number nth from now on fail (counted from 1; 0: none fails), and with
+// onwards every one after it too: a bitmap whose buffers cannot be had.
+void FailBitmapAllocation(std::size_t nth, bool onwards);
+
 }  // namespace fuzz

@@ -1,8 +1,12 @@
 #include "aeio/TextureStore.h"
 
+#include <atomic>
 #include <cstdlib>
+#include <new>
+#include <string>
 #include <utility>
 
+#include "host/SettingLog.h"
 #include "platform/PhysicalMemory.h"
 
 namespace {
@@ -42,7 +46,16 @@ uint64_t TextureBudgetFrom(const char* setting, uint64_t physicalBytes) {
 }
 
 uint64_t DefaultTextureBudget() {
-    return TextureBudgetFrom(std::getenv("KARVOS_TEXTURE_MEMORY_MB"), PhysicalMemoryBytes());
+    static std::atomic<bool> logged{false};
+    const char* const text = std::getenv("KARVOS_TEXTURE_MEMORY_MB");
+    const uint64_t budget = TextureBudgetFrom(text, PhysicalMemoryBytes());
+    uint64_t bytes = 0;
+    if (text != nullptr && *text != '\0' && !ParseMebibytes(text, &bytes)) {
+        LogIgnoredSettingOnce(&logged, "KARVOS_TEXTURE_MEMORY_MB", text,
+                              "a whole number of mebibytes",
+                              std::to_string(budget / kMebibyte) + " MiB used");
+    }
+    return budget;
 }
 
 TextureStore& TextureStore::Module() {
@@ -75,34 +88,103 @@ std::shared_ptr<BaseBitmap> TextureStore::Find(const void* key) {
     return found->second->bitmap;
 }
 
+int TextureStore::FindOrDecode(const void* key,
+                               const std::function<int(std::shared_ptr<BaseBitmap>*)>& decode,
+                               std::shared_ptr<BaseBitmap>* bitmap) {
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            const auto found = index_.find(key);
+            if (found != index_.end()) {
+                order_.splice(order_.begin(), order_, found->second);
+                *bitmap = found->second->bitmap;
+                return 0;
+            }
+            if (decoding_.find(key) == decoding_.end()) {
+                break;
+            }
+            // Another draw decodes this texture: its result is stored for the key, or it
+            // failed and this caller tries in turn.
+            decoded_.wait(lock);
+        }
+        decoding_.emplace(key, Decoding{});
+    }
+    // Whatever way decode ends, the key is no longer being decoded and the waiting callers
+    // look again.
+    struct Finish {
+        TextureStore* store;
+        const void* key;
+        ~Finish() {
+            {
+                std::lock_guard<std::mutex> lock(store->mutex_);
+                store->decoding_.erase(key);
+            }
+            store->decoded_.notify_all();
+        }
+    };
+    // Both go outside the lock: freeing a large texture, or a buffer, takes a while.
+    BufferPool::Surplus surplus;
+    Order released;
+    Finish finish{this, key};
+    std::shared_ptr<BaseBitmap> made;
+    const int result = decode(&made);
+    if (result != 0) {
+        return result;
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const auto decoding = decoding_.find(key);
+        if (decoding != decoding_.end() && !decoding->second.released) {
+            try {
+                PutLocked(key, made, &released);
+                surplus = GrantRoom();
+            } catch (const std::bad_alloc&) {
+                // Not kept, for want of memory to hold it: this draw has it all the same, and
+                // the next decodes it again.
+            }
+        }
+    }
+    *bitmap = std::move(made);
+    return 0;
+}
+
 void TextureStore::Put(const void* key, std::shared_ptr<BaseBitmap> bitmap) {
-    const uint64_t bytes = bitmap ? BytesOf(*bitmap) : 0;
     BufferPool::Surplus surplus;
     Order released;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        const auto found = index_.find(key);
-        if (found != index_.end()) {
-            held_ -= found->second->bytes;
-            released.splice(released.end(), order_, found->second);
-            index_.erase(found);
-        }
-        // The node is made before anything is linked, so that running out of memory here
-        // leaves the store as it was.
-        Order fresh;
-        fresh.push_back({key, std::move(bitmap), bytes});
-        index_.emplace(key, fresh.begin());
-        order_.splice(order_.begin(), fresh);
-        held_ += bytes;
-        Trim(key, &released);
+        PutLocked(key, std::move(bitmap), &released);
         surplus = GrantRoom();
     }
-    // released goes here, outside the lock: freeing a large texture takes a while.
+    // released and surplus go here, outside the lock: freeing a large texture takes a while.
+}
+
+void TextureStore::PutLocked(const void* key, std::shared_ptr<BaseBitmap> bitmap, Order* released) {
+    const uint64_t bytes = bitmap ? BytesOf(*bitmap) : 0;
+    // Everything that allocates comes before the store changes, so that running out of memory
+    // leaves it as it was, the key's earlier texture included.
+    Order fresh;
+    fresh.push_back({key, std::move(bitmap), bytes});
+    auto found = index_.find(key);
+    if (found == index_.end()) {
+        found = index_.emplace(key, fresh.begin()).first;
+    } else {
+        held_ -= found->second->bytes;
+        released->splice(released->end(), order_, found->second);
+        found->second = fresh.begin();
+    }
+    order_.splice(order_.begin(), fresh);
+    held_ += bytes;
+    Trim(key, released);
 }
 
 void TextureStore::Release(const void* key) {
     Order released;
     std::lock_guard<std::mutex> lock(mutex_);
+    const auto decoding = decoding_.find(key);
+    if (decoding != decoding_.end()) {
+        decoding->second.released = true;
+    }
     const auto found = index_.find(key);
     if (found == index_.end()) {
         return;

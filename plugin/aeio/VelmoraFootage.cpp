@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -66,11 +65,9 @@ A_Err NewHandleHolding(const AEGP_SuiteHandler& suites, const char* name, const 
         } else {
             err = kNoMemory;
         }
+        // One unlock for the one lock: a host that refuses it has said so, and a second call
+        // would unlock a handle that may not be locked.
         const A_Err unlockErr = memory->AEGP_UnlockMemHandle(handle);
-        if (unlockErr != A_Err_NONE) {
-            // Once more, so that the handle is not freed while locked.
-            memory->AEGP_UnlockMemHandle(handle);
-        }
         err = err != A_Err_NONE ? err : unlockErr;
     }
     if (err != A_Err_NONE) {
@@ -261,23 +258,20 @@ A_Err InSpecPath(const AEGP_SuiteHandler& suites, AEIO_InSpecH inH,
 // The in-spec's texture: from the store, or decoded again from its file and stored.
 A_Err TextureOf(const AEGP_SuiteHandler& suites, AEIO_BasicData* basic_dataP, AEIO_InSpecH inH,
                 std::shared_ptr<BaseBitmap>* bitmap) {
-    TextureStore& store = TextureStore::Module();
-    *bitmap = store.Find(inH);
-    if (*bitmap) {
-        return A_Err_NONE;
-    }
-    std::vector<A_UTF16Char> path;
-    A_Err err = InSpecPath(suites, inH, &path);
-    if (err != A_Err_NONE) {
-        return err;
-    }
-    tagVelmoraHeader record = EmptyVelmoraHeader();
-    err = DecodeTexture(basic_dataP, path.data(), &record, bitmap);
-    if (err != A_Err_NONE) {
-        return err;
-    }
-    store.Put(inH, *bitmap);
-    return A_Err_NONE;
+    // Two draws of one in-spec that both miss decode its file once; a disposal meanwhile
+    // leaves the texture to this draw alone.
+    return TextureStore::Module().FindOrDecode(
+        inH,
+        [&](std::shared_ptr<BaseBitmap>* decoded) -> int {
+            std::vector<A_UTF16Char> path;
+            const A_Err err = InSpecPath(suites, inH, &path);
+            if (err != A_Err_NONE) {
+                return err;
+            }
+            tagVelmoraHeader record = EmptyVelmoraHeader();
+            return DecodeTexture(basic_dataP, path.data(), &record, decoded);
+        },
+        bitmap);
 }
 
 // Draws the plan's rows, in ranges on the module's threads when the frame is large enough: rows
@@ -295,17 +289,10 @@ void DrawRowsOnThreads(const TextureDrawPlan& plan) {
                                     : 1;
     const int64_t rowCost = 4 * (plan.right - plan.left) + 8 * plan.textureWidth * perWorldRow;
     const std::shared_ptr<WorkerPool> workers = ModuleWorkersFor(rows * rowCost);
-    std::atomic<bool> noMemory{false};
-    RunRows(workers.get(), rows, rowCost, [&](int64_t y0, int64_t y1) {
-        try {
-            DrawTextureRows(plan, plan.top + y0, plan.top + y1);
-        } catch (const std::bad_alloc&) {
-            noMemory = true;
-        }
-    });
-    if (noMemory) {
-        throw std::bad_alloc();
-    }
+    // A range without memory for its scratch rows throws; the pool lets the others finish
+    // and throws it again here, where the handler's boundary turns it into the host's error.
+    RunRows(workers.get(), rows, rowCost,
+            [&](int64_t y0, int64_t y1) { DrawTextureRows(plan, plan.top + y0, plan.top + y1); });
 }
 
 // The bits per channel of a world the host hands over. A 16-bit world carries

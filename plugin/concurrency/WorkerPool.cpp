@@ -1,11 +1,16 @@
 #include "concurrency/WorkerPool.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <exception>
 #include <limits>
 #include <new>
-#include <system_error>
+#include <string>
+#include <utility>
+
+#include "host/SettingLog.h"
 
 namespace {
 
@@ -17,13 +22,15 @@ constexpr int64_t kPiecesPerThread = 4;
 WorkerPool::WorkerPool(int threads, int64_t minBytesPerPiece)
     : minBytesPerPiece_(minBytesPerPiece > 0 ? minBytesPerPiece : 1), stopping_(false) {
     const int wanted = threads < 1 ? 0 : (threads > kMaxThreads ? kMaxThreads : threads) - 1;
-    workers_.reserve(static_cast<size_t>(wanted));
-    for (int i = 0; i < wanted; ++i) {
-        try {
+    try {
+        workers_.reserve(static_cast<size_t>(wanted));
+        for (int i = 0; i < wanted; ++i) {
             workers_.emplace_back([this] { Work(); });
-        } catch (const std::system_error&) {
-            break;  // the threads that did start share the work
         }
+    } catch (const std::exception&) {
+        // The system refused a thread (std::system_error) or there was no memory for one
+        // (std::bad_alloc): the threads that did start share the work, and with none the
+        // caller does it all.
     }
 }
 
@@ -39,14 +46,14 @@ WorkerPool::~WorkerPool() {
 }
 
 bool WorkerPool::Take(Job** job, int64_t* index) {
-    if (queue_.empty()) {
+    if (first_ == nullptr) {
         return false;
     }
-    Job* front = queue_.front();
+    Job* front = first_;
     *job = front;
     *index = front->next++;
     if (front->next == front->count) {
-        queue_.pop_front();  // every piece handed out; its caller waits for the last to end
+        Unqueue(front);  // every piece handed out; its caller waits for the last to end
     }
     return true;
 }
@@ -54,20 +61,51 @@ bool WorkerPool::Take(Job** job, int64_t* index) {
 void WorkerPool::Work() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        wake_.wait(lock, [this] { return stopping_ || first_ != nullptr; });
         Job* job = nullptr;
         int64_t index = 0;
         if (!Take(&job, &index)) {
             return;  // stopping, and nothing left to do
         }
         lock.unlock();
-        (*job->piece)(index);
+        std::exception_ptr error;
+        try {
+            (*job->piece)(index);
+        } catch (...) {
+            error = std::current_exception();
+        }
         lock.lock();
+        if (error) {
+            Fail(job, error);
+        }
         if (++job->finished == job->count) {
             // The caller may destroy the job once it sees this, which it can only do after
             // this thread lets go of the lock.
             finished_.notify_all();
         }
+    }
+}
+
+void WorkerPool::Unqueue(const Job* job) {
+    Job* before = nullptr;
+    for (Job* queued = first_; queued != nullptr; before = queued, queued = queued->behind) {
+        if (queued == job) {
+            (before != nullptr ? before->behind : first_) = job->behind;
+            if (last_ == job) {
+                last_ = before;
+            }
+            return;
+        }
+    }
+}
+
+void WorkerPool::Fail(Job* job, std::exception_ptr error) {
+    if (!job->error) {
+        job->error = std::move(error);
+    }
+    if (job->next < job->count) {
+        Unqueue(job);
+        job->count = job->next;  // the pieces handed out are all that will run
     }
 }
 
@@ -88,33 +126,50 @@ void WorkerPool::Run(int64_t count, const std::function<void(int64_t)>& piece,
         }
         return;
     }
-    Job job{&piece, count, 0, 0};
+    Job job{&piece, count, 0, 0, nullptr, nullptr};
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        queue_.push_back(&job);
+        (last_ != nullptr ? last_->behind : first_) = &job;
+        last_ = &job;
     }
     wake_.notify_all();
+    std::exception_ptr failed;
     if (meanwhile) {
-        meanwhile();
+        try {
+            meanwhile();
+        } catch (...) {
+            failed = std::current_exception();
+        }
     }
     std::unique_lock<std::mutex> lock(mutex_);
+    if (failed) {
+        Fail(&job, failed);
+    }
     // The caller takes pieces of its own job only: another caller's job may be far larger.
     while (job.next < job.count) {
         const int64_t index = job.next++;
         if (job.next == job.count) {
-            for (auto it = queue_.begin(); it != queue_.end(); ++it) {
-                if (*it == &job) {
-                    queue_.erase(it);
-                    break;
-                }
-            }
+            Unqueue(&job);
         }
         lock.unlock();
-        piece(index);
+        try {
+            piece(index);
+        } catch (...) {
+            failed = std::current_exception();
+        }
         lock.lock();
         ++job.finished;
+        if (failed) {
+            Fail(&job, failed);
+        }
     }
+    // Off the queue now (every piece handed out, or the job failed): wait for the pieces
+    // still running on workers, which touch the job until they count themselves finished.
     finished_.wait(lock, [&job] { return job.finished == job.count; });
+    if (job.error) {
+        lock.unlock();
+        std::rethrow_exception(job.error);
+    }
 }
 
 int64_t WorkerPool::PiecesFor(int64_t bytes) const {
@@ -162,14 +217,30 @@ struct ModuleWorkersGuard {
 
 }  // namespace
 
+namespace {
+
+// The whole number from 1 on that text holds (at most kMaxThreads), or 0.
+int ThreadCountIn(const char* text) {
+    if (text == nullptr || *text == '\0') {
+        return 0;
+    }
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(text, &end, 10);
+    if (errno != 0 || *end != '\0' || value < 1) {
+        return 0;
+    }
+    return value > kMaxThreads ? kMaxThreads : static_cast<int>(value);
+}
+
+std::atomic<bool> g_loggedThreadSetting{false};
+
+}  // namespace
+
 int ThreadCountFrom(const char* text, unsigned machine) {
-    if (text != nullptr && *text != '\0') {
-        char* end = nullptr;
-        errno = 0;
-        const long value = std::strtol(text, &end, 10);
-        if (errno == 0 && *end == '\0' && value >= 1) {
-            return value > kMaxThreads ? kMaxThreads : static_cast<int>(value);
-        }
+    const int set = ThreadCountIn(text);
+    if (set > 0) {
+        return set;
     }
     if (machine == 0) {
         return 1;
@@ -178,7 +249,14 @@ int ThreadCountFrom(const char* text, unsigned machine) {
 }
 
 int ModuleThreadCount() {
-    return ThreadCountFrom(std::getenv("KARVOS_THREADS"), std::thread::hardware_concurrency());
+    const char* const text = std::getenv("KARVOS_THREADS");
+    const int count = ThreadCountFrom(text, std::thread::hardware_concurrency());
+    if (text != nullptr && *text != '\0' && ThreadCountIn(text) == 0) {
+        LogIgnoredSettingOnce(&g_loggedThreadSetting, "KARVOS_THREADS", text,
+                              "a whole number of threads from 1 on",
+                              "the machine's " + std::to_string(count) + " used");
+    }
+    return count;
 }
 
 std::shared_ptr<WorkerPool> ModuleWorkers() {

@@ -11,7 +11,7 @@
 
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -21,7 +21,8 @@
 class WorkerPool {
   public:
     // threads counts the calling thread: threads - 1 workers are started (fewer when the
-    // system refuses one; the work then shares fewer threads).
+    // system refuses one or memory runs out, down to none: the work then shares fewer threads,
+    // or stays on the caller).
     // A piece is worth a thread from minBytesPerPiece bytes of work on (PiecesFor).
     explicit WorkerPool(int threads, int64_t minBytesPerPiece = kMinBytesPerPiece);
     // Joins the workers. No Run may be under way.
@@ -34,11 +35,14 @@ class WorkerPool {
     int Threads() const { return static_cast<int>(workers_.size()) + 1; }
 
     // Calls piece(i) once for every i in [0, count), on the workers and the calling thread,
-    // and returns when all calls have returned. piece must not throw; pieces run in any order
-    // and at the same time, so they must touch separate data.
+    // and returns when all calls have returned. Pieces run in any order and at the same time,
+    // so they must touch separate data.
     // meanwhile, when given, is called on the calling thread once the pieces are handed to the
     // workers, before the caller takes what is left of them: work that must stay on the
     // calling thread runs alongside the pieces (with one thread, before them).
+    // When meanwhile or a piece throws, on whichever thread, no further piece starts, the ones
+    // running finish, and the first exception is thrown again here; the job is off the queue
+    // by then, so nothing of it outlives the call.
     void Run(int64_t count, const std::function<void(int64_t)>& piece,
              const std::function<void()>& meanwhile = nullptr);
 
@@ -54,20 +58,30 @@ class WorkerPool {
   private:
     struct Job {
         const std::function<void(int64_t)>* piece;
-        int64_t count;
+        int64_t count;  // lowered to the pieces handed out once the job fails
         int64_t next;
         int64_t finished;
+        std::exception_ptr error;  // the first exception of meanwhile or a piece
+        Job* behind;               // the next job in the queue
     };
 
     void Work();
     // Takes the next piece of the first job in the queue; the lock is held.
     bool Take(Job** job, int64_t* index);
+    // Keeps error as the job's (unless it has one) and hands out no further piece of it; the
+    // lock is held.
+    void Fail(Job* job, std::exception_ptr error);
+    // Takes the job off the queue if it is there; the lock is held.
+    void Unqueue(const Job* job);
 
     int64_t minBytesPerPiece_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable finished_;
-    std::deque<Job*> queue_;
+    // The jobs with pieces to hand out, oldest first, linked through the jobs themselves: a
+    // job is queued and taken off without allocating, so nothing fails between the two.
+    Job* first_ = nullptr;
+    Job* last_ = nullptr;
     bool stopping_;
     std::vector<std::thread> workers_;
 };

@@ -1,6 +1,7 @@
 #include "document/TokenReaders.h"
 
 #include "document/TextHelpers.h"
+#include "platform/CNumber.h"
 
 int StopReading(ASCIIParser& parser, const std::string& reason) {
     if (parser.stopReason.empty()) {
@@ -35,6 +36,11 @@ int ReadLong(ASCIIParser& parser, int64_t& value) {
 }
 
 int ReadReal(ASCIIParser& parser, float& value) {
+    // Without the C locale a number would be read as the user's locale writes them, or not at
+    // all: the document cannot be read, and says so.
+    if (!CNumbersIndependentOfLocale()) {
+        return StopReading(parser, "numbers cannot be read independently of the locale");
+    }
     parser.nextsym(0);
     return parser.GetReal(value);
 }

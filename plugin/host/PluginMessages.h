@@ -65,4 +65,9 @@ inline constexpr char kMessageEvent[] = "message";
 // The event of each footage file that became a placeholder, with where it was looked for.
 inline constexpr char kPlaceholderEvent[] = "placeholder";
 
+// The plug-in's name and the event under which the host's debug log gets an environment
+// setting the plug-in cannot use (its default is used instead).
+inline constexpr char kPluginName[] = "KARVOS 9X Import";
+inline constexpr char kSettingIgnoredEvent[] = "setting ignored";
+
 }  // namespace karvos_messages

@@ -7,8 +7,13 @@
 
 #include "platform/CNumber.h"
 
+bool SystemCLocaleAvailable() { return true; }
+
 float CLocaleStrtof(const char* text, const char** end) {
     *end = text;
+    if (!CNumbersIndependentOfLocale()) {
+        return 0.0f;
+    }
     const char* p = text;
     while (*p == ' ' || (*p >= '\t' && *p <= '\r')) {
         ++p;

@@ -317,6 +317,9 @@ TEST(VelmoraFootage, HostFailuresWhileOpening) {
         A_Err expected;
         bool attached;  // the block stays with the in-spec
         bool reported;
+        // Handles the host refused to unlock: their lock is the host's, and the module unlocks
+        // once only, never again in the hope that the host then takes it.
+        std::size_t lockedByHost = 0;
     };
     auto fail = [](const char* op, A_Err code, std::uint64_t nth = 0) {
         return [=](simhost::Host& h) { h.FailCall(op, code, nth); };
@@ -330,7 +333,7 @@ TEST(VelmoraFootage, HostFailuresWhileOpening) {
         {"a null memory handle", [](simhost::Host& h) { h.NullHandle("AEGP_NewMemHandle"); },
          A_Err_ALLOC, false, false},
         {"the block cannot be locked", fail("AEGP_LockMemHandle", 21, 1), 21, false, true},
-        {"the block cannot be unlocked", fail("AEGP_UnlockMemHandle", 22, 1), 22, false, true},
+        {"the block cannot be unlocked", fail("AEGP_UnlockMemHandle", 22, 1), 22, false, true, 1},
         {"the in-spec refuses the block", fail("AEGP_SetInSpecOptionsHandle", 23), 23, false, true},
         {"depth", fail("AEGP_SetInSpecDepth", 24), 24, true, true},
         {"duration", fail("AEGP_SetInSpecDuration", 25), 25, true, true},
@@ -360,11 +363,16 @@ TEST(VelmoraFootage, HostFailuresWhileOpening) {
                   c.reported ? std::vector<std::string>{kLoadError} : std::vector<std::string>{});
         EXPECT_EQ(m.InSpecRecord(in).options != nullptr, c.attached);
         EXPECT_TRUE(m.host.GetAccounting().suites_unreleased.empty());
-        EXPECT_EQ(m.host.GetAccounting().memory_handles_locked, 0u);
+        EXPECT_EQ(m.host.GetAccounting().memory_handles_locked, c.lockedByHost);
+        EXPECT_LE(m.host.CallCount("AEGP_UnlockMemHandle"), m.host.CallCount("AEGP_LockMemHandle"))
+            << "never more unlocks than locks";
         if (c.attached || c.expected != 516) {
             EXPECT_EQ(Dispose(m, in), 0);
         }
-        EXPECT_TRUE(m.host.AccountingClean()) << "no block, no texture left behind";
+        simhost::Accounting a = m.host.GetAccounting();
+        EXPECT_EQ(a.memory_handles_locked, c.lockedByHost);
+        a.memory_handles_locked = 0;
+        EXPECT_TRUE(a.Clean()) << "no block, no texture left behind";
     }
 }
 

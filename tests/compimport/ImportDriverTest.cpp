@@ -7,6 +7,7 @@
 #include "compimport/ImportFixture.h"
 #include "compimport/ImportMessages.h"
 #include "compimport/ImportPath.h"
+#include "platform/CNumber.h"
 
 using fixture::HostBench;
 using fixture::LoadMessage;
@@ -567,4 +568,29 @@ TEST(ImportDriverTest, LoadMessageLine) {
     EXPECT_EQ(LoadMessage(2147483647), LoadErrorText(int64_t(1) << 33, ""));
     EXPECT_EQ("There was an error loading the file in line 3: a reason (found \"x\").",
               LoadErrorText(3, "a reason (found \"x\")"));
+}
+
+// A C locale the system cannot make stops the reading with an error of its own, never a
+// reading in the user's locale: the user sees the load error, the debug log says why.
+TEST(ImportDriverTest, WithoutTheCLocaleTheDocumentIsNotRead) {
+    {
+        HostBench bench;
+        WriteShotFiles(bench);
+        SimulateMissingCLocale(true);
+        const A_Err err = bench.ImportText(kShotWithObjects);
+        SimulateMissingCLocale(false);
+        EXPECT_NE(0, err);
+        const std::vector<std::string> log = StopLog(bench.host);
+        ASSERT_EQ(1u, log.size());
+        EXPECT_NE(std::string::npos,
+                  log[0].find(": numbers cannot be read independently of the locale"))
+            << log[0];
+        ASSERT_EQ(1u, bench.host.MessageTexts().size());
+        EXPECT_EQ(0u, bench.host.MessageTexts()[0].rfind(
+                          "There was an error loading the file in line", 0));
+        EXPECT_TRUE(bench.host.AccountingClean());
+    }
+    HostBench bench;
+    WriteShotFiles(bench);
+    EXPECT_EQ(0, bench.ImportText(kShotWithObjects)) << "with the C locale it reads";
 }

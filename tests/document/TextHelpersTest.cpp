@@ -8,6 +8,7 @@
 
 #include "document/CommaLocale.h"
 #include "document/TextHelpers.h"
+#include "platform/CNumber.h"
 
 TEST(TextHelpersTest, CompareIsExactAndByteWise) {
     const struct {
@@ -178,4 +179,28 @@ TEST(TextHelpersTest, NumbersReadTheSameInACommaDecimalLocale) {
     }
     fixture::UseCLocale();
     EXPECT_EQ(2.0f, plain) << "strtof in " << locale << " stops at the point";
+}
+
+// Without the C locale no number is read at all, in whatever locale the process runs: a value
+// read in the user's locale instead is the very fault the C locale is there to prevent.
+TEST(TextHelpersTest, WithoutTheCLocaleNoNumberIsRead) {
+    std::string locale;
+    const bool comma = fixture::UseCommaDecimalLocale(&locale);
+    SimulateMissingCLocale(true);
+    EXPECT_FALSE(CNumbersIndependentOfLocale());
+    for (const char* text : {"2.4e1", "1.5", "0x10", "inf"}) {
+        const char* end = nullptr;
+        EXPECT_EQ(0.0f, CLocaleStrtof(text, &end)) << text;
+        EXPECT_EQ(text, end) << text << (comma ? " in " + locale : std::string());
+        float value = 0.25f;
+        StrToRealByStrtof(text, value);
+        EXPECT_EQ(0.25f, value) << text << " is left as it was";
+    }
+    SimulateMissingCLocale(false);
+    EXPECT_TRUE(CNumbersIndependentOfLocale());
+    const char* end = nullptr;
+    EXPECT_EQ(24.0f, CLocaleStrtof("2.4e1", &end));
+    if (comma) {
+        fixture::UseCLocale();
+    }
 }

@@ -44,6 +44,7 @@ bool AtomicFile::Open(std::string* error) {
             break;
         }
     }
+    // errno as CreateNewFile's last failure left it (every attempt set it).
     const int code = errno;
     temporary_.clear();
     *error = "cannot create the file: " + Reason(code);
@@ -54,10 +55,13 @@ bool AtomicFile::CloseForWriter(std::string* error) {
     if (stream_ == nullptr) {
         return true;
     }
-    const bool closed = std::fclose(stream_) == 0;
-    const int code = errno;
+    std::FILE* const stream = stream_;
     stream_ = nullptr;
-    return closed || Fail("cannot write the file", code, error);
+    errno = 0;
+    if (std::fclose(stream) != 0) {
+        return Fail("cannot write the file", errno, error);
+    }
+    return true;
 }
 
 bool AtomicFile::Write(const void* data, std::size_t size, std::string* error) {
@@ -86,12 +90,11 @@ bool AtomicFile::Commit(std::string* error) {
         if (synced != 0 && synced != EINVAL && synced != ENOTSUP) {
             return Fail("cannot write the file", synced, error);
         }
-        errno = 0;
-        const bool closed = std::fclose(stream_) == 0;
-        const int code = errno;
+        std::FILE* const stream = stream_;
         stream_ = nullptr;
-        if (!closed) {
-            return Fail("cannot write the file", code, error);
+        errno = 0;
+        if (std::fclose(stream) != 0) {
+            return Fail("cannot write the file", errno, error);
         }
     }
     std::string why;
@@ -101,6 +104,12 @@ bool AtomicFile::Commit(std::string* error) {
         return false;
     }
     committed_ = true;
+    // The new file is in place; only once the folder is synced is it there for good.
+    const int synced = file_replace::SyncFolderOf(target_);
+    if (synced != 0) {
+        *error = "the file was written, but its folder cannot be synced: " + Reason(synced);
+        return false;
+    }
     return true;
 }
 
@@ -128,10 +137,11 @@ bool WriteFileAtomically(const std::string& path, const void* bytes, std::size_t
 }
 
 bool FlushStandardOutput(std::string* error) {
-    errno = 0;
     std::cout.flush();
+    errno = 0;
     const bool flushed = std::fflush(stdout) == 0;
-    const int code = errno;
+    // errno says why only when this flush failed; an earlier failure left only the flag.
+    const int code = flushed ? 0 : errno;
     if (flushed && std::ferror(stdout) == 0 && !std::cout.fail()) {
         return true;
     }

@@ -78,6 +78,8 @@ std::FILE* CreateNewFile(const std::string& path) {
 
 int SyncFile(std::FILE* stream) { return _commit(_fileno(stream)) == 0 ? 0 : errno; }
 
+int SyncFolderOf(const std::string&) { return 0; }  // MoveOver writes through
+
 int MoveOver(const std::string& from, const std::string& to, std::string* why) {
     const std::wstring wideFrom = Wide(from);
     const std::wstring wideTo = Wide(to);

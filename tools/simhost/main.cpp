@@ -10,6 +10,7 @@
 #include "CliOptions.h"
 #include "KarvosPluginVersion.h"
 #include "OutOfMemory.h"
+#include "OutputFiles.h"
 #include "SimhostCommand.h"
 #include "ToolProcess.h"
 #include "ToolText.h"
@@ -65,6 +66,9 @@ int main(int argc, char** argv) {
             return 2;
         }
         return 0;
+    }
+    if (!simhost_cli::OutputsLeaveTheirInputs(options, DefaultModule(argv[0]), std::cerr)) {
+        return 2;
     }
     // With --json - standard output carries the JSON only; the rest goes to standard error.
     std::ostream& out = (options.json && *options.json == "-") ? std::cerr : std::cout;

@@ -20,6 +20,7 @@
 #include "KarvosPluginVersion.h"
 #include "OutOfMemory.h"
 #include "PngFile.h"
+#include "SameFile.h"
 #include "TextureInfo.h"
 #include "ToolImage.h"
 #include "ToolProcess.h"
@@ -330,6 +331,24 @@ Command Parse(const std::vector<std::string>& args) {
     return command;
 }
 
+// Refuses an output that names the input's file (before anything is read) and warns of one
+// whose extension says it is the other kind of file.
+bool OutputLeavesItsInput(const Command& command) {
+    const bool decode = command.name == "decode";
+    const ToolFile in{decode ? "FILE" : "IN.png", command.files[0]};
+    const ToolFile out{decode ? "OUT.png" : "OUT.vlm", command.files[1]};
+    if (const std::optional<std::string> same = OutputOverInput({in}, {out})) {
+        std::fprintf(stderr, "vlmtool: %s\n", same->c_str());
+        return false;
+    }
+    if (const std::optional<std::string> misleading =
+            decode ? MisleadingExtension(out, "a PNG", ".vlm")
+                   : MisleadingExtension(out, "a texture", ".png")) {
+        std::fprintf(stderr, "vlmtool: warning: %s\n", misleading->c_str());
+    }
+    return true;
+}
+
 int Run(const std::vector<std::string>& args) {
     for (const std::string& arg : args) {
         if (arg == "--") break;
@@ -360,6 +379,9 @@ int Run(const std::vector<std::string>& args) {
     }
     if (command.name == "info") {
         return Info(command.files[0], command.json);
+    }
+    if (!OutputLeavesItsInput(command)) {
+        return kUsage;
     }
     if (command.name == "decode") {
         return Decode(command.files[0], command.files[1], command.unpremultiply);
