@@ -9,26 +9,13 @@
 #include <string>
 
 #include "FileReplace.h"
+#include "WideText_windows.h"
 
 namespace file_replace {
 
 namespace {
 
-// Empty when text is not valid UTF-8.
-std::wstring Wide(const std::string& text) {
-    if (text.empty()) {
-        return std::wstring();
-    }
-    const int units = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(),
-                                          static_cast<int>(text.size()), nullptr, 0);
-    if (units <= 0) {
-        return std::wstring();
-    }
-    std::wstring wide(static_cast<size_t>(units), L'\0');
-    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), static_cast<int>(text.size()),
-                        &wide[0], units);
-    return wide;
-}
+using tool_text::Wide;
 
 std::string SystemMessage(DWORD code) {
     wchar_t* text = nullptr;

@@ -5,28 +5,11 @@
 #include <string>
 
 #include "SameFile.h"
+#include "WideText_windows.h"
 
 namespace same_file {
 
-namespace {
-
-// Empty when text is not valid UTF-8.
-std::wstring Wide(const std::string& text) {
-    if (text.empty()) {
-        return std::wstring();
-    }
-    const int units = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(),
-                                          static_cast<int>(text.size()), nullptr, 0);
-    if (units <= 0) {
-        return std::wstring();
-    }
-    std::wstring wide(static_cast<size_t>(units), L'\0');
-    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), static_cast<int>(text.size()),
-                        &wide[0], units);
-    return wide;
-}
-
-}  // namespace
+using tool_text::Wide;
 
 std::optional<std::string> Identity(const std::string& path) {
     const std::wstring wide = Wide(path);
