@@ -395,6 +395,9 @@ A_Err InflateOptions(const AEGP_SuiteHandler& suites, AEIO_InSpecH inH, AEIO_Han
 A_Err InitInSpecFromFile(AEIO_BasicData* basic_dataP, const A_UTF16Char* file_pathZ,
                          AEIO_InSpecH inH) {
     return HostBoundary([&]() -> A_Err {
+        // An in-spec's life starts here: whatever was told under this handle before was told
+        // by one the host has done with, whose handle it may give out again.
+        InSpecReports::Module().Forget(inH);
         AEGP_SuiteHandler suites(BasicSuiteOf(basic_dataP));
         const A_Err err = OpenTexture(suites, basic_dataP, file_pathZ, inH);
         if (err != A_Err_NONE) {

@@ -310,6 +310,20 @@ TEST(VelmoraFootage, UnreadableFilesFailWithOneReport) {
     EXPECT_TRUE(m.host.AccountingClean());
 }
 
+// Opening starts an in-spec's life: a failure told before under the same handle, by an in-spec
+// the host never disposed of, does not silence this one's.
+TEST(VelmoraFootage, AnInSpecOpenedAgainTellsOfItsOwnFailure) {
+    fixture::TempDir dir;
+    const std::string path = dir.Write("bad.vlm", "no texture in here");
+    ModuleHost m;
+    AEIO_InSpecH in;
+    EXPECT_EQ(m.Open(path, &in), 3);
+    const std::u16string path16 = fixture::Utf16(path);
+    EXPECT_EQ(InitInSpecFromFile(m.Basic(), fixture::Units(path16), in), 3);
+    EXPECT_EQ(m.host.MessageTexts(), (std::vector<std::string>{kLoadError, kLoadError}));
+    EXPECT_EQ(Dispose(m, in), 0);
+}
+
 TEST(VelmoraFootage, HostFailuresWhileOpening) {
     struct Case {
         const char* what;
