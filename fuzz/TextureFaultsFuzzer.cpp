@@ -24,6 +24,7 @@
 #include "ScratchFile.h"
 #include "aeio/TextureStore.h"
 #include "concurrency/WorkerPool.h"
+#include "container/BufferPool.h"
 
 namespace {
 
@@ -103,6 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SetModuleThreadCount(0);
     FUZZ_CHECK(store.Count() == 0, "%s: the store holds %zu textures after disposing",
                fault.c_str(), store.Count());
+    // Buffers the module keeps for reuse are its own, not lost: they go before the count.
+    BufferPool::Module().TakeAll();
     const std::size_t held = fuzz::HeldBitmapBuffers();
     // A block the host refused to free may take its texture with it only when the host failed;
     // the store holds every texture, so nothing may be left.

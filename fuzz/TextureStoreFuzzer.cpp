@@ -35,6 +35,7 @@
 #include "ScratchFile.h"
 #include "aeio/TextureStore.h"
 #include "concurrency/WorkerPool.h"
+#include "container/BufferPool.h"
 
 namespace {
 
@@ -192,6 +193,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                "after disposing of every in-spec the store holds %zu textures", store.Count());
     fuzz::CheckAccounting(driver.Host(), "after disposing of every in-spec");
     store.SetBudgetBytes(budgetBefore);
+    // Buffers the module keeps for reuse are its own, not lost: they go before the count.
+    BufferPool::Module().TakeAll();
     FUZZ_CHECK(fuzz::HeldBitmapBuffers() == 0, "%zu texture buffers are still held",
                fuzz::HeldBitmapBuffers());
     return 0;

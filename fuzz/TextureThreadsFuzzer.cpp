@@ -23,6 +23,7 @@
 #include "aeio/ExampleVLMImage.h"
 #include "aeio/TextureStore.h"
 #include "concurrency/WorkerPool.h"
+#include "container/BufferPool.h"
 #include "texture/VLMImageFilter.h"
 
 namespace {
@@ -150,6 +151,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    i, request.num, request.den, threads, static_cast<long long>(pieceBytes),
                    evicting ? ", evicting" : "", several.frames[i].err, one.frames[i].err);
     }
+    // Buffers the module keeps for reuse are its own, not lost: they go before the count.
+    BufferPool::Module().TakeAll();
     FUZZ_CHECK(fuzz::HeldBitmapBuffers() == 0, "%zu texture buffers are still held",
                fuzz::HeldBitmapBuffers());
     return 0;

@@ -91,7 +91,14 @@ TEST(ExampleShot, SimhostFindsThePluginBesideItself) {
     const test_process::ProgramRun run = test_process::RunProgram(
         simhost.u8string(), {"import", KARVOS_SOURCE_DIR "/examples/shot.aec"});
     EXPECT_EQ(run.exit_code, 0) << run.out << run.err;
-    EXPECT_NE(run.out.find("loading " + module.u8string() + "\n"), std::string::npos) << run.out;
+    // The folder as simhost names it (on Windows a drive path, whatever spelling the test has):
+    // what matters is that the module loaded is the one beside it.
+    const std::size_t loading = run.out.find("loading ");
+    ASSERT_NE(loading, std::string::npos) << run.out;
+    const std::string loaded =
+        run.out.substr(loading + 8, run.out.find('\n', loading) - loading - 8);
+    EXPECT_EQ(fs::u8path(loaded).filename(), module.filename()) << run.out;
+    EXPECT_TRUE(fs::equivalent(fs::u8path(loaded), module)) << loaded;
 }
 
 }  // namespace
