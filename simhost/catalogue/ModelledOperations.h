@@ -164,5 +164,10 @@ A_Err AEGP_WriteToOSConsole(const A_char*);
 A_Err AEGP_WriteToDebugLog(const A_char*, const A_char*, const A_char*);
 PF_Err PF_SetProjectDirty();
 PF_Err PF_SaveProject();
+PF_Err new_world(PF_ProgPtr, A_long, A_long, PF_NewWorldFlags, PF_EffectWorld*);
+PF_Err dispose_world(PF_ProgPtr, PF_EffectWorld*);
+PF_Err PF_NewWorld(PF_ProgPtr, A_long, A_long, PF_Boolean, PF_PixelFormat, PF_EffectWorld*);
+PF_Err PF_DisposeWorld(PF_ProgPtr, PF_EffectWorld*);
+PF_Err PF_GetPixelFormat(const PF_EffectWorld*, PF_PixelFormat*);
 
 }  // namespace simhost::op

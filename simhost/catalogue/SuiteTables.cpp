@@ -2566,11 +2566,11 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::host_resize_handle, 130, false},
     {Op::PF_AddSupportedPixelFormat, 131, false},
     {Op::PF_ClearSupportedPixelFormats, 131, false},
-    {Op::new_world, 132, false},
-    {Op::dispose_world, 132, false},
-    {Op::PF_NewWorld, 133, false},
-    {Op::PF_DisposeWorld, 133, false},
-    {Op::PF_GetPixelFormat, 133, false},
+    {Op::new_world, 132, true},
+    {Op::dispose_world, 132, true},
+    {Op::PF_NewWorld, 133, true},
+    {Op::PF_DisposeWorld, 133, true},
+    {Op::PF_GetPixelFormat, 133, true},
 };
 
 namespace {
@@ -5784,16 +5784,16 @@ const PF_PixelFormatSuite2 kPF_PixelFormatSuite2 = [] {
 
 const PF_WorldSuite1 kPF_WorldSuite1 = [] {
     PF_WorldSuite1 suite{};
-    suite.new_world = &NotModelled<2547>;
-    suite.dispose_world = &NotModelled<2548>;
+    suite.new_world = &op::new_world;
+    suite.dispose_world = &op::dispose_world;
     return suite;
 }();
 
 const PF_WorldSuite2 kPF_WorldSuite2 = [] {
     PF_WorldSuite2 suite{};
-    suite.PF_NewWorld = &NotModelled<2549>;
-    suite.PF_DisposeWorld = &NotModelled<2550>;
-    suite.PF_GetPixelFormat = &NotModelled<2551>;
+    suite.PF_NewWorld = &op::PF_NewWorld;
+    suite.PF_DisposeWorld = &op::PF_DisposeWorld;
+    suite.PF_GetPixelFormat = &op::PF_GetPixelFormat;
     return suite;
 }();
 
