@@ -112,6 +112,9 @@ Accounting HostState::ComputeAccounting() const {
     for (const auto& [ref, count] : plain_values) {
         a.stream_values_undisposed += count;
     }
+    for (const MarkerObject& marker : markers) {
+        a.markers_undisposed += marker.disposed ? 0 : 1;
+    }
     for (const KnownWorld& world : worlds) {
         a.worlds_undisposed += world.pixels != nullptr && world.live ? 1 : 0;
     }
@@ -218,6 +221,13 @@ const char* HostState::ResolveBatch(AEGP_AddKeyframesInfoH h, std::size_t* index
         return why;
     }
     return batches[*index].ended ? "keyframe batch used after it was ended" : nullptr;
+}
+
+const char* HostState::ResolveMarker(AEGP_ConstMarkerValP h, std::size_t* index) const {
+    if (const char* why = Decode(h, HandleTag::kMarker, markers.size(), index)) {
+        return why;
+    }
+    return markers[*index].disposed ? "marker used after it was disposed" : nullptr;
 }
 
 const char* HostState::ResolveMem(AEGP_MemHandle h, std::size_t* index) const {

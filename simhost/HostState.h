@@ -9,6 +9,7 @@
 // the gate to its result, so calls are served one after another whatever thread makes them.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -83,6 +84,19 @@ enum class HandleTag : std::uint8_t {
     kInSpec,
     kOutSpec,
     kImportOptions,
+    kMarker,
+};
+
+// A marker as the Marker suite has it (AEGP_MarkerValP), made by AEGP_NewMarker or
+// AEGP_DuplicateMarker and alive until AEGP_DisposeMarker: its texts by string type
+// (comment 1, chapter 2, URL 3, frame target 4, cue point name 5; [0] unused), its flags, its
+// duration and its label.
+struct MarkerObject {
+    std::array<std::u16string, 6> strings;
+    A_long flags = 0;
+    A_Time duration{0, 1};
+    A_long label = 0;
+    bool disposed = false;
 };
 
 // The import options object the host hands an import callback: AEGP_SetImportedItem records
@@ -167,7 +181,8 @@ class HostState {
     std::unordered_map<AEGP_MarkerValH, std::unique_ptr<HeldMarker>> marker_values;
     std::unordered_map<std::size_t, std::size_t> plain_values;  // stream ref -> values out
     std::unordered_map<const void*, BasicBlock> basic_blocks;   // the basic suite's, by address
-    std::vector<KnownWorld> worlds;  // never shrinks, so that a disposed world is recognised
+    std::vector<KnownWorld> worlds;     // never shrinks, so that a disposed world is recognised
+    std::vector<MarkerObject> markers;  // the Marker suite's, by the index of their handles
     Accounting ComputeAccounting() const;
 
     // ---- call log and refusals ----
@@ -220,6 +235,7 @@ class HostState {
     const char* ResolveInSpec(AEIO_InSpecH h, std::size_t* index) const;
     const char* ResolveOutSpec(AEIO_OutSpecH h, std::size_t* index) const;
     const char* ResolveImportOptions(AE_FIM_ImportOptions h, std::size_t* index) const;
+    const char* ResolveMarker(AEGP_ConstMarkerValP h, std::size_t* index) const;
 
     // The stream a stream reference reaches (a layer stream or a composition's markers). The
     // model holds every layer stream a plug-in obtained (AEGP_GetNewLayerStream), set or not.

@@ -268,12 +268,13 @@ struct Accounting {
     std::size_t memory_handles_leaked = 0;
     std::size_t memory_handles_locked = 0;  // live and locked, or freed while locked
     std::size_t stream_values_undisposed = 0;
-    std::size_t worlds_undisposed = 0;  // made with the World suite and not disposed
+    std::size_t worlds_undisposed = 0;   // made with the World suite and not disposed
+    std::size_t markers_undisposed = 0;  // made with the Marker suite and not disposed
 
     bool Clean() const {
         return suites_unreleased.empty() && streams_undisposed == 0 && batches_open == 0 &&
                memory_handles_leaked == 0 && memory_handles_locked == 0 &&
-               stream_values_undisposed == 0 && worlds_undisposed == 0;
+               stream_values_undisposed == 0 && worlds_undisposed == 0 && markers_undisposed == 0;
     }
 };
 

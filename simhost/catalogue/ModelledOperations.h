@@ -116,6 +116,18 @@ A_Err AEGP_GetLayerSourceItemID(AEGP_LayerH, A_long*);
 A_Err AEGP_GetLayerFromLayerID(AEGP_CompH, AEGP_LayerIDVal, AEGP_LayerH*);
 A_Err AEGP_GetLightType(AEGP_LayerH, AEGP_LightType*);
 A_Err AEGP_SetLightType(AEGP_LayerH, AEGP_LightType);
+A_Err AEGP_NewMarker(AEGP_MarkerValP*);
+A_Err AEGP_DisposeMarker(AEGP_MarkerValP);
+A_Err AEGP_DuplicateMarker(AEGP_MarkerValP, AEGP_MarkerValP*);
+A_Err AEGP_SetMarkerFlag(AEGP_MarkerValP, AEGP_MarkerFlagType, A_Boolean);
+A_Err AEGP_GetMarkerFlag(AEGP_ConstMarkerValP, AEGP_MarkerFlagType, A_Boolean*);
+A_Err AEGP_GetMarkerString(AEGP_PluginID, AEGP_ConstMarkerValP, AEGP_MarkerStringType,
+                           AEGP_MemHandle*);
+A_Err AEGP_SetMarkerString(AEGP_MarkerValP, AEGP_MarkerStringType, const A_u_short*, A_long);
+A_Err AEGP_SetMarkerDuration(AEGP_MarkerValP, const A_Time*);
+A_Err AEGP_GetMarkerDuration(AEGP_ConstMarkerValP, A_Time*);
+A_Err AEGP_SetMarkerLabel(AEGP_MarkerValP, A_long);
+A_Err AEGP_GetMarkerLabel(AEGP_ConstMarkerValP, A_long*);
 A_Err AEGP_NewMemHandle(AEGP_PluginID, const A_char*, AEGP_MemSize, AEGP_MemFlag, AEGP_MemHandle*);
 A_Err AEGP_FreeMemHandle(AEGP_MemHandle);
 A_Err AEGP_LockMemHandle(AEGP_MemHandle, void**);

@@ -1774,48 +1774,48 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_GetLightType, 71, true},
     {Op::AEGP_GetLightType, 72, true},
     {Op::AEGP_SetLightType, 72, true},
-    {Op::AEGP_NewMarker, 73, false},
-    {Op::AEGP_DisposeMarker, 73, false},
-    {Op::AEGP_DuplicateMarker, 73, false},
-    {Op::AEGP_SetMarkerFlag, 73, false},
-    {Op::AEGP_GetMarkerFlag, 73, false},
-    {Op::AEGP_GetMarkerString, 73, false},
-    {Op::AEGP_SetMarkerString, 73, false},
+    {Op::AEGP_NewMarker, 73, true},
+    {Op::AEGP_DisposeMarker, 73, true},
+    {Op::AEGP_DuplicateMarker, 73, true},
+    {Op::AEGP_SetMarkerFlag, 73, true},
+    {Op::AEGP_GetMarkerFlag, 73, true},
+    {Op::AEGP_GetMarkerString, 73, true},
+    {Op::AEGP_SetMarkerString, 73, true},
     {Op::AEGP_CountCuePointParams, 73, false},
     {Op::AEGP_GetIndCuePointParam, 73, false},
     {Op::AEGP_SetIndCuePointParam, 73, false},
     {Op::AEGP_InsertCuePointParam, 73, false},
     {Op::AEGP_DeleteIndCuePointParam, 73, false},
-    {Op::AEGP_NewMarker, 74, false},
-    {Op::AEGP_DisposeMarker, 74, false},
-    {Op::AEGP_DuplicateMarker, 74, false},
-    {Op::AEGP_SetMarkerFlag, 74, false},
-    {Op::AEGP_GetMarkerFlag, 74, false},
-    {Op::AEGP_GetMarkerString, 74, false},
-    {Op::AEGP_SetMarkerString, 74, false},
+    {Op::AEGP_NewMarker, 74, true},
+    {Op::AEGP_DisposeMarker, 74, true},
+    {Op::AEGP_DuplicateMarker, 74, true},
+    {Op::AEGP_SetMarkerFlag, 74, true},
+    {Op::AEGP_GetMarkerFlag, 74, true},
+    {Op::AEGP_GetMarkerString, 74, true},
+    {Op::AEGP_SetMarkerString, 74, true},
     {Op::AEGP_CountCuePointParams, 74, false},
     {Op::AEGP_GetIndCuePointParam, 74, false},
     {Op::AEGP_SetIndCuePointParam, 74, false},
     {Op::AEGP_InsertCuePointParam, 74, false},
     {Op::AEGP_DeleteIndCuePointParam, 74, false},
-    {Op::AEGP_SetMarkerDuration, 74, false},
-    {Op::AEGP_GetMarkerDuration, 74, false},
-    {Op::AEGP_NewMarker, 75, false},
-    {Op::AEGP_DisposeMarker, 75, false},
-    {Op::AEGP_DuplicateMarker, 75, false},
-    {Op::AEGP_SetMarkerFlag, 75, false},
-    {Op::AEGP_GetMarkerFlag, 75, false},
-    {Op::AEGP_GetMarkerString, 75, false},
-    {Op::AEGP_SetMarkerString, 75, false},
+    {Op::AEGP_SetMarkerDuration, 74, true},
+    {Op::AEGP_GetMarkerDuration, 74, true},
+    {Op::AEGP_NewMarker, 75, true},
+    {Op::AEGP_DisposeMarker, 75, true},
+    {Op::AEGP_DuplicateMarker, 75, true},
+    {Op::AEGP_SetMarkerFlag, 75, true},
+    {Op::AEGP_GetMarkerFlag, 75, true},
+    {Op::AEGP_GetMarkerString, 75, true},
+    {Op::AEGP_SetMarkerString, 75, true},
     {Op::AEGP_CountCuePointParams, 75, false},
     {Op::AEGP_GetIndCuePointParam, 75, false},
     {Op::AEGP_SetIndCuePointParam, 75, false},
     {Op::AEGP_InsertCuePointParam, 75, false},
     {Op::AEGP_DeleteIndCuePointParam, 75, false},
-    {Op::AEGP_SetMarkerDuration, 75, false},
-    {Op::AEGP_GetMarkerDuration, 75, false},
-    {Op::AEGP_SetMarkerLabel, 75, false},
-    {Op::AEGP_GetMarkerLabel, 75, false},
+    {Op::AEGP_SetMarkerDuration, 75, true},
+    {Op::AEGP_GetMarkerDuration, 75, true},
+    {Op::AEGP_SetMarkerLabel, 75, true},
+    {Op::AEGP_GetMarkerLabel, 75, true},
     {Op::AEGP_IsMaskOutlineOpen, 76, false},
     {Op::AEGP_GetMaskOutlineNumSegments, 76, false},
     {Op::AEGP_GetMaskOutlineVertexInfo, 76, false},
@@ -4697,13 +4697,13 @@ const AEGP_LightSuite2 kAEGP_LightSuite2 = [] {
 
 const AEGP_MarkerSuite1 kAEGP_MarkerSuite1 = [] {
     AEGP_MarkerSuite1 suite{};
-    suite.AEGP_NewMarker = &NotModelled<1755>;
-    suite.AEGP_DisposeMarker = &NotModelled<1756>;
-    suite.AEGP_DuplicateMarker = &NotModelled<1757>;
-    suite.AEGP_SetMarkerFlag = &NotModelled<1758>;
-    suite.AEGP_GetMarkerFlag = &NotModelled<1759>;
-    suite.AEGP_GetMarkerString = &NotModelled<1760>;
-    suite.AEGP_SetMarkerString = &NotModelled<1761>;
+    suite.AEGP_NewMarker = &op::AEGP_NewMarker;
+    suite.AEGP_DisposeMarker = &op::AEGP_DisposeMarker;
+    suite.AEGP_DuplicateMarker = &op::AEGP_DuplicateMarker;
+    suite.AEGP_SetMarkerFlag = &op::AEGP_SetMarkerFlag;
+    suite.AEGP_GetMarkerFlag = &op::AEGP_GetMarkerFlag;
+    suite.AEGP_GetMarkerString = &op::AEGP_GetMarkerString;
+    suite.AEGP_SetMarkerString = &op::AEGP_SetMarkerString;
     suite.AEGP_CountCuePointParams = &NotModelled<1762>;
     suite.AEGP_GetIndCuePointParam = &NotModelled<1763>;
     suite.AEGP_SetIndCuePointParam = &NotModelled<1764>;
@@ -4714,41 +4714,41 @@ const AEGP_MarkerSuite1 kAEGP_MarkerSuite1 = [] {
 
 const AEGP_MarkerSuite2 kAEGP_MarkerSuite2 = [] {
     AEGP_MarkerSuite2 suite{};
-    suite.AEGP_NewMarker = &NotModelled<1767>;
-    suite.AEGP_DisposeMarker = &NotModelled<1768>;
-    suite.AEGP_DuplicateMarker = &NotModelled<1769>;
-    suite.AEGP_SetMarkerFlag = &NotModelled<1770>;
-    suite.AEGP_GetMarkerFlag = &NotModelled<1771>;
-    suite.AEGP_GetMarkerString = &NotModelled<1772>;
-    suite.AEGP_SetMarkerString = &NotModelled<1773>;
+    suite.AEGP_NewMarker = &op::AEGP_NewMarker;
+    suite.AEGP_DisposeMarker = &op::AEGP_DisposeMarker;
+    suite.AEGP_DuplicateMarker = &op::AEGP_DuplicateMarker;
+    suite.AEGP_SetMarkerFlag = &op::AEGP_SetMarkerFlag;
+    suite.AEGP_GetMarkerFlag = &op::AEGP_GetMarkerFlag;
+    suite.AEGP_GetMarkerString = &op::AEGP_GetMarkerString;
+    suite.AEGP_SetMarkerString = &op::AEGP_SetMarkerString;
     suite.AEGP_CountCuePointParams = &NotModelled<1774>;
     suite.AEGP_GetIndCuePointParam = &NotModelled<1775>;
     suite.AEGP_SetIndCuePointParam = &NotModelled<1776>;
     suite.AEGP_InsertCuePointParam = &NotModelled<1777>;
     suite.AEGP_DeleteIndCuePointParam = &NotModelled<1778>;
-    suite.AEGP_SetMarkerDuration = &NotModelled<1779>;
-    suite.AEGP_GetMarkerDuration = &NotModelled<1780>;
+    suite.AEGP_SetMarkerDuration = &op::AEGP_SetMarkerDuration;
+    suite.AEGP_GetMarkerDuration = &op::AEGP_GetMarkerDuration;
     return suite;
 }();
 
 const AEGP_MarkerSuite3 kAEGP_MarkerSuite3 = [] {
     AEGP_MarkerSuite3 suite{};
-    suite.AEGP_NewMarker = &NotModelled<1781>;
-    suite.AEGP_DisposeMarker = &NotModelled<1782>;
-    suite.AEGP_DuplicateMarker = &NotModelled<1783>;
-    suite.AEGP_SetMarkerFlag = &NotModelled<1784>;
-    suite.AEGP_GetMarkerFlag = &NotModelled<1785>;
-    suite.AEGP_GetMarkerString = &NotModelled<1786>;
-    suite.AEGP_SetMarkerString = &NotModelled<1787>;
+    suite.AEGP_NewMarker = &op::AEGP_NewMarker;
+    suite.AEGP_DisposeMarker = &op::AEGP_DisposeMarker;
+    suite.AEGP_DuplicateMarker = &op::AEGP_DuplicateMarker;
+    suite.AEGP_SetMarkerFlag = &op::AEGP_SetMarkerFlag;
+    suite.AEGP_GetMarkerFlag = &op::AEGP_GetMarkerFlag;
+    suite.AEGP_GetMarkerString = &op::AEGP_GetMarkerString;
+    suite.AEGP_SetMarkerString = &op::AEGP_SetMarkerString;
     suite.AEGP_CountCuePointParams = &NotModelled<1788>;
     suite.AEGP_GetIndCuePointParam = &NotModelled<1789>;
     suite.AEGP_SetIndCuePointParam = &NotModelled<1790>;
     suite.AEGP_InsertCuePointParam = &NotModelled<1791>;
     suite.AEGP_DeleteIndCuePointParam = &NotModelled<1792>;
-    suite.AEGP_SetMarkerDuration = &NotModelled<1793>;
-    suite.AEGP_GetMarkerDuration = &NotModelled<1794>;
-    suite.AEGP_SetMarkerLabel = &NotModelled<1795>;
-    suite.AEGP_GetMarkerLabel = &NotModelled<1796>;
+    suite.AEGP_SetMarkerDuration = &op::AEGP_SetMarkerDuration;
+    suite.AEGP_GetMarkerDuration = &op::AEGP_GetMarkerDuration;
+    suite.AEGP_SetMarkerLabel = &op::AEGP_SetMarkerLabel;
+    suite.AEGP_GetMarkerLabel = &op::AEGP_GetMarkerLabel;
     return suite;
 }();
 

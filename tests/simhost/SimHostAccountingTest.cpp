@@ -44,7 +44,8 @@ TEST(SimHostAccounting, ABalancedSessionIsClean) {
     EXPECT_EQ(host.ToJson()["accounting"],
               nlohmann::json::parse(R"({"suites_unreleased": [], "streams_undisposed": 0,
                 "batches_open": 0, "memory_handles_leaked": 0, "memory_handles_locked": 0,
-                "stream_values_undisposed": 0, "worlds_undisposed": 0})"));
+                "stream_values_undisposed": 0, "worlds_undisposed": 0,
+                "markers_undisposed": 0})"));
 }
 
 TEST(SimHostAccounting, EachKindOfLeakIsCounted) {
