@@ -113,7 +113,9 @@ Accounting HostState::ComputeAccounting() const {
         a.stream_values_undisposed += count;
     }
     for (const MarkerObject& marker : markers) {
-        a.markers_undisposed += marker.disposed ? 0 : 1;
+        if (!marker.disposed) {
+            ++(marker.held_by_value ? a.stream_values_undisposed : a.markers_undisposed);
+        }
     }
     for (const KnownWorld& world : worlds) {
         a.worlds_undisposed += world.pixels != nullptr && world.live ? 1 : 0;

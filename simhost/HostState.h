@@ -87,18 +87,6 @@ enum class HandleTag : std::uint8_t {
     kMarker,
 };
 
-// A marker as the Marker suite has it (AEGP_MarkerValP), made by AEGP_NewMarker or
-// AEGP_DuplicateMarker and alive until AEGP_DisposeMarker: its texts by string type
-// (comment 1, chapter 2, URL 3, frame target 4, cue point name 5; [0] unused), its flags, its
-// duration and its label.
-struct MarkerObject {
-    std::array<std::u16string, 6> strings;
-    A_long flags = 0;
-    A_Time duration{0, 1};
-    A_long label = 0;
-    bool disposed = false;
-};
-
 // The import options object the host hands an import callback: AEGP_SetImportedItem records
 // the item the import hands back, while that import runs.
 struct ImportOptionsRecord {

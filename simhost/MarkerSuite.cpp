@@ -83,6 +83,11 @@ A_Err op::AEGP_DisposeMarker(AEGP_MarkerValP markerP) {
         if (A_Err err = ResolveMarkerArg(call, markerP, &marker)) {
             return err;
         }
+        if (marker->held_by_value) {
+            return call.Refuse("markerP",
+                               "a marker of a stream value, given back with "
+                               "AEGP_DisposeStreamValue");
+        }
         *marker = MarkerObject();
         marker->disposed = true;
         const auto index = static_cast<std::size_t>(marker - call.state.markers.data());

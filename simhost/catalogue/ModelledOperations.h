@@ -85,6 +85,7 @@ A_Err AEGP_GetNewKeyframeValue(AEGP_PluginID, AEGP_StreamRefH, AEGP_KeyframeInde
 A_Err AEGP_GetNewKeyframeValue(AEGP_PluginID, AEGP_StreamRefH, AEGP_KeyframeIndex,
                                AEGP_StreamValue2*);
 A_Err AEGP_SetKeyframeValue(AEGP_StreamRefH, AEGP_KeyframeIndex, const AEGP_StreamValue*);
+A_Err AEGP_SetKeyframeValue(AEGP_StreamRefH, AEGP_KeyframeIndex, const AEGP_StreamValue2*);
 A_Err AEGP_StartAddKeyframes(AEGP_StreamRefH, AEGP_AddKeyframesInfoH*);
 A_Err AEGP_AddKeyframes(AEGP_AddKeyframesInfoH, AEGP_LTimeMode, const A_Time*, A_long*);
 A_Err AEGP_SetAddKeyframe(AEGP_AddKeyframesInfoH, A_long, const AEGP_StreamValue*);
@@ -165,6 +166,7 @@ A_Err AEGP_GetNewStreamValue(AEGP_PluginID, AEGP_StreamRefH, AEGP_LTimeMode, con
 A_Err AEGP_DisposeStreamValue(AEGP_StreamValue*);
 A_Err AEGP_DisposeStreamValue(AEGP_StreamValue2*);
 A_Err AEGP_SetStreamValue(AEGP_PluginID, AEGP_StreamRefH, AEGP_StreamValue*);
+A_Err AEGP_SetStreamValue(AEGP_PluginID, AEGP_StreamRefH, AEGP_StreamValue2*);
 A_Err AEGP_ReportInfo(AEGP_PluginID, const A_char*);
 A_Err AEGP_GetDriverPluginInitFuncVersion(A_short*, A_short*);
 A_Err AEGP_GetDriverImplementationVersion(A_short*, A_short*);

@@ -1265,7 +1265,7 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_InsertKeyframe, 54, true},
     {Op::AEGP_DeleteKeyframe, 54, false},
     {Op::AEGP_GetNewKeyframeValue, 54, true},
-    {Op::AEGP_SetKeyframeValue, 54, false},
+    {Op::AEGP_SetKeyframeValue, 54, true},
     {Op::AEGP_GetStreamValueDimensionality, 54, false},
     {Op::AEGP_GetStreamTemporalDimensionality, 54, false},
     {Op::AEGP_GetNewKeyframeSpatialTangents, 54, false},
@@ -2255,7 +2255,7 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_GetStreamType, 108, true},
     {Op::AEGP_GetNewStreamValue, 108, true},
     {Op::AEGP_DisposeStreamValue, 108, true},
-    {Op::AEGP_SetStreamValue, 108, false},
+    {Op::AEGP_SetStreamValue, 108, true},
     {Op::AEGP_GetLayerStreamValue, 108, false},
     {Op::AEGP_GetExpressionState, 108, false},
     {Op::AEGP_SetExpressionState, 108, false},
@@ -2277,7 +2277,7 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_GetStreamType, 109, true},
     {Op::AEGP_GetNewStreamValue, 109, true},
     {Op::AEGP_DisposeStreamValue, 109, true},
-    {Op::AEGP_SetStreamValue, 109, false},
+    {Op::AEGP_SetStreamValue, 109, true},
     {Op::AEGP_GetLayerStreamValue, 109, false},
     {Op::AEGP_GetExpressionState, 109, false},
     {Op::AEGP_SetExpressionState, 109, false},
@@ -2299,7 +2299,7 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_GetStreamType, 110, true},
     {Op::AEGP_GetNewStreamValue, 110, true},
     {Op::AEGP_DisposeStreamValue, 110, true},
-    {Op::AEGP_SetStreamValue, 110, false},
+    {Op::AEGP_SetStreamValue, 110, true},
     {Op::AEGP_GetLayerStreamValue, 110, false},
     {Op::AEGP_GetExpressionState, 110, false},
     {Op::AEGP_SetExpressionState, 110, false},
@@ -4093,7 +4093,7 @@ const AEGP_KeyframeSuite4 kAEGP_KeyframeSuite4 = [] {
     suite.AEGP_InsertKeyframe = &op::AEGP_InsertKeyframe;
     suite.AEGP_DeleteKeyframe = &NotModelled<1244>;
     suite.AEGP_GetNewKeyframeValue = &op::AEGP_GetNewKeyframeValue;
-    suite.AEGP_SetKeyframeValue = &NotModelled<1246>;
+    suite.AEGP_SetKeyframeValue = &op::AEGP_SetKeyframeValue;
     suite.AEGP_GetStreamValueDimensionality = &NotModelled<1247>;
     suite.AEGP_GetStreamTemporalDimensionality = &NotModelled<1248>;
     suite.AEGP_GetNewKeyframeSpatialTangents = &NotModelled<1249>;
@@ -5353,7 +5353,7 @@ const AEGP_StreamSuite3 kAEGP_StreamSuite3 = [] {
     suite.AEGP_GetStreamType = &op::AEGP_GetStreamType;
     suite.AEGP_GetNewStreamValue = &op::AEGP_GetNewStreamValue;
     suite.AEGP_DisposeStreamValue = &op::AEGP_DisposeStreamValue;
-    suite.AEGP_SetStreamValue = &NotModelled<2236>;
+    suite.AEGP_SetStreamValue = &op::AEGP_SetStreamValue;
     suite.AEGP_GetLayerStreamValue = &NotModelled<2237>;
     suite.AEGP_GetExpressionState = &NotModelled<2238>;
     suite.AEGP_SetExpressionState = &NotModelled<2239>;
@@ -5380,7 +5380,7 @@ const AEGP_StreamSuite4 kAEGP_StreamSuite4 = [] {
     suite.AEGP_GetStreamType = &op::AEGP_GetStreamType;
     suite.AEGP_GetNewStreamValue = &op::AEGP_GetNewStreamValue;
     suite.AEGP_DisposeStreamValue = &op::AEGP_DisposeStreamValue;
-    suite.AEGP_SetStreamValue = &NotModelled<2258>;
+    suite.AEGP_SetStreamValue = &op::AEGP_SetStreamValue;
     suite.AEGP_GetLayerStreamValue = &NotModelled<2259>;
     suite.AEGP_GetExpressionState = &NotModelled<2260>;
     suite.AEGP_SetExpressionState = &NotModelled<2261>;
@@ -5407,7 +5407,7 @@ const AEGP_StreamSuite5 kAEGP_StreamSuite5 = [] {
     suite.AEGP_GetStreamType = &op::AEGP_GetStreamType;
     suite.AEGP_GetNewStreamValue = &op::AEGP_GetNewStreamValue;
     suite.AEGP_DisposeStreamValue = &op::AEGP_DisposeStreamValue;
-    suite.AEGP_SetStreamValue = &NotModelled<2280>;
+    suite.AEGP_SetStreamValue = &op::AEGP_SetStreamValue;
     suite.AEGP_GetLayerStreamValue = &NotModelled<2281>;
     suite.AEGP_GetExpressionState = &NotModelled<2282>;
     suite.AEGP_SetExpressionState = &NotModelled<2283>;

@@ -2,6 +2,7 @@
 // durations and labels as each version has them, and the handles the host refuses.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "SimHostTestSupport.h"
@@ -218,6 +219,113 @@ TEST_F(Markers, CuePointParametersAnswerNotModelled) {
     ASSERT_FALSE(host.HostReports().empty());
     EXPECT_NE(host.HostReports().back().text.find("simhost does not model"), std::string::npos);
     ASSERT_EQ(v3->AEGP_DisposeMarker(marker), A_Err_NONE);
+}
+
+// A marker keyframe in the newer value record (Keyframe suite 4, Stream suites 8 to 10): handed
+// out as a marker of the value's own, set from any live marker, and seen by the older record.
+TEST_F(Markers, AMarkerKeyframeTravelsInTheNewerValueRecord) {
+    simhost_test::CompFixture f(s, id);
+    const void* p = nullptr;
+    ASSERT_EQ(basic->AcquireSuite(kAEGPKeyframeSuite, kAEGPKeyframeSuiteVersion4, &p), 0);
+    const auto* keyframe4 = static_cast<const AEGP_KeyframeSuite4*>(p);
+    ASSERT_EQ(basic->AcquireSuite(kAEGPStreamSuite, kAEGPStreamSuiteVersion5, &p), 0);
+    const auto* stream10 = static_cast<const AEGP_StreamSuite5*>(p);
+    AEGP_StreamRefH markers = nullptr;
+    ASSERT_EQ(s.comp->AEGP_GetNewCompMarkerStream(id, f.comp, &markers), 0);
+    const A_Time at{0, 1};
+    AEGP_KeyframeIndex index = 0;
+    ASSERT_EQ(s.keyframe->AEGP_InsertKeyframe(markers, AEGP_LTimeMode_LayerTime, &at, &index), 0);
+
+    // Set through the older record, read through the newer one.
+    AEGP_MarkerVal record{};
+    std::strcpy(record.nameAC, "old comment");
+    std::strcpy(record.chapterAC, "old chapter");
+    AEGP_MarkerVal* record_pointer = &record;
+    AEGP_StreamValue old_value{};
+    old_value.streamH = markers;
+    old_value.val.markerH = &record_pointer;
+    ASSERT_EQ(s.keyframe->AEGP_SetKeyframeValue(markers, index, &old_value), 0);
+    AEGP_StreamValue2 value{};
+    ASSERT_EQ(keyframe4->AEGP_GetNewKeyframeValue(id, markers, index, &value), 0);
+    ASSERT_NE(value.val.markerP, nullptr);
+    EXPECT_EQ(String(value.val.markerP, kComment), u"old comment");
+    EXPECT_EQ(String(value.val.markerP, kChapter), u"old chapter");
+    EXPECT_EQ(host.GetAccounting().stream_values_undisposed, 1u);
+    // The value's marker is given back with the value, not alone, and only once.
+    EXPECT_NE(v1->AEGP_DisposeMarker(value.val.markerP), A_Err_NONE);
+    AEGP_StreamValue2 given_back = value;
+    EXPECT_EQ(stream10->AEGP_DisposeStreamValue(&value), 0);
+    EXPECT_EQ(value.val.markerP, nullptr);
+    EXPECT_NE(stream10->AEGP_DisposeStreamValue(&given_back), 0);
+    EXPECT_EQ(host.GetAccounting().stream_values_undisposed, 0u);
+
+    // Set from a marker of the plug-in's own: all of it kept, its texts seen by the older
+    // record too (a long comment cut to the older field, at a character's start).
+    AEGP_MarkerValP mine = nullptr;
+    ASSERT_EQ(v3->AEGP_NewMarker(&mine), A_Err_NONE);
+    const std::u16string comment = std::u16string(62, u'x') + u"\u00e9 and more";
+    SetString(mine, kComment, comment);
+    SetString(mine, kCuePointName, u"cue");
+    ASSERT_EQ(v3->AEGP_SetMarkerFlag(mine, kNavigation, true), A_Err_NONE);
+    const A_Time three{3, 1};
+    ASSERT_EQ(v3->AEGP_SetMarkerDuration(mine, &three), A_Err_NONE);
+    ASSERT_EQ(v3->AEGP_SetMarkerLabel(mine, 5), A_Err_NONE);
+    AEGP_StreamValue2 new_value{};
+    new_value.streamH = markers;
+    new_value.val.markerP = mine;
+    ASSERT_EQ(keyframe4->AEGP_SetKeyframeValue(markers, index, &new_value), 0);
+    ASSERT_EQ(v3->AEGP_DisposeMarker(mine), A_Err_NONE);  // the keyframe holds a copy
+
+    ASSERT_EQ(keyframe4->AEGP_GetNewKeyframeValue(id, markers, index, &value), 0);
+    EXPECT_EQ(String(value.val.markerP, kComment), comment);
+    EXPECT_EQ(String(value.val.markerP, kCuePointName), u"cue");
+    A_Boolean flag = false;
+    EXPECT_EQ(v3->AEGP_GetMarkerFlag(value.val.markerP, kNavigation, &flag), A_Err_NONE);
+    EXPECT_TRUE(flag);
+    A_Time duration{};
+    EXPECT_EQ(v3->AEGP_GetMarkerDuration(value.val.markerP, &duration), A_Err_NONE);
+    EXPECT_EQ(duration.value, 3);
+    A_long label = 0;
+    EXPECT_EQ(v3->AEGP_GetMarkerLabel(value.val.markerP, &label), A_Err_NONE);
+    EXPECT_EQ(label, 5);
+    EXPECT_EQ(stream10->AEGP_DisposeStreamValue(&value), 0);
+    AEGP_StreamValue older{};
+    ASSERT_EQ(s.keyframe->AEGP_GetNewKeyframeValue(id, markers, index, &older), 0);
+    EXPECT_EQ(std::string((*older.val.markerH)->nameAC), std::string(62, 'x'))
+        << "the \u00e9 (two bytes) does not fit in the 63 bytes left";
+    EXPECT_EQ(s.stream->AEGP_DisposeStreamValue(&older), 0);
+    EXPECT_EQ(host.ToJson()["project"]["items"][0]["markers"][0]["comment"], std::string(62, 'x'));
+
+    // A disposed marker sets nothing; a marker stream has no static value in either record.
+    EXPECT_NE(keyframe4->AEGP_SetKeyframeValue(markers, index, &new_value), 0);
+    EXPECT_NE(stream10->AEGP_SetStreamValue(id, markers, &new_value), 0);
+
+    // The newer record sets numbers as the older one does.
+    const AEGP_StreamRefH position = f.Stream(f.Null(), AEGP_LayerStream_POSITION);
+    AEGP_StreamValue2 numbers{};
+    numbers.streamH = position;
+    numbers.val.three_d = {4, 5, 6};
+    ASSERT_EQ(stream10->AEGP_SetStreamValue(id, position, &numbers), 0);
+    AEGP_StreamValue2 read{};
+    ASSERT_EQ(
+        stream10->AEGP_GetNewStreamValue(id, position, AEGP_LTimeMode_LayerTime, &at, false, &read),
+        0);
+    EXPECT_DOUBLE_EQ(read.val.three_d.y, 5);
+    EXPECT_EQ(stream10->AEGP_DisposeStreamValue(&read), 0);
+    ASSERT_EQ(s.keyframe->AEGP_InsertKeyframe(position, AEGP_LTimeMode_LayerTime, &at, &index), 0);
+    numbers.val.three_d = {7, 8, 9};
+    ASSERT_EQ(keyframe4->AEGP_SetKeyframeValue(position, index, &numbers), 0);
+    ASSERT_EQ(keyframe4->AEGP_GetNewKeyframeValue(id, position, index, &read), 0);
+    EXPECT_DOUBLE_EQ(read.val.three_d.z, 9);
+    EXPECT_EQ(stream10->AEGP_DisposeStreamValue(&read), 0);
+
+    for (AEGP_StreamRefH stream : {markers, position}) {
+        EXPECT_EQ(s.stream->AEGP_DisposeStream(stream), 0);
+    }
+    basic->ReleaseSuite(kAEGPKeyframeSuite, kAEGPKeyframeSuiteVersion4);
+    basic->ReleaseSuite(kAEGPStreamSuite, kAEGPStreamSuiteVersion5);
+    EXPECT_EQ(Undisposed(), 0u);
+    EXPECT_EQ(host.GetAccounting().stream_values_undisposed, 0u);
 }
 
 }  // namespace
