@@ -101,6 +101,25 @@ void Host::ThumbnailScale(A_long width, A_long height, A_long* num, A_u_long* de
 
 namespace {
 
+// A world of the host's known to the World suite for as long as this lives.
+class KnownDuring {
+  public:
+    KnownDuring(HostState& state, const PF_EffectWorld* world, int depth) : state_(state) {
+        std::lock_guard<std::mutex> lock(state_.call_mutex);
+        index_ = state_.AddHostWorld(world, depth);
+    }
+    ~KnownDuring() {
+        std::lock_guard<std::mutex> lock(state_.call_mutex);
+        state_.DropHostWorld(index_);
+    }
+    KnownDuring(const KnownDuring&) = delete;
+    KnownDuring& operator=(const KnownDuring&) = delete;
+
+  private:
+    HostState& state_;
+    std::size_t index_ = 0;
+};
+
 // One texture footage item's life, a step per function, in the order the host's guide gives.
 // Verify and Open return false when the life ends there.
 class FootageLife {
@@ -365,7 +384,13 @@ class FootageLife {
             request.required_region = region;
             AEIO_DrawingFlags flags = 0;
             Called("AEIO_DrawSparseFrame");
-            record.result = fb_.AEIO_DrawSparseFrame(basic_, h, &request, world->World(), &flags);
+            {
+                // The world is the host's while the module draws into it: the World suite
+                // answers its pixel format.
+                KnownDuring known(state_, world->World(), world->Depth());
+                record.result =
+                    fb_.AEIO_DrawSparseFrame(basic_, h, &request, world->World(), &flags);
+            }
             if (!world->PaddingIntact()) {
                 report_.host_failures.push_back(std::string("the ") + purpose +
                                                 " draw wrote outside the world's pixels");

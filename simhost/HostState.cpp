@@ -112,6 +112,14 @@ Accounting HostState::ComputeAccounting() const {
     for (const auto& [ref, count] : plain_values) {
         a.stream_values_undisposed += count;
     }
+    for (const MarkerObject& marker : markers) {
+        if (!marker.disposed) {
+            ++(marker.held_by_value ? a.stream_values_undisposed : a.markers_undisposed);
+        }
+    }
+    for (const KnownWorld& world : worlds) {
+        a.worlds_undisposed += world.pixels != nullptr && world.live ? 1 : 0;
+    }
     return a;
 }
 
@@ -215,6 +223,13 @@ const char* HostState::ResolveBatch(AEGP_AddKeyframesInfoH h, std::size_t* index
         return why;
     }
     return batches[*index].ended ? "keyframe batch used after it was ended" : nullptr;
+}
+
+const char* HostState::ResolveMarker(AEGP_ConstMarkerValP h, std::size_t* index) const {
+    if (const char* why = Decode(h, HandleTag::kMarker, markers.size(), index)) {
+        return why;
+    }
+    return markers[*index].disposed ? "marker used after it was disposed" : nullptr;
 }
 
 const char* HostState::ResolveMem(AEGP_MemHandle h, std::size_t* index) const {
@@ -343,6 +358,38 @@ std::size_t HostState::NewMemBlock(std::string what, AEGP_MemSize size, bool cle
     mem.push_back(std::move(block));
     return mem.size() - 1;
 }
+
+const char* HostState::ResolveWorld(const PF_EffectWorld* record, std::size_t* index) const {
+    if (record == nullptr) {
+        return "null world";
+    }
+    const void* data = record->data;
+    bool disposed = false;
+    // The newest first: a record a plug-in reuses for a new world names the new one.
+    for (std::size_t i = worlds.size(); i-- > 0;) {
+        const KnownWorld& world = worlds[i];
+        if (world.record != record && (data == nullptr || world.data != data)) {
+            continue;
+        }
+        if (world.live) {
+            *index = i;
+            return nullptr;
+        }
+        disposed = true;
+    }
+    return disposed ? "a world used after it was disposed" : "a world the host did not make";
+}
+
+std::size_t HostState::AddHostWorld(const PF_EffectWorld* record, int depth) {
+    KnownWorld world;
+    world.record = record;
+    world.data = record->data;
+    world.depth = depth;
+    worlds.push_back(std::move(world));
+    return worlds.size() - 1;
+}
+
+void HostState::DropHostWorld(std::size_t index) { worlds.at(index).live = false; }
 
 Call::Call(HostState& s, Op o)
     : state(s), op(o), fault(s.faults.For(o, ++s.call_counts[static_cast<std::size_t>(o)])) {}

@@ -9,6 +9,7 @@
 // the gate to its result, so calls are served one after another whatever thread makes them.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "simhost/FaultPlan.h"
+#include "simhost/FrameWorld.h"
 #include "simhost/HostApi.h"
 #include "simhost/HostPolicy.h"
 #include "simhost/Model.h"
@@ -44,6 +46,18 @@ struct HeldMarker {
 struct BasicBlock {
     std::unique_ptr<unsigned char[]> data;
     std::size_t size = 0;
+};
+
+// A world the host made: one it hands a module's draw (known while the draw runs) or one a
+// plug-in asked for with the World suite (known until disposed, its pixels owned here). A
+// world is recognised by the record the host filled or by its pixels, so a plug-in that copied
+// the record is still answered.
+struct KnownWorld {
+    const PF_EffectWorld* record = nullptr;
+    const void* data = nullptr;
+    int depth = 8;
+    std::unique_ptr<FrameWorld> pixels;  // a plug-in's world; null for one of the host's draws
+    bool live = true;
 };
 
 struct HostConfig {
@@ -70,6 +84,7 @@ enum class HandleTag : std::uint8_t {
     kInSpec,
     kOutSpec,
     kImportOptions,
+    kMarker,
 };
 
 // The import options object the host hands an import callback: AEGP_SetImportedItem records
@@ -154,6 +169,8 @@ class HostState {
     std::unordered_map<AEGP_MarkerValH, std::unique_ptr<HeldMarker>> marker_values;
     std::unordered_map<std::size_t, std::size_t> plain_values;  // stream ref -> values out
     std::unordered_map<const void*, BasicBlock> basic_blocks;   // the basic suite's, by address
+    std::vector<KnownWorld> worlds;     // never shrinks, so that a disposed world is recognised
+    std::vector<MarkerObject> markers;  // the Marker suite's, by the index of their handles
     Accounting ComputeAccounting() const;
 
     // ---- call log and refusals ----
@@ -206,6 +223,7 @@ class HostState {
     const char* ResolveInSpec(AEIO_InSpecH h, std::size_t* index) const;
     const char* ResolveOutSpec(AEIO_OutSpecH h, std::size_t* index) const;
     const char* ResolveImportOptions(AE_FIM_ImportOptions h, std::size_t* index) const;
+    const char* ResolveMarker(AEGP_ConstMarkerValP h, std::size_t* index) const;
 
     // The stream a stream reference reaches (a layer stream or a composition's markers). The
     // model holds every layer stream a plug-in obtained (AEGP_GetNewLayerStream), set or not.
@@ -221,6 +239,13 @@ class HostState {
     // one that already contains it.
     bool CanAddLayer(std::size_t item, std::size_t comp) const;
     std::size_t NewMemBlock(std::string what, AEGP_MemSize size, bool clear);
+    // The live world that record is (or whose pixels it names), or the reason it is refused.
+    // Reads record->data, as the host does with a world it is handed.
+    const char* ResolveWorld(const PF_EffectWorld* record, std::size_t* index) const;
+    // A world of the host's own handed to a module while a call runs, known until dropped.
+    // Take call_mutex: they are made outside the suites' calls, also from several threads.
+    std::size_t AddHostWorld(const PF_EffectWorld* record, int depth);
+    void DropHostWorld(std::size_t index);
 };
 
 // One call of an operation, from the gate to its result.

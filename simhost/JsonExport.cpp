@@ -217,7 +217,9 @@ json AccountingJson(const Accounting& a) {
             {"batches_open", a.batches_open},
             {"memory_handles_leaked", a.memory_handles_leaked},
             {"memory_handles_locked", a.memory_handles_locked},
-            {"stream_values_undisposed", a.stream_values_undisposed}};
+            {"stream_values_undisposed", a.stream_values_undisposed},
+            {"worlds_undisposed", a.worlds_undisposed},
+            {"markers_undisposed", a.markers_undisposed}};
 }
 
 }  // namespace

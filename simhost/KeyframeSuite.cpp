@@ -1,9 +1,11 @@
 // Keyframes: batches that add many at once, single insertions and keyframe values (Keyframe
 // suite). A keyframe at the time of an existing one on the same stream replaces it.
+#include <cstring>
 #include <memory>
 #include <string>
 
 #include "simhost/HostState.h"
+#include "simhost/MarkerValues.h"
 #include "simhost/StreamValues.h"
 #include "simhost/SuiteTables.h"
 #include "simhost/catalogue/ModelledOperations.h"
@@ -30,6 +32,7 @@ A_Err StoreValue(Call& call, ValueKind kind, const AEGP_StreamValue& value, Keyf
             key->marker = std::make_unique<AEGP_MarkerVal>();
         }
         *key->marker = **value.val.markerH;
+        key->marker_object.reset();
     } else {
         key->value = NumbersFromStreamVal(kind, value.val);
     }
@@ -210,31 +213,78 @@ A_Err op::AEGP_GetNewKeyframeValue(AEGP_PluginID aegp_plugin_id, AEGP_StreamRefH
     });
 }
 
+namespace {
+
+// Both records' AEGP_SetKeyframeValue: store puts the value into the keyframe.
+template <class Value, class Text, class Store>
+A_Err SetKeyframeValue(Call& call, AEGP_StreamRefH streamH, AEGP_KeyframeIndex key_index,
+                       const Value* valueP, Text text, Store store) {
+    std::size_t ref;
+    const char* why = call.state.ResolveStream(streamH, &ref);
+    call.Args([&] {
+        std::string shown = HandleText(streamH) + ", key " + std::to_string(key_index);
+        if (why == nullptr && valueP != nullptr) {
+            shown += ", " + text(call.state.KindOf(call.state.stream_refs[ref]), *valueP);
+        }
+        return shown;
+    });
+    if (why != nullptr) {
+        return call.Refuse("streamH", why);
+    }
+    if (valueP == nullptr) {
+        return call.Refuse("valueP", "null");
+    }
+    Stream& stream = call.state.StreamOf(call.state.stream_refs[ref]);
+    Keyframe* key = key_index < 0 ? nullptr : stream.At(static_cast<std::size_t>(key_index));
+    if (key == nullptr) {
+        return call.Refuse("no keyframe " + std::to_string(key_index));
+    }
+    return store(stream.kind, *valueP, key);
+}
+
+// A value of the newer record as the call log shows it: a marker by its handle.
+std::string Value2Text(ValueKind kind, const AEGP_StreamValue2& value) {
+    if (kind == ValueKind::kMarker) {
+        return "marker " + HandleText(value.val.markerP);
+    }
+    AEGP_StreamVal old{};
+    std::memcpy(&old.four_d, &value.val.four_d, sizeof old.four_d);
+    return StreamValText(kind, old);
+}
+
+}  // namespace
+
 A_Err op::AEGP_SetKeyframeValue(AEGP_StreamRefH streamH, AEGP_KeyframeIndex key_index,
                                 const AEGP_StreamValue* valueP) {
     return RunOp(Op::AEGP_SetKeyframeValue, [&](Call& call) -> A_Err {
-        std::size_t ref;
-        const char* why = call.state.ResolveStream(streamH, &ref);
-        call.Args([&] {
-            std::string text = HandleText(streamH) + ", key " + std::to_string(key_index);
-            if (why == nullptr && valueP != nullptr) {
-                text += ", " +
-                        StreamValText(call.state.KindOf(call.state.stream_refs[ref]), valueP->val);
-            }
-            return text;
-        });
-        if (why != nullptr) {
-            return call.Refuse("streamH", why);
-        }
-        if (valueP == nullptr) {
-            return call.Refuse("valueP", "null");
-        }
-        Stream& stream = call.state.StreamOf(call.state.stream_refs[ref]);
-        Keyframe* key = key_index < 0 ? nullptr : stream.At(static_cast<std::size_t>(key_index));
-        if (key == nullptr) {
-            return call.Refuse("no keyframe " + std::to_string(key_index));
-        }
-        return StoreValue(call, stream.kind, *valueP, key);
+        return SetKeyframeValue(
+            call, streamH, key_index, valueP,
+            [](ValueKind kind, const AEGP_StreamValue& v) { return StreamValText(kind, v.val); },
+            [&](ValueKind kind, const AEGP_StreamValue& v, Keyframe* key) {
+                return StoreValue(call, kind, v, key);
+            });
+    });
+}
+
+A_Err op::AEGP_SetKeyframeValue(AEGP_StreamRefH streamH, AEGP_KeyframeIndex key_index,
+                                const AEGP_StreamValue2* valueP) {
+    return RunOp(Op::AEGP_SetKeyframeValue, [&](Call& call) -> A_Err {
+        return SetKeyframeValue(
+            call, streamH, key_index, valueP, Value2Text,
+            [&](ValueKind kind, const AEGP_StreamValue2& v, Keyframe* key) -> A_Err {
+                if (kind != ValueKind::kMarker) {
+                    key->value = NumbersFromStreamVal2(kind, v.val);
+                    key->has_value = true;
+                    return A_Err_NONE;
+                }
+                // A marker of the plug-in's own or of a value the host handed out, copied.
+                std::size_t index;
+                if (const char* why = call.state.ResolveMarker(v.val.markerP, &index)) {
+                    return call.Refuse("valueP->val.markerP", why);
+                }
+                StoreMarkerInKey(call.state.markers[index], key);
+                return A_Err_NONE;
+            });
     });
 }
 

@@ -30,11 +30,28 @@ bool SameTime(const A_Time& a, const A_Time& b);
 enum class ValueKind { kThreeD, kOneD, kColor, kMarker };
 std::size_t ValueArity(ValueKind kind);
 
+// A marker as the Marker suite has it (AEGP_MarkerValP), made by AEGP_NewMarker or
+// AEGP_DuplicateMarker and alive until AEGP_DisposeMarker: its texts by string type
+// (comment 1, chapter 2, URL 3, frame target 4, cue point name 5; [0] unused), its flags, its
+// duration and its label.
+struct MarkerObject {
+    std::array<std::u16string, 6> strings;
+    A_long flags = 0;
+    A_Time duration{0, 1};
+    A_long label = 0;
+    bool disposed = false;
+    // Handed out in a stream value (AEGP_StreamValue2): given back with the value, not alone.
+    bool held_by_value = false;
+};
+
 struct Keyframe {
     A_Time time{0, 1};  // as the plug-in handed it (the last one, after a replacement)
     bool has_value = false;
     std::array<double, 4> value{};           // the first ValueArity() numbers are used
     std::unique_ptr<AEGP_MarkerVal> marker;  // marker streams only
+    // A marker set through the newer value record: all it holds, beside its texts in marker
+    // (cut to the older record's fields); null when the older record set it last.
+    std::unique_ptr<MarkerObject> marker_object;
 };
 
 // Keyframes by time; an equal time replaces the keyframe that was there.
@@ -268,11 +285,13 @@ struct Accounting {
     std::size_t memory_handles_leaked = 0;
     std::size_t memory_handles_locked = 0;  // live and locked, or freed while locked
     std::size_t stream_values_undisposed = 0;
+    std::size_t worlds_undisposed = 0;   // made with the World suite and not disposed
+    std::size_t markers_undisposed = 0;  // made with the Marker suite and not disposed
 
     bool Clean() const {
         return suites_unreleased.empty() && streams_undisposed == 0 && batches_open == 0 &&
                memory_handles_leaked == 0 && memory_handles_locked == 0 &&
-               stream_values_undisposed == 0;
+               stream_values_undisposed == 0 && worlds_undisposed == 0 && markers_undisposed == 0;
     }
 };
 
@@ -289,12 +308,13 @@ struct Refusal {
 };
 
 // An error of the host's own answered to the module (out of memory inside a host call, an
-// internal error; with report_injected also the failures injected with FailCall): the host shows
-// such an error itself, so the module that gets the code has nothing more to say about it.
+// internal error; with report_injected also the failures injected with FailCall): the host
+// shows such an error itself, so the module that gets the code has nothing more to say about
+// it.
 struct HostReport {
     // kFailure: the host failed the call itself; kRefusal: it refused what it would never
-    // create (its limits, footage it cannot read); kHeadlessDialog: a modal report while no user
-    // is there to see it (the call succeeds).
+    // create (its limits, footage it cannot read); kHeadlessDialog: a modal report while no
+    // user is there to see it (the call succeeds).
     enum class Kind { kFailure, kRefusal, kHeadlessDialog };
     std::string op;
     A_Err code = 0;

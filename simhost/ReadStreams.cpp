@@ -8,6 +8,7 @@
 #include <string>
 
 #include "simhost/HostState.h"
+#include "simhost/MarkerValues.h"
 #include "simhost/ReadSupport.h"
 #include "simhost/StreamValues.h"
 #include "simhost/catalogue/ModelledOperations.h"
@@ -336,12 +337,16 @@ A_Err op::AEGP_GetNewKeyframeValue(AEGP_PluginID aegp_plugin_id, AEGP_StreamRefH
             return call.Refuse("no keyframe " + std::to_string(key_index));
         }
         if (call.state.KindOf(record) == ValueKind::kMarker) {
-            // These suites hand a marker out as a Marker suite object, which simhost does not
-            // model (the older record's handle to a marker record it does).
-            call.state.ReportHostError(call.op, A_Err_GENERIC,
-                                       "simhost does not model markers as Marker suite objects "
-                                       "(AEGP_StreamValue2)");
-            return A_Err_GENERIC;
+            // These suites hand a marker out as a Marker suite object of the value's own, given
+            // back with AEGP_DisposeStreamValue.
+            MarkerObject marker = MarkerOfKey(*key);
+            marker.held_by_value = true;
+            call.state.markers.push_back(std::move(marker));
+            valueP->streamH = streamH;
+            valueP->val = AEGP_StreamVal2{};
+            valueP->val.markerP = call.state.Handle<AEGP_MarkerValP>(HandleTag::kMarker,
+                                                                     call.state.markers.size() - 1);
+            return A_Err_NONE;
         }
         valueP->streamH = streamH;
         valueP->val = StreamVal2FromNumbers(call.state.KindOf(record), key->value);
@@ -363,8 +368,23 @@ A_Err op::AEGP_DisposeStreamValue(AEGP_StreamValue2* valueP) {
                 state.Decode(valueP->streamH, HandleTag::kStream, state.stream_refs.size(), &ref)) {
             return call.Refuse("valueP->streamH", why);
         }
+        if (state.stream_refs[ref].marker) {
+            std::size_t index;
+            if (const char* why = state.ResolveMarker(valueP->val.markerP, &index)) {
+                return call.Refuse("valueP->val.markerP", why);
+            }
+            if (!state.markers[index].held_by_value) {
+                return call.Refuse("valueP->val.markerP",
+                                   "a marker of the plug-in's own, not one of a stream value");
+            }
+            state.markers[index] = MarkerObject();
+            state.markers[index].disposed = true;
+            state.RetireHandle(HandleTag::kMarker, index);
+            valueP->val.markerP = nullptr;
+            return A_Err_NONE;
+        }
         auto it = state.plain_values.find(ref);
-        if (state.stream_refs[ref].marker || it == state.plain_values.end() || it->second == 0) {
+        if (it == state.plain_values.end() || it->second == 0) {
             return call.Refuse("a value the host did not hand out, or gave back twice");
         }
         if (--it->second == 0) {

@@ -1,6 +1,7 @@
 // Layer streams: getting, setting and disposing them, and giving back the values the host
-// handed out (Stream suite 7). Stream suite 8 offers getting and disposing streams only: its
-// values are another record (AEGP_StreamValue2), which the plug-in never exchanges.
+// handed out (Stream suite 7); the newer suites' value record (AEGP_StreamValue2) is set the
+// same way.
+#include <cstring>
 #include <string>
 
 #include "simhost/HostState.h"
@@ -49,35 +50,60 @@ A_Err op::AEGP_GetNewLayerStream(AEGP_PluginID aegp_plugin_id, AEGP_LayerH layer
     });
 }
 
+namespace {
+
+// Both records' AEGP_SetStreamValue: numbers is run once the stream is known to hold numbers.
+template <class Value, class Text, class Numbers>
+A_Err SetStreamValue(Call& call, AEGP_PluginID aegp_plugin_id, AEGP_StreamRefH streamH,
+                     const Value* valueP, Text text, Numbers numbers) {
+    std::size_t ref;
+    const char* why = call.state.ResolveStream(streamH, &ref);
+    call.Args([&] {
+        std::string shown = HandleText(streamH);
+        if (why == nullptr && valueP != nullptr) {
+            shown += ", " + text(call.state.KindOf(call.state.stream_refs[ref]), valueP->val);
+        }
+        return shown;
+    });
+    if (A_Err err = call.CheckPluginId(aegp_plugin_id)) {
+        return err;
+    }
+    if (why != nullptr) {
+        return call.Refuse("streamH", why);
+    }
+    if (valueP == nullptr) {
+        return call.Refuse("valueP", "null");
+    }
+    Stream& stream = call.state.StreamOf(call.state.stream_refs[ref]);
+    if (stream.kind == ValueKind::kMarker) {
+        return call.Refuse("a marker stream has no static value");
+    }
+    stream.has_value = true;
+    stream.value = numbers(stream.kind, valueP->val);
+    return A_Err_NONE;
+}
+
+std::string StreamVal2Text(ValueKind kind, const AEGP_StreamVal2& val) {
+    AEGP_StreamVal old{};
+    std::memcpy(&old.four_d, &val.four_d, sizeof old.four_d);
+    return StreamValText(kind, old);
+}
+
+}  // namespace
+
 A_Err op::AEGP_SetStreamValue(AEGP_PluginID aegp_plugin_id, AEGP_StreamRefH streamH,
                               AEGP_StreamValue* valueP) {
     return RunOp(Op::AEGP_SetStreamValue, [&](Call& call) -> A_Err {
-        std::size_t ref;
-        const char* why = call.state.ResolveStream(streamH, &ref);
-        call.Args([&] {
-            std::string text = HandleText(streamH);
-            if (why == nullptr && valueP != nullptr) {
-                text += ", " +
-                        StreamValText(call.state.KindOf(call.state.stream_refs[ref]), valueP->val);
-            }
-            return text;
-        });
-        if (A_Err err = call.CheckPluginId(aegp_plugin_id)) {
-            return err;
-        }
-        if (why != nullptr) {
-            return call.Refuse("streamH", why);
-        }
-        if (valueP == nullptr) {
-            return call.Refuse("valueP", "null");
-        }
-        Stream& stream = call.state.StreamOf(call.state.stream_refs[ref]);
-        if (stream.kind == ValueKind::kMarker) {
-            return call.Refuse("a marker stream has no static value");
-        }
-        stream.has_value = true;
-        stream.value = NumbersFromStreamVal(stream.kind, valueP->val);
-        return A_Err_NONE;
+        return SetStreamValue(call, aegp_plugin_id, streamH, valueP, StreamValText,
+                              NumbersFromStreamVal);
+    });
+}
+
+A_Err op::AEGP_SetStreamValue(AEGP_PluginID aegp_plugin_id, AEGP_StreamRefH streamH,
+                              AEGP_StreamValue2* valueP) {
+    return RunOp(Op::AEGP_SetStreamValue, [&](Call& call) -> A_Err {
+        return SetStreamValue(call, aegp_plugin_id, streamH, valueP, StreamVal2Text,
+                              NumbersFromStreamVal2);
     });
 }
 

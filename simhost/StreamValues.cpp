@@ -1,6 +1,7 @@
 #include "simhost/StreamValues.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "simhost/TextCodec.h"
 
@@ -52,6 +53,13 @@ std::string StreamValText(ValueKind kind, const AEGP_StreamVal& val) {
         text += (i ? ", " : "") + std::string(number);
     }
     return text + ")";
+}
+
+std::array<double, 4> NumbersFromStreamVal2(ValueKind kind, const AEGP_StreamVal2& val2) {
+    AEGP_StreamVal val{};
+    static_assert(sizeof val2.four_d == sizeof val.four_d, "the numbers' part of both records");
+    std::memcpy(&val.four_d, &val2.four_d, sizeof val.four_d);
+    return NumbersFromStreamVal(kind, val);
 }
 
 }  // namespace simhost

@@ -36,6 +36,15 @@ enum {
     PF_WorldFlag_RESERVED = 0x80000000u,
 };
 
+// The pixel formats of a world (PF_PixelFormat, a four-character code): ARGB at 8 bits per
+// channel, 16 and 32-bit float.
+enum {
+    PF_PixelFormat_ARGB32 = 1650946657,
+    PF_PixelFormat_ARGB64 = 909206881,
+    PF_PixelFormat_ARGB128 = 842229089,
+    PF_PixelFormat_INVALID = 1717854562,
+};
+
 typedef void** PF_Handle;
 typedef A_long PF_ParamIndex;
 typedef A_long PF_ChannelType;

@@ -85,6 +85,7 @@ A_Err AEGP_GetNewKeyframeValue(AEGP_PluginID, AEGP_StreamRefH, AEGP_KeyframeInde
 A_Err AEGP_GetNewKeyframeValue(AEGP_PluginID, AEGP_StreamRefH, AEGP_KeyframeIndex,
                                AEGP_StreamValue2*);
 A_Err AEGP_SetKeyframeValue(AEGP_StreamRefH, AEGP_KeyframeIndex, const AEGP_StreamValue*);
+A_Err AEGP_SetKeyframeValue(AEGP_StreamRefH, AEGP_KeyframeIndex, const AEGP_StreamValue2*);
 A_Err AEGP_StartAddKeyframes(AEGP_StreamRefH, AEGP_AddKeyframesInfoH*);
 A_Err AEGP_AddKeyframes(AEGP_AddKeyframesInfoH, AEGP_LTimeMode, const A_Time*, A_long*);
 A_Err AEGP_SetAddKeyframe(AEGP_AddKeyframesInfoH, A_long, const AEGP_StreamValue*);
@@ -116,6 +117,18 @@ A_Err AEGP_GetLayerSourceItemID(AEGP_LayerH, A_long*);
 A_Err AEGP_GetLayerFromLayerID(AEGP_CompH, AEGP_LayerIDVal, AEGP_LayerH*);
 A_Err AEGP_GetLightType(AEGP_LayerH, AEGP_LightType*);
 A_Err AEGP_SetLightType(AEGP_LayerH, AEGP_LightType);
+A_Err AEGP_NewMarker(AEGP_MarkerValP*);
+A_Err AEGP_DisposeMarker(AEGP_MarkerValP);
+A_Err AEGP_DuplicateMarker(AEGP_MarkerValP, AEGP_MarkerValP*);
+A_Err AEGP_SetMarkerFlag(AEGP_MarkerValP, AEGP_MarkerFlagType, A_Boolean);
+A_Err AEGP_GetMarkerFlag(AEGP_ConstMarkerValP, AEGP_MarkerFlagType, A_Boolean*);
+A_Err AEGP_GetMarkerString(AEGP_PluginID, AEGP_ConstMarkerValP, AEGP_MarkerStringType,
+                           AEGP_MemHandle*);
+A_Err AEGP_SetMarkerString(AEGP_MarkerValP, AEGP_MarkerStringType, const A_u_short*, A_long);
+A_Err AEGP_SetMarkerDuration(AEGP_MarkerValP, const A_Time*);
+A_Err AEGP_GetMarkerDuration(AEGP_ConstMarkerValP, A_Time*);
+A_Err AEGP_SetMarkerLabel(AEGP_MarkerValP, A_long);
+A_Err AEGP_GetMarkerLabel(AEGP_ConstMarkerValP, A_long*);
 A_Err AEGP_NewMemHandle(AEGP_PluginID, const A_char*, AEGP_MemSize, AEGP_MemFlag, AEGP_MemHandle*);
 A_Err AEGP_FreeMemHandle(AEGP_MemHandle);
 A_Err AEGP_LockMemHandle(AEGP_MemHandle, void**);
@@ -153,6 +166,7 @@ A_Err AEGP_GetNewStreamValue(AEGP_PluginID, AEGP_StreamRefH, AEGP_LTimeMode, con
 A_Err AEGP_DisposeStreamValue(AEGP_StreamValue*);
 A_Err AEGP_DisposeStreamValue(AEGP_StreamValue2*);
 A_Err AEGP_SetStreamValue(AEGP_PluginID, AEGP_StreamRefH, AEGP_StreamValue*);
+A_Err AEGP_SetStreamValue(AEGP_PluginID, AEGP_StreamRefH, AEGP_StreamValue2*);
 A_Err AEGP_ReportInfo(AEGP_PluginID, const A_char*);
 A_Err AEGP_GetDriverPluginInitFuncVersion(A_short*, A_short*);
 A_Err AEGP_GetDriverImplementationVersion(A_short*, A_short*);
@@ -164,5 +178,10 @@ A_Err AEGP_WriteToOSConsole(const A_char*);
 A_Err AEGP_WriteToDebugLog(const A_char*, const A_char*, const A_char*);
 PF_Err PF_SetProjectDirty();
 PF_Err PF_SaveProject();
+PF_Err new_world(PF_ProgPtr, A_long, A_long, PF_NewWorldFlags, PF_EffectWorld*);
+PF_Err dispose_world(PF_ProgPtr, PF_EffectWorld*);
+PF_Err PF_NewWorld(PF_ProgPtr, A_long, A_long, PF_Boolean, PF_PixelFormat, PF_EffectWorld*);
+PF_Err PF_DisposeWorld(PF_ProgPtr, PF_EffectWorld*);
+PF_Err PF_GetPixelFormat(const PF_EffectWorld*, PF_PixelFormat*);
 
 }  // namespace simhost::op

@@ -1265,7 +1265,7 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_InsertKeyframe, 54, true},
     {Op::AEGP_DeleteKeyframe, 54, false},
     {Op::AEGP_GetNewKeyframeValue, 54, true},
-    {Op::AEGP_SetKeyframeValue, 54, false},
+    {Op::AEGP_SetKeyframeValue, 54, true},
     {Op::AEGP_GetStreamValueDimensionality, 54, false},
     {Op::AEGP_GetStreamTemporalDimensionality, 54, false},
     {Op::AEGP_GetNewKeyframeSpatialTangents, 54, false},
@@ -1774,48 +1774,48 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_GetLightType, 71, true},
     {Op::AEGP_GetLightType, 72, true},
     {Op::AEGP_SetLightType, 72, true},
-    {Op::AEGP_NewMarker, 73, false},
-    {Op::AEGP_DisposeMarker, 73, false},
-    {Op::AEGP_DuplicateMarker, 73, false},
-    {Op::AEGP_SetMarkerFlag, 73, false},
-    {Op::AEGP_GetMarkerFlag, 73, false},
-    {Op::AEGP_GetMarkerString, 73, false},
-    {Op::AEGP_SetMarkerString, 73, false},
+    {Op::AEGP_NewMarker, 73, true},
+    {Op::AEGP_DisposeMarker, 73, true},
+    {Op::AEGP_DuplicateMarker, 73, true},
+    {Op::AEGP_SetMarkerFlag, 73, true},
+    {Op::AEGP_GetMarkerFlag, 73, true},
+    {Op::AEGP_GetMarkerString, 73, true},
+    {Op::AEGP_SetMarkerString, 73, true},
     {Op::AEGP_CountCuePointParams, 73, false},
     {Op::AEGP_GetIndCuePointParam, 73, false},
     {Op::AEGP_SetIndCuePointParam, 73, false},
     {Op::AEGP_InsertCuePointParam, 73, false},
     {Op::AEGP_DeleteIndCuePointParam, 73, false},
-    {Op::AEGP_NewMarker, 74, false},
-    {Op::AEGP_DisposeMarker, 74, false},
-    {Op::AEGP_DuplicateMarker, 74, false},
-    {Op::AEGP_SetMarkerFlag, 74, false},
-    {Op::AEGP_GetMarkerFlag, 74, false},
-    {Op::AEGP_GetMarkerString, 74, false},
-    {Op::AEGP_SetMarkerString, 74, false},
+    {Op::AEGP_NewMarker, 74, true},
+    {Op::AEGP_DisposeMarker, 74, true},
+    {Op::AEGP_DuplicateMarker, 74, true},
+    {Op::AEGP_SetMarkerFlag, 74, true},
+    {Op::AEGP_GetMarkerFlag, 74, true},
+    {Op::AEGP_GetMarkerString, 74, true},
+    {Op::AEGP_SetMarkerString, 74, true},
     {Op::AEGP_CountCuePointParams, 74, false},
     {Op::AEGP_GetIndCuePointParam, 74, false},
     {Op::AEGP_SetIndCuePointParam, 74, false},
     {Op::AEGP_InsertCuePointParam, 74, false},
     {Op::AEGP_DeleteIndCuePointParam, 74, false},
-    {Op::AEGP_SetMarkerDuration, 74, false},
-    {Op::AEGP_GetMarkerDuration, 74, false},
-    {Op::AEGP_NewMarker, 75, false},
-    {Op::AEGP_DisposeMarker, 75, false},
-    {Op::AEGP_DuplicateMarker, 75, false},
-    {Op::AEGP_SetMarkerFlag, 75, false},
-    {Op::AEGP_GetMarkerFlag, 75, false},
-    {Op::AEGP_GetMarkerString, 75, false},
-    {Op::AEGP_SetMarkerString, 75, false},
+    {Op::AEGP_SetMarkerDuration, 74, true},
+    {Op::AEGP_GetMarkerDuration, 74, true},
+    {Op::AEGP_NewMarker, 75, true},
+    {Op::AEGP_DisposeMarker, 75, true},
+    {Op::AEGP_DuplicateMarker, 75, true},
+    {Op::AEGP_SetMarkerFlag, 75, true},
+    {Op::AEGP_GetMarkerFlag, 75, true},
+    {Op::AEGP_GetMarkerString, 75, true},
+    {Op::AEGP_SetMarkerString, 75, true},
     {Op::AEGP_CountCuePointParams, 75, false},
     {Op::AEGP_GetIndCuePointParam, 75, false},
     {Op::AEGP_SetIndCuePointParam, 75, false},
     {Op::AEGP_InsertCuePointParam, 75, false},
     {Op::AEGP_DeleteIndCuePointParam, 75, false},
-    {Op::AEGP_SetMarkerDuration, 75, false},
-    {Op::AEGP_GetMarkerDuration, 75, false},
-    {Op::AEGP_SetMarkerLabel, 75, false},
-    {Op::AEGP_GetMarkerLabel, 75, false},
+    {Op::AEGP_SetMarkerDuration, 75, true},
+    {Op::AEGP_GetMarkerDuration, 75, true},
+    {Op::AEGP_SetMarkerLabel, 75, true},
+    {Op::AEGP_GetMarkerLabel, 75, true},
     {Op::AEGP_IsMaskOutlineOpen, 76, false},
     {Op::AEGP_GetMaskOutlineNumSegments, 76, false},
     {Op::AEGP_GetMaskOutlineVertexInfo, 76, false},
@@ -2255,7 +2255,7 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_GetStreamType, 108, true},
     {Op::AEGP_GetNewStreamValue, 108, true},
     {Op::AEGP_DisposeStreamValue, 108, true},
-    {Op::AEGP_SetStreamValue, 108, false},
+    {Op::AEGP_SetStreamValue, 108, true},
     {Op::AEGP_GetLayerStreamValue, 108, false},
     {Op::AEGP_GetExpressionState, 108, false},
     {Op::AEGP_SetExpressionState, 108, false},
@@ -2277,7 +2277,7 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_GetStreamType, 109, true},
     {Op::AEGP_GetNewStreamValue, 109, true},
     {Op::AEGP_DisposeStreamValue, 109, true},
-    {Op::AEGP_SetStreamValue, 109, false},
+    {Op::AEGP_SetStreamValue, 109, true},
     {Op::AEGP_GetLayerStreamValue, 109, false},
     {Op::AEGP_GetExpressionState, 109, false},
     {Op::AEGP_SetExpressionState, 109, false},
@@ -2299,7 +2299,7 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::AEGP_GetStreamType, 110, true},
     {Op::AEGP_GetNewStreamValue, 110, true},
     {Op::AEGP_DisposeStreamValue, 110, true},
-    {Op::AEGP_SetStreamValue, 110, false},
+    {Op::AEGP_SetStreamValue, 110, true},
     {Op::AEGP_GetLayerStreamValue, 110, false},
     {Op::AEGP_GetExpressionState, 110, false},
     {Op::AEGP_SetExpressionState, 110, false},
@@ -2566,11 +2566,11 @@ const CatalogueSlot kCatalogueSlots[] = {
     {Op::host_resize_handle, 130, false},
     {Op::PF_AddSupportedPixelFormat, 131, false},
     {Op::PF_ClearSupportedPixelFormats, 131, false},
-    {Op::new_world, 132, false},
-    {Op::dispose_world, 132, false},
-    {Op::PF_NewWorld, 133, false},
-    {Op::PF_DisposeWorld, 133, false},
-    {Op::PF_GetPixelFormat, 133, false},
+    {Op::new_world, 132, true},
+    {Op::dispose_world, 132, true},
+    {Op::PF_NewWorld, 133, true},
+    {Op::PF_DisposeWorld, 133, true},
+    {Op::PF_GetPixelFormat, 133, true},
 };
 
 namespace {
@@ -4093,7 +4093,7 @@ const AEGP_KeyframeSuite4 kAEGP_KeyframeSuite4 = [] {
     suite.AEGP_InsertKeyframe = &op::AEGP_InsertKeyframe;
     suite.AEGP_DeleteKeyframe = &NotModelled<1244>;
     suite.AEGP_GetNewKeyframeValue = &op::AEGP_GetNewKeyframeValue;
-    suite.AEGP_SetKeyframeValue = &NotModelled<1246>;
+    suite.AEGP_SetKeyframeValue = &op::AEGP_SetKeyframeValue;
     suite.AEGP_GetStreamValueDimensionality = &NotModelled<1247>;
     suite.AEGP_GetStreamTemporalDimensionality = &NotModelled<1248>;
     suite.AEGP_GetNewKeyframeSpatialTangents = &NotModelled<1249>;
@@ -4697,13 +4697,13 @@ const AEGP_LightSuite2 kAEGP_LightSuite2 = [] {
 
 const AEGP_MarkerSuite1 kAEGP_MarkerSuite1 = [] {
     AEGP_MarkerSuite1 suite{};
-    suite.AEGP_NewMarker = &NotModelled<1755>;
-    suite.AEGP_DisposeMarker = &NotModelled<1756>;
-    suite.AEGP_DuplicateMarker = &NotModelled<1757>;
-    suite.AEGP_SetMarkerFlag = &NotModelled<1758>;
-    suite.AEGP_GetMarkerFlag = &NotModelled<1759>;
-    suite.AEGP_GetMarkerString = &NotModelled<1760>;
-    suite.AEGP_SetMarkerString = &NotModelled<1761>;
+    suite.AEGP_NewMarker = &op::AEGP_NewMarker;
+    suite.AEGP_DisposeMarker = &op::AEGP_DisposeMarker;
+    suite.AEGP_DuplicateMarker = &op::AEGP_DuplicateMarker;
+    suite.AEGP_SetMarkerFlag = &op::AEGP_SetMarkerFlag;
+    suite.AEGP_GetMarkerFlag = &op::AEGP_GetMarkerFlag;
+    suite.AEGP_GetMarkerString = &op::AEGP_GetMarkerString;
+    suite.AEGP_SetMarkerString = &op::AEGP_SetMarkerString;
     suite.AEGP_CountCuePointParams = &NotModelled<1762>;
     suite.AEGP_GetIndCuePointParam = &NotModelled<1763>;
     suite.AEGP_SetIndCuePointParam = &NotModelled<1764>;
@@ -4714,41 +4714,41 @@ const AEGP_MarkerSuite1 kAEGP_MarkerSuite1 = [] {
 
 const AEGP_MarkerSuite2 kAEGP_MarkerSuite2 = [] {
     AEGP_MarkerSuite2 suite{};
-    suite.AEGP_NewMarker = &NotModelled<1767>;
-    suite.AEGP_DisposeMarker = &NotModelled<1768>;
-    suite.AEGP_DuplicateMarker = &NotModelled<1769>;
-    suite.AEGP_SetMarkerFlag = &NotModelled<1770>;
-    suite.AEGP_GetMarkerFlag = &NotModelled<1771>;
-    suite.AEGP_GetMarkerString = &NotModelled<1772>;
-    suite.AEGP_SetMarkerString = &NotModelled<1773>;
+    suite.AEGP_NewMarker = &op::AEGP_NewMarker;
+    suite.AEGP_DisposeMarker = &op::AEGP_DisposeMarker;
+    suite.AEGP_DuplicateMarker = &op::AEGP_DuplicateMarker;
+    suite.AEGP_SetMarkerFlag = &op::AEGP_SetMarkerFlag;
+    suite.AEGP_GetMarkerFlag = &op::AEGP_GetMarkerFlag;
+    suite.AEGP_GetMarkerString = &op::AEGP_GetMarkerString;
+    suite.AEGP_SetMarkerString = &op::AEGP_SetMarkerString;
     suite.AEGP_CountCuePointParams = &NotModelled<1774>;
     suite.AEGP_GetIndCuePointParam = &NotModelled<1775>;
     suite.AEGP_SetIndCuePointParam = &NotModelled<1776>;
     suite.AEGP_InsertCuePointParam = &NotModelled<1777>;
     suite.AEGP_DeleteIndCuePointParam = &NotModelled<1778>;
-    suite.AEGP_SetMarkerDuration = &NotModelled<1779>;
-    suite.AEGP_GetMarkerDuration = &NotModelled<1780>;
+    suite.AEGP_SetMarkerDuration = &op::AEGP_SetMarkerDuration;
+    suite.AEGP_GetMarkerDuration = &op::AEGP_GetMarkerDuration;
     return suite;
 }();
 
 const AEGP_MarkerSuite3 kAEGP_MarkerSuite3 = [] {
     AEGP_MarkerSuite3 suite{};
-    suite.AEGP_NewMarker = &NotModelled<1781>;
-    suite.AEGP_DisposeMarker = &NotModelled<1782>;
-    suite.AEGP_DuplicateMarker = &NotModelled<1783>;
-    suite.AEGP_SetMarkerFlag = &NotModelled<1784>;
-    suite.AEGP_GetMarkerFlag = &NotModelled<1785>;
-    suite.AEGP_GetMarkerString = &NotModelled<1786>;
-    suite.AEGP_SetMarkerString = &NotModelled<1787>;
+    suite.AEGP_NewMarker = &op::AEGP_NewMarker;
+    suite.AEGP_DisposeMarker = &op::AEGP_DisposeMarker;
+    suite.AEGP_DuplicateMarker = &op::AEGP_DuplicateMarker;
+    suite.AEGP_SetMarkerFlag = &op::AEGP_SetMarkerFlag;
+    suite.AEGP_GetMarkerFlag = &op::AEGP_GetMarkerFlag;
+    suite.AEGP_GetMarkerString = &op::AEGP_GetMarkerString;
+    suite.AEGP_SetMarkerString = &op::AEGP_SetMarkerString;
     suite.AEGP_CountCuePointParams = &NotModelled<1788>;
     suite.AEGP_GetIndCuePointParam = &NotModelled<1789>;
     suite.AEGP_SetIndCuePointParam = &NotModelled<1790>;
     suite.AEGP_InsertCuePointParam = &NotModelled<1791>;
     suite.AEGP_DeleteIndCuePointParam = &NotModelled<1792>;
-    suite.AEGP_SetMarkerDuration = &NotModelled<1793>;
-    suite.AEGP_GetMarkerDuration = &NotModelled<1794>;
-    suite.AEGP_SetMarkerLabel = &NotModelled<1795>;
-    suite.AEGP_GetMarkerLabel = &NotModelled<1796>;
+    suite.AEGP_SetMarkerDuration = &op::AEGP_SetMarkerDuration;
+    suite.AEGP_GetMarkerDuration = &op::AEGP_GetMarkerDuration;
+    suite.AEGP_SetMarkerLabel = &op::AEGP_SetMarkerLabel;
+    suite.AEGP_GetMarkerLabel = &op::AEGP_GetMarkerLabel;
     return suite;
 }();
 
@@ -5353,7 +5353,7 @@ const AEGP_StreamSuite3 kAEGP_StreamSuite3 = [] {
     suite.AEGP_GetStreamType = &op::AEGP_GetStreamType;
     suite.AEGP_GetNewStreamValue = &op::AEGP_GetNewStreamValue;
     suite.AEGP_DisposeStreamValue = &op::AEGP_DisposeStreamValue;
-    suite.AEGP_SetStreamValue = &NotModelled<2236>;
+    suite.AEGP_SetStreamValue = &op::AEGP_SetStreamValue;
     suite.AEGP_GetLayerStreamValue = &NotModelled<2237>;
     suite.AEGP_GetExpressionState = &NotModelled<2238>;
     suite.AEGP_SetExpressionState = &NotModelled<2239>;
@@ -5380,7 +5380,7 @@ const AEGP_StreamSuite4 kAEGP_StreamSuite4 = [] {
     suite.AEGP_GetStreamType = &op::AEGP_GetStreamType;
     suite.AEGP_GetNewStreamValue = &op::AEGP_GetNewStreamValue;
     suite.AEGP_DisposeStreamValue = &op::AEGP_DisposeStreamValue;
-    suite.AEGP_SetStreamValue = &NotModelled<2258>;
+    suite.AEGP_SetStreamValue = &op::AEGP_SetStreamValue;
     suite.AEGP_GetLayerStreamValue = &NotModelled<2259>;
     suite.AEGP_GetExpressionState = &NotModelled<2260>;
     suite.AEGP_SetExpressionState = &NotModelled<2261>;
@@ -5407,7 +5407,7 @@ const AEGP_StreamSuite5 kAEGP_StreamSuite5 = [] {
     suite.AEGP_GetStreamType = &op::AEGP_GetStreamType;
     suite.AEGP_GetNewStreamValue = &op::AEGP_GetNewStreamValue;
     suite.AEGP_DisposeStreamValue = &op::AEGP_DisposeStreamValue;
-    suite.AEGP_SetStreamValue = &NotModelled<2280>;
+    suite.AEGP_SetStreamValue = &op::AEGP_SetStreamValue;
     suite.AEGP_GetLayerStreamValue = &NotModelled<2281>;
     suite.AEGP_GetExpressionState = &NotModelled<2282>;
     suite.AEGP_SetExpressionState = &NotModelled<2283>;
@@ -5784,16 +5784,16 @@ const PF_PixelFormatSuite2 kPF_PixelFormatSuite2 = [] {
 
 const PF_WorldSuite1 kPF_WorldSuite1 = [] {
     PF_WorldSuite1 suite{};
-    suite.new_world = &NotModelled<2547>;
-    suite.dispose_world = &NotModelled<2548>;
+    suite.new_world = &op::new_world;
+    suite.dispose_world = &op::dispose_world;
     return suite;
 }();
 
 const PF_WorldSuite2 kPF_WorldSuite2 = [] {
     PF_WorldSuite2 suite{};
-    suite.PF_NewWorld = &NotModelled<2549>;
-    suite.PF_DisposeWorld = &NotModelled<2550>;
-    suite.PF_GetPixelFormat = &NotModelled<2551>;
+    suite.PF_NewWorld = &op::PF_NewWorld;
+    suite.PF_DisposeWorld = &op::PF_DisposeWorld;
+    suite.PF_GetPixelFormat = &op::PF_GetPixelFormat;
     return suite;
 }();
 

@@ -44,7 +44,8 @@ TEST(SimHostAccounting, ABalancedSessionIsClean) {
     EXPECT_EQ(host.ToJson()["accounting"],
               nlohmann::json::parse(R"({"suites_unreleased": [], "streams_undisposed": 0,
                 "batches_open": 0, "memory_handles_leaked": 0, "memory_handles_locked": 0,
-                "stream_values_undisposed": 0})"));
+                "stream_values_undisposed": 0, "worlds_undisposed": 0,
+                "markers_undisposed": 0})"));
 }
 
 TEST(SimHostAccounting, EachKindOfLeakIsCounted) {
@@ -103,6 +104,16 @@ TEST(SimHostAccounting, EachKindOfLeakIsCounted) {
              s.stream->AEGP_DisposeStream(markers);
          },
          "stream_values_undisposed", 1},
+        {"a world not disposed",
+         [](const SPBasicSuite* basic, const Suites&, const CompFixture&, AEGP_PluginID) {
+             const void* p = nullptr;
+             basic->AcquireSuite(kPFWorldSuite, kPFWorldSuiteVersion2, &p);
+             PF_EffectWorld world{};
+             static_cast<const PF_WorldSuite2*>(p)->PF_NewWorld(nullptr, 2, 2, true,
+                                                                PF_PixelFormat_ARGB32, &world);
+             basic->ReleaseSuite(kPFWorldSuite, kPFWorldSuiteVersion2);
+         },
+         "worlds_undisposed", 1},
     };
     for (const Case& c : cases) {
         Host host;

@@ -37,7 +37,8 @@ const char kExpectedScene[] = R"({
                   "Main Pref Section": {"Pref_DEFAULT_UNLABELED_ALPHA": [0]}},
   "accounting": {"suites_unreleased": [], "streams_undisposed": 0, "batches_open": 0,
                  "memory_handles_leaked": 0, "memory_handles_locked": 0,
-                 "stream_values_undisposed": 0},
+                 "stream_values_undisposed": 0, "worlds_undisposed": 0,
+                 "markers_undisposed": 0},
   "project": {"items": [
     {"id": 1, "kind": "folder", "name": "Fake \u00e9", "items": [
       {"id": 2, "kind": "comp", "name": "Fake comp", "width": 640, "height": 480,

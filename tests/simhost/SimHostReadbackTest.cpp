@@ -232,16 +232,18 @@ TEST(SimHostReadback, TheNewerValueRecordCarriesTheSameNumbers) {
     EXPECT_EQ(stream10->AEGP_DisposeStreamValue(&second), 0);
     EXPECT_EQ(stream10->AEGP_DisposeStreamValue(&second), kRefused);  // given back twice
 
-    // A marker in these records is a Marker suite object, which simhost does not model.
+    // A marker in these records is a Marker suite object of the value's own (SimHostMarkerTest
+    // follows it further), given back with the value.
     AEGP_StreamRefH markers = nullptr;
     ASSERT_EQ(s.comp->AEGP_GetNewCompMarkerStream(id, f.comp, &markers), 0);
     AEGP_KeyframeIndex index = 0;
     const A_Time at{0, 1};
     ASSERT_EQ(s.keyframe->AEGP_InsertKeyframe(markers, AEGP_LTimeMode_LayerTime, &at, &index), 0);
     AEGP_StreamValue2 marker{};
-    EXPECT_EQ(keyframe4->AEGP_GetNewKeyframeValue(id, markers, 0, &marker), A_Err_GENERIC);
-    ASSERT_FALSE(host.HostReports().empty());
-    EXPECT_EQ(host.HostReports().back().op, "AEGP_GetNewKeyframeValue");
+    EXPECT_EQ(keyframe4->AEGP_GetNewKeyframeValue(id, markers, 0, &marker), 0);
+    EXPECT_NE(marker.val.markerP, nullptr);
+    EXPECT_EQ(stream10->AEGP_DisposeStreamValue(&marker), 0);
+    EXPECT_TRUE(host.HostReports().empty());
 
     for (AEGP_StreamRefH stream : {position, markers}) {
         EXPECT_EQ(s.stream->AEGP_DisposeStream(stream), 0);

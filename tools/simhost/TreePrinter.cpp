@@ -354,6 +354,8 @@ void PrintHostProblems(std::ostream& out, const Host& host) {
     count(a.memory_handles_leaked, "memory handle(s) not freed");
     count(a.memory_handles_locked, "memory handle(s) left locked");
     count(a.stream_values_undisposed, "stream value(s) not disposed");
+    count(a.worlds_undisposed, "world(s) not disposed");
+    count(a.markers_undisposed, "marker(s) not disposed");
 }
 
 }  // namespace simhost_cli
