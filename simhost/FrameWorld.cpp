@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace simhost {
 
@@ -22,7 +24,31 @@ A_u_char FromFloat(float v) {
     return static_cast<A_u_char>(std::lround(clamped * 255.0f));
 }
 
+// Every FrameWorld alive, by its record: worlds are made and dropped on any thread.
+struct LiveWorlds {
+    std::mutex mutex;
+    std::unordered_map<const PF_EffectWorld*, int> depths;
+};
+
+LiveWorlds& Live() {
+    static LiveWorlds live;
+    return live;
+}
+
 }  // namespace
+
+int FrameWorld::LiveDepthOf(const PF_EffectWorld* record) {
+    LiveWorlds& live = Live();
+    std::lock_guard<std::mutex> lock(live.mutex);
+    const auto found = live.depths.find(record);
+    return found == live.depths.end() ? 0 : found->second;
+}
+
+FrameWorld::~FrameWorld() {
+    LiveWorlds& live = Live();
+    std::lock_guard<std::mutex> lock(live.mutex);
+    live.depths.erase(&world_);
+}
 
 FrameWorld::FrameWorld(A_long width, A_long height, A_long padding_bytes, bool bottom_up, int depth)
     : stride_(0), bottom_up_(bottom_up), depth_(depth) {
@@ -53,6 +79,9 @@ FrameWorld::FrameWorld(A_long width, A_long height, A_long padding_bytes, bool b
         world_.world_flags |= PF_WorldFlag_DEEP;
     }
     world_.pix_aspect_ratio = {1, 1};
+    LiveWorlds& live = Live();
+    std::lock_guard<std::mutex> lock(live.mutex);
+    live.depths[&world_] = depth_;
 }
 
 unsigned char* FrameWorld::PixelBytes(A_long x, A_long y) {

@@ -18,6 +18,12 @@ class FrameWorld {
                int depth = 8);
     FrameWorld(const FrameWorld&) = delete;
     FrameWorld& operator=(const FrameWorld&) = delete;
+    ~FrameWorld();
+
+    // The bits per channel of the live FrameWorld whose record this is, or 0. A FrameWorld is
+    // a world of the host's whichever part of it made the world (a draw, a plug-in's request, a
+    // test standing in for the host), so the World suite can tell its pixel format.
+    static int LiveDepthOf(const PF_EffectWorld* record);
 
     PF_EffectWorld* World() { return &world_; }
     A_long Width() const { return world_.width; }

@@ -129,11 +129,18 @@ PF_Err op::PF_GetPixelFormat(const PF_EffectWorld* world, PF_PixelFormat* format
             return call.Refuse("pixel_formatP", "null out-pointer");
         }
         std::size_t index;
-        if (const char* why = call.state.ResolveWorld(world, &index)) {
-            return call.RefuseAsHost(PF_Err_BAD_CALLBACK_PARAM, std::string("world: ") + why);
+        const char* why = call.state.ResolveWorld(world, &index);
+        if (why == nullptr) {
+            *format = FormatOfDepth(call.state.worlds[index].depth);
+            return PF_Err_NONE;
         }
-        *format = FormatOfDepth(call.state.worlds[index].depth);
-        return PF_Err_NONE;
+        // A frame buffer of the host's that no draw of this host has named, such as one a test
+        // hands a module directly in the host's place.
+        if (const int depth = FrameWorld::LiveDepthOf(world)) {
+            *format = FormatOfDepth(depth);
+            return PF_Err_NONE;
+        }
+        return call.RefuseAsHost(PF_Err_BAD_CALLBACK_PARAM, std::string("world: ") + why);
     });
 }
 

@@ -295,17 +295,46 @@ void DrawRowsOnThreads(const TextureDrawPlan& plan) {
             [&](int64_t y0, int64_t y1) { DrawTextureRows(plan, plan.top + y0, plan.top + y1); });
 }
 
-// The bits per channel of a world the host hands over. A 16-bit world carries
-// PF_WorldFlag_DEEP; a float (32-bit) world has no flag of its own in the record and shows in
-// rows of 16 bytes a pixel. A row of an 8-bit world holds 4 bytes a pixel and the host's
-// alignment (less than 32 bytes), which from 3 pixels on is shorter than that; a narrower
-// world is taken as 8-bit, and an 8-bit draw never writes beyond 4 bytes a pixel of any row.
-int WorldDepth(const PF_EffectWorld& world) {
+// The bits per channel of a world told by its record alone, for a host that cannot say. A
+// 16-bit world carries PF_WorldFlag_DEEP; a float (32-bit) world has no flag of its own in the
+// record and shows in rows of 16 bytes a pixel. A row of an 8-bit world holds 4 bytes a pixel
+// and the host's alignment (less than 32 bytes), which from 3 pixels on is shorter than that;
+// a narrower world is taken as 8-bit, and an 8-bit draw never writes beyond 4 bytes a pixel of
+// any row.
+int WorldDepthOfRecord(const PF_EffectWorld& world) {
     if ((world.world_flags & PF_WorldFlag_DEEP) != 0) return 16;
     const int64_t rowbytes = world.rowbytes < 0 ? -static_cast<int64_t>(world.rowbytes)
                                                 : static_cast<int64_t>(world.rowbytes);
     if (world.width >= 3 && rowbytes >= 16 * static_cast<int64_t>(world.width)) return 32;
     return 8;
+}
+
+// The bits per channel of a world the host hands over, as the host tells it through the World
+// suite (the one sure answer for a float world), or 0 for a format the host names that is none
+// of its three. A host without the suite, or one that cannot say, is answered from the record.
+int WorldDepth(const SPBasicSuite* basic, const PF_EffectWorld& world) {
+    const void* suite = nullptr;
+    if (basic != nullptr &&
+        basic->AcquireSuite(kPFWorldSuite, kPFWorldSuiteVersion2, &suite) == 0 &&
+        suite != nullptr) {
+        PF_PixelFormat format = PF_PixelFormat_INVALID;
+        const PF_Err err =
+            static_cast<const PF_WorldSuite2*>(suite)->PF_GetPixelFormat(&world, &format);
+        basic->ReleaseSuite(kPFWorldSuite, kPFWorldSuiteVersion2);
+        if (err == PF_Err_NONE) {
+            switch (format) {
+                case PF_PixelFormat_ARGB32:
+                    return 8;
+                case PF_PixelFormat_ARGB64:
+                    return 16;
+                case PF_PixelFormat_ARGB128:
+                    return 32;
+                default:
+                    return 0;
+            }
+        }
+    }
+    return WorldDepthOfRecord(world);
 }
 
 A_Err DrawFrame(const AEGP_SuiteHandler& suites, AEIO_BasicData* basic_dataP, AEIO_InSpecH inH,
@@ -319,7 +348,7 @@ A_Err DrawFrame(const AEGP_SuiteHandler& suites, AEIO_BasicData* basic_dataP, AE
     if (wP == nullptr) {
         return kCannotRead;
     }
-    if (WorldDepth(*wP) != 8) {
+    if (WorldDepth(suites.BasicSuite(), *wP) != 8) {
         return kOtherWorld;
     }
     std::shared_ptr<BaseBitmap> bitmap;
@@ -427,7 +456,10 @@ A_Err ReadFileHeader(AEIO_BasicData*, tagVelmoraHeader* block, BaseBitmap* bitma
     reader.wholeFileBytes =
         budget > held ? static_cast<int64_t>(std::min<uint64_t>(budget - held, INT64_MAX)) : 0;
     if (!reader.LoadImage(representation.c_str(), &image)) {
-        return image.OutOfMemory() ? A_Err_ALLOC : kCannotRead;
+        // Memory the image or the reader could not get is the host's out-of-memory error,
+        // which it expects (RAM preview fills memory) and never shows; anything else is a
+        // file that cannot be read.
+        return image.OutOfMemory() || reader.container.OutOfMemory() ? A_Err_ALLOC : kCannotRead;
     }
     block->width = image.GetBw();
     block->height = image.GetBh();

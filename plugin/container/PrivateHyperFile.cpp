@@ -49,6 +49,7 @@ PrivateHyperFile::PrivateHyperFile()
     : whole_(nullptr),
       wholeBytes_(0),
       error_(kHyperOk),
+      outOfMemory_(false),
       mode_(kHyperRead),
       length_(0),
       privateData_(nullptr) {}
@@ -92,6 +93,7 @@ bool PrivateHyperFile::HoldWhole(const PieceRunner& runner) {
 bool PrivateHyperFile::Open(int64_t ident, const char* path, int64_t mode, int64_t, int write) {
     Close();
     length_ = 0;
+    outOfMemory_ = false;
     mode_ = mode;
     if (!file_.Open(path, write)) {
         error_ = file_.GetError();  // 0: a closed file reports no error
@@ -202,7 +204,7 @@ bool PrivateHyperFile::WriteString(const PrivateString& string) {
     const int64_t units = string.GetLength();
     auto* copy = static_cast<unsigned short*>(MemAlloc((units + 1) * 2));
     if (copy == nullptr) {
-        error_ = kHyperNoMemory;
+        SetOutOfMemory();
         return false;
     }
     GetUcBlock(string, copy, units);
@@ -257,7 +259,7 @@ bool PrivateHyperFile::ReadMemory(void** data, int64_t* count) {
     }
     void* block = MemAlloc(n);
     if (block == nullptr) {
-        error_ = kHyperNoMemory;
+        SetOutOfMemory();
         return false;
     }
     *data = block;
@@ -319,7 +321,7 @@ bool PrivateHyperFile::ReadString(PrivateString* string) {
     }
     auto* scratch = static_cast<unsigned short*>(MemAlloc((n / 2) * 2 + 2));
     if (scratch == nullptr) {
-        error_ = kHyperNoMemory;
+        SetOutOfMemory();
         return false;
     }
     if (!file_.ReadBytes(scratch, n)) {
@@ -329,7 +331,7 @@ bool PrivateHyperFile::ReadString(PrivateString* string) {
     SetUcBlock(*string, scratch, n / 2);
     MemFree(scratch);
     if (string->GetLength() != n / 2) {
-        error_ = kHyperNoMemory;
+        SetOutOfMemory();
         return false;
     }
     return true;

@@ -73,6 +73,14 @@ class PrivateHyperFile {
     int64_t GetPosition() { return file_.GetPosition(); }
     int64_t GetError() const { return error_; }
     void SetError(int64_t code) { error_ = code; }
+    // Sets -7 for memory that could not be had, and remembers that it was memory: the code also
+    // stands for data a reader cannot accept, and only running out of memory is the host's
+    // out-of-memory error. Cleared when a file is opened.
+    void SetOutOfMemory() {
+        error_ = kHyperNoMemory;
+        outOfMemory_ = true;
+    }
+    bool OutOfMemory() const { return outOfMemory_; }
     void* GetPrivateData() const { return privateData_; }
     void SetPrivateData(void* data) { privateData_ = data; }
 
@@ -152,6 +160,7 @@ class PrivateHyperFile {
     unsigned char* whole_;  // from MemAlloc, while the file is held whole
     int64_t wholeBytes_;
     int64_t error_;
+    bool outOfMemory_;
     int64_t mode_;
     int64_t length_;
     void* privateData_;

@@ -47,7 +47,7 @@ int VLMAlpha::Init(PrivateHyperFile* file, int64_t width, int64_t height, int64_
     colorMode_ = mode;
     const int accepted = image->InitAlphaChannel(channel_, width, height);
     if (accepted < 0) {
-        file->SetError(kHyperNoMemory);
+        file->SetOutOfMemory();
         return 0;
     }
     return accepted;

@@ -238,7 +238,7 @@ bool VLMPixelLines::Allocate(PrivateHyperFile* file, int64_t w, int64_t c, int64
     packed_ = packedBytes > 0 ? static_cast<unsigned char*>(MemAlloc(packedBytes)) : nullptr;
     if (line_ == nullptr || plane_ == nullptr || (packedBytes > 0 && packed_ == nullptr)) {
         Release();
-        file->SetError(kHyperNoMemory);
+        file->SetOutOfMemory();
         return false;
     }
     // A fresh line is zero, so no uninitialised byte can reach a pixel.
@@ -377,7 +377,7 @@ bool VLMPixelLines::CopyPlane(PrivateHyperFile* file, Batch* batch, PlaneRef* pl
         return false;
     }
     if (!batch->Reserve(plane->count)) {
-        file->SetError(kHyperNoMemory);
+        file->SetOutOfMemory();
         return false;
     }
     if (!file->ReadMemoryBytes(batch->bytes + batch->used, plane->count)) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "FailingMemAlloc.h"
 #include "ModuleHost.h"
 #include "TextureBytes.h"
 #include "aeio/TextureStore.h"
@@ -98,33 +99,89 @@ TEST(HostContract, OutOfMemoryInADrawIsTheHostsCodeAndNoMessage) {
     EXPECT_TRUE(m.host.AccountingClean());
 }
 
-// The module draws 8-bit pixels; a 16-bit world (flagged deep) and a float world (16 bytes a
-// pixel) are answered with AEIO_Err_BAD_BMWORLD, told once, and not written into.
+// Each block the reader asks for, made unavailable in turn while a texture is opened and while
+// a released one is decoded again for a draw: every failure is the host's out-of-memory code
+// and shows nothing (a block the reader can do without, such as the file held whole, leaves
+// the texture read all the same), and nothing stays behind.
+TEST(HostContract, TheReaderOutOfMemoryIsTheHostsCodeAndNoMessage) {
+    fixture::TempDir dir;
+    const std::string path = dir.Write("t.vlm", TextureFile(PatternTexture(40, 24, 4, 1)));
+    for (const bool drawing : {false, true}) {
+        SCOPED_TRACE(drawing ? "decoded again for a draw" : "opened");
+        int outOfMemory = 0;
+        for (std::int64_t nth = 1;; ++nth) {
+            SCOPED_TRACE("block " + std::to_string(nth) + " unavailable");
+            ModuleHost m;
+            AEIO_InSpecH in;
+            simhost::FrameWorld world(40, 24);
+            A_Err err;
+            if (drawing) {
+                ASSERT_EQ(m.Open(path, &in), 0);
+                TextureStore::Module().Release(in);
+                fixture::FailMemAlloc(nth);
+                err = Draw(m, in, world.World());
+            } else {
+                fixture::FailMemAlloc(nth);
+                err = m.Open(path, &in);
+            }
+            const bool reached = fixture::MemAllocFailed();
+            fixture::FailMemAlloc(0);
+            EXPECT_TRUE(err == A_Err_NONE || err == A_Err_ALLOC) << err;
+            EXPECT_TRUE(m.host.Messages().empty());
+            outOfMemory += err == A_Err_ALLOC ? 1 : 0;
+            EXPECT_EQ(Dispose(m, in), 0);
+            EXPECT_TRUE(m.host.AccountingClean());
+            if (!reached) break;
+            ASSERT_LT(nth, 1000) << "the reader asks for blocks without end";
+        }
+        EXPECT_GT(outOfMemory, 0);
+    }
+}
+
+// The module draws 8-bit pixels; a world of another depth, as the host's World suite tells it,
+// is answered with AEIO_Err_BAD_BMWORLD, told once, and not written into. A float world two
+// pixels wide, whose rows could be an 8-bit world's, is among them. A host without the suite
+// has the world's record read instead: its deep flag, or rows of 16 bytes a pixel.
 TEST(HostContract, AWorldOfAnotherDepthIsRefusedUntouched) {
+    struct Case {
+        const char* what;
+        A_long width;
+        int depth;
+        bool worldSuite;
+    };
+    const Case cases[] = {
+        {"16-bit", 4, 16, true},
+        {"float", 4, 32, true},
+        {"float, two pixels wide", 2, 32, true},
+        {"16-bit, no World suite", 4, 16, false},
+        {"float, no World suite", 4, 32, false},
+    };
     fixture::TempDir dir;
     const std::string path = dir.Write("t.vlm", TextureFile(PatternTexture(4, 4, 4, 1)));
-    ModuleHost m;
-    AEIO_InSpecH in;
-    ASSERT_EQ(m.Open(path, &in), 0);
-    for (int depth : {16, 32}) {
-        SCOPED_TRACE(depth);
-        // An 8-bit world laid out as the deeper one would be: its rows as long, its flag.
-        simhost::FrameWorld world(4, 4, depth == 32 ? 48 : 16);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ModuleHost m;
+        if (!c.worldSuite) m.host.SuiteUnavailable(kPFWorldSuite, kPFWorldSuiteVersion2);
+        AEIO_InSpecH in;
+        ASSERT_EQ(m.Open(path, &in), 0);
+        simhost::FrameWorld world(c.width, 4, 16, false, c.depth);
         world.Fill({9, 9, 9, 9});
-        if (depth == 16) world.World()->world_flags |= PF_WorldFlag_DEEP;
         EXPECT_EQ(Draw(m, in, world.World()), AEIO_Err_BAD_BMWORLD);
         for (A_long y = 0; y < 4; ++y) {
-            for (A_long x = 0; x < 4; ++x) {
-                EXPECT_EQ(world.Pixel(x, y).red, 9) << x << ", " << y;
+            for (A_long x = 0; x < c.width; ++x) {
+                EXPECT_EQ(world.Argb8(x, y).red, 9) << x << ", " << y;
             }
         }
         EXPECT_TRUE(world.PaddingIntact());
+        EXPECT_EQ(Draw(m, in, world.World()), AEIO_Err_BAD_BMWORLD);
+        EXPECT_EQ(MsgFuncTexts(m.host, AEIO_Err_BAD_BMWORLD), std::vector<std::string>{kDrawError});
+        // The same in-spec draws into an 8-bit world, also one with rows as long as a float
+        // world's: the host says what it is.
+        simhost::FrameWorld plain(4, 4, c.worldSuite ? 48 : 16);
+        EXPECT_EQ(Draw(m, in, plain.World()), 0);
+        EXPECT_EQ(Dispose(m, in), 0);
+        EXPECT_TRUE(m.host.AccountingClean());
     }
-    EXPECT_EQ(MsgFuncTexts(m.host, AEIO_Err_BAD_BMWORLD), std::vector<std::string>{kDrawError});
-    // The same in-spec draws into an 8-bit world.
-    simhost::FrameWorld plain(4, 4);
-    EXPECT_EQ(Draw(m, in, plain.World()), 0);
-    EXPECT_EQ(Dispose(m, in), 0);
 }
 
 // The project panel's type column: the kind, the size, the depth and the alpha, within the
