@@ -1,7 +1,8 @@
 // Texture threads: the bytes behind a four-byte prefix as a ".vlm" file, loaded and drawn once
 // with every piece of work on the calling thread and once on a pool of several threads, whose
 // results must be the same to the byte. The prefix: byte 0 the pool (bits 1-0: 2 to 5
-// threads; bits 4-2: the least bytes a piece is worth, from 1 byte up), bytes 1 and 2 the draw
+// threads; bits 4-2: the least bytes a piece is worth, from 1 byte up; bits 7-5: the pieces
+// the file is read whole in before it is decoded), bytes 1 and 2 the draw
 // (scale and region, FootageDriver.h), byte 3 bit 0 a store budget so small that every texture
 // but the one drawn last is released (so that each draw decodes its texture again).
 //
@@ -30,6 +31,8 @@ namespace {
 
 constexpr std::size_t kPrefixBytes = 4;
 constexpr int64_t kPieceBytes[8] = {1, 2, 3, 61, 256, 4096, 65536, 1 << 20};
+// The pieces the file is read whole in, each through a stream of its own: 0 is the reader's own.
+constexpr int64_t kWholePieceBytes[8] = {0, 7, 64, 333, 1024, 4096, 65536, 1 << 20};
 // Each draw at most a world of kLargestDrawnSide squared, four of them.
 constexpr std::uint64_t kDrawBytes = 4 * 4 * fuzz::kLargestDrawnSide * fuzz::kLargestDrawnSide;
 
@@ -53,11 +56,17 @@ struct Loaded {
     }
 };
 
-Loaded Load(WorkerPool* pool) {
+// With a pool the file is read whole first, in pieces of wholePieceBytes on the pool's threads,
+// and its planes decoded where they lie; without one it streams.
+Loaded Load(WorkerPool* pool, int64_t wholePieceBytes = 0) {
     BaseBitmap bitmap;
     ExampleVLMImage image(&bitmap);
     VLMImageFilter filter;
     filter.lineWorkers = pool;
+    if (pool != nullptr) {
+        filter.wholeFileBytes = INT64_MAX;
+        filter.wholeFilePieceBytes = wholePieceBytes;
+    }
     Loaded out;
     out.result = filter.LoadImage(Input().Path().c_str(), &image);
     out.error = filter.container.GetError();
@@ -121,11 +130,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Loaded shared;
     {
         WorkerPool pool(threads, pieceBytes);
-        shared = Load(&pool);
+        shared = Load(&pool, kWholePieceBytes[(data[0] >> 5) & 7]);
     }
     FUZZ_CHECK(alone == shared,
-               "loading on %d threads (pieces from %lld bytes) differs from one thread: result "
-               "%d/%d, error %lld/%lld",
+               "loading whole on %d threads (pieces from %lld bytes) differs from streaming it "
+               "on one thread: result %d/%d, error %lld/%lld",
                threads, static_cast<long long>(pieceBytes), alone.result, shared.result,
                static_cast<long long>(alone.error), static_cast<long long>(shared.error));
 

@@ -15,10 +15,6 @@ namespace {
 // a disk block every few of them cost a system call.
 constexpr size_t kStreamBufferBytes = 256 * 1024;
 
-// A whole file is read in pieces of at least this many bytes: large enough that a system call
-// is nothing beside the copy, small enough to share among threads.
-constexpr int64_t kWholePieceBytes = int64_t{4} << 20;
-
 // Reads count bytes at offset of the file at path through a stream of its own, unbuffered.
 bool ReadPiece(const std::string& path, int64_t length, int64_t offset, unsigned char* to,
                int64_t count) {
@@ -77,12 +73,14 @@ bool PrivateFile::Close() {
     return true;
 }
 
-bool PrivateFile::ReadWhole(unsigned char* bytes, int64_t length, const PieceRunner& runner) {
+bool PrivateFile::ReadWhole(unsigned char* bytes, int64_t length, const PieceRunner& runner,
+                            int64_t pieceBytes) {
     if (!Healthy() || whole_ != nullptr || length < 0) {
         return false;
     }
+    const int64_t piece = pieceBytes > 0 ? pieceBytes : kWholePieceBytes;
     const int64_t position = GetPosition();
-    const int64_t pieces = (length + kWholePieceBytes - 1) / kWholePieceBytes;
+    const int64_t pieces = length / piece + (length % piece != 0 ? 1 : 0);
     bool read = true;
     if (runner && pieces > 1 && !path_.empty()) {
         std::unique_ptr<bool[]> done(new (std::nothrow) bool[static_cast<size_t>(pieces)]());
@@ -90,9 +88,8 @@ bool PrivateFile::ReadWhole(unsigned char* bytes, int64_t length, const PieceRun
             return false;
         }
         runner(pieces, [&](int64_t i) {
-            const int64_t offset = i * kWholePieceBytes;
-            const int64_t count =
-                length - offset < kWholePieceBytes ? length - offset : kWholePieceBytes;
+            const int64_t offset = i * piece;
+            const int64_t count = length - offset < piece ? length - offset : piece;
             done[static_cast<size_t>(i)] = ReadPiece(path_, length, offset, bytes + offset, count);
         });
         for (int64_t i = 0; i < pieces; ++i) {

@@ -40,10 +40,15 @@ class PrivateFile {
 
     // Reads the file's first length bytes into bytes (which the caller keeps, and keeps alive
     // while the file is open) and serves every later read from them, at the position it had.
-    // Large files are read in pieces, on runner's threads when given, each piece through a
-    // stream of its own. False when not all of them could be read: the file is then read on
-    // from its stream, at its position, as before.
-    bool ReadWhole(unsigned char* bytes, int64_t length, const PieceRunner& runner);
+    // Large files are read in pieces of pieceBytes (kWholePieceBytes when not above 0), on
+    // runner's threads when given, each piece through a stream of its own. False when not all
+    // of them could be read: the file is then read on from its stream, at its position, as
+    // before.
+    bool ReadWhole(unsigned char* bytes, int64_t length, const PieceRunner& runner,
+                   int64_t pieceBytes = 0);
+    // A whole file is read in pieces of this many bytes: large enough that a system call is
+    // nothing beside the copy, small enough to share among threads.
+    static constexpr int64_t kWholePieceBytes = int64_t{4} << 20;
     // Whether reads are served from the bytes ReadWhole read.
     bool HeldWhole() const { return whole_ != nullptr; }
     // Passes over count bytes of a file held whole, *at pointing at them; false, as a short

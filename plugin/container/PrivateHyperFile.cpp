@@ -68,7 +68,7 @@ void PrivateHyperFile::ReleaseWhole() {
     wholeBytes_ = 0;
 }
 
-bool PrivateHyperFile::HoldWhole(const PieceRunner& runner) {
+bool PrivateHyperFile::HoldWhole(const PieceRunner& runner, int64_t pieceBytes) {
     if (mode_ != kHyperRead || error_ != kHyperOk || whole_ != nullptr || length_ <= 0 ||
         static_cast<uint64_t>(length_) > SIZE_MAX) {
         return false;
@@ -83,7 +83,7 @@ bool PrivateHyperFile::HoldWhole(const PieceRunner& runner) {
     }
     whole_ = static_cast<unsigned char*>(buffer);
     wholeBytes_ = length_;
-    if (!file_.ReadWhole(whole_, length_, runner)) {
+    if (!file_.ReadWhole(whole_, length_, runner, pieceBytes)) {
         ReleaseWhole();
         return false;
     }

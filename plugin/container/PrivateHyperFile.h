@@ -65,8 +65,9 @@ class PrivateHyperFile {
     // values can be read in place (ReadMemoryInPlace). runner, when given, reads large files in
     // pieces on several threads. False, the file streamed on as before, when the buffer cannot
     // be had or the file cannot be read whole; the error code is not changed. The buffer goes
-    // back to the pool (within its room) when the file closes.
-    bool HoldWhole(const PieceRunner& runner);
+    // back to the pool (within its room) when the file closes. pieceBytes as for
+    // PrivateFile::ReadWhole.
+    bool HoldWhole(const PieceRunner& runner, int64_t pieceBytes = 0);
     bool HeldWhole() const { return file_.HeldWhole(); }
 
     int64_t GetLength() const { return length_; }

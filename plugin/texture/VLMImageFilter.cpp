@@ -10,7 +10,8 @@ VLMImageFilter::VLMImageFilter()
       colorMode(0),
       lineWorkers(nullptr),
       moduleLineWorkers(false),
-      wholeFileBytes(0) {}
+      wholeFileBytes(0),
+      wholeFilePieceBytes(0) {}
 
 WorkerPool* VLMImageFilter::LineWorkersFor(int64_t bytes, std::shared_ptr<WorkerPool>* held) const {
     if (lineWorkers != nullptr || !moduleLineWorkers) {
@@ -50,7 +51,7 @@ void VLMImageFilter::HoldWholeFile() {
             pool->Run(count, piece);
         };
     }
-    container.HoldWhole(runner);
+    container.HoldWhole(runner, wholeFilePieceBytes);
 }
 
 int VLMImageFilter::SaveImage(const char* path, VLMImage* source) {

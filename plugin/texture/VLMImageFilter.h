@@ -58,6 +58,9 @@ class VLMImageFilter : public Chunk {
     // where they lie in its bytes (0 after construction: every file is streamed). Larger files
     // stream, as do files whose buffer cannot be had.
     int64_t wholeFileBytes;
+    // The pieces a file read whole is read in on the line workers' threads (0 after
+    // construction: the container's own size).
+    int64_t wholeFilePieceBytes;
 
     // Reads the open file whole when it is no larger than wholeFileBytes.
     void HoldWholeFile();

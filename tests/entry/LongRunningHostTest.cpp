@@ -35,8 +35,10 @@ constexpr int kImports = 1000;
 // busy as a short working day leaves it in the state the long one ends in.
 constexpr int kWarmUpImports = 100;
 // What the allocator's bookkeeping may differ by between two moments with the same live
-// objects; far below what one lost block per import adds up to over a thousand imports.
-constexpr std::size_t kHeapSlackBytes = 4096;
+// objects, and what one-time allocations may still add that moved between threads (glibc
+// counts the main arena alone; under qemu 4320 bytes were seen once); far below what one lost
+// block per import (32 bytes at the least) adds up to over two thousand imports.
+constexpr std::size_t kHeapSlackBytes = 16384;
 
 std::size_t HeapInUse() {
 #if defined(KARVOS_LONG_RUN_ASAN)
