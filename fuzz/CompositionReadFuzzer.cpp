@@ -37,7 +37,8 @@ void ConvertText(const char* text) {
 }
 
 // Every token of the file in one mode. Numbers are converted, strings converted to UTF-16, and
-// now and then a token is given back or a raw character read, as the readers do.
+// now and then a token is given back or a raw character read, as the readers do, or spaces and
+// the rest of a line skipped.
 void Tokenize(std::size_t size, int eolSignificant, int noNumbers) {
     ASCIIParser parser;
     if (parser.Init(Filename(Input().Path().c_str()), nullptr, 1, eolSignificant) != 0) {
@@ -65,6 +66,17 @@ void Tokenize(std::size_t size, int eolSignificant, int noNumbers) {
             char c = 0;
             parser.nextchar(&c);
             parser.currentchar();
+        }
+        if (tokens % 13 == 7) {
+            // The character-level skipping the tokenizer offers beside its tokens.
+            const int64_t before = parser.line;
+            if (tokens % 2 == 0) {
+                parser.skipspaces();
+            } else {
+                parser.skiplinetoend();
+            }
+            FUZZ_CHECK(parser.line >= before, "skipping went back from line %lld",
+                       static_cast<long long>(before));
         }
         sym = parser.nextsym(noNumbers);
         ++tokens;
