@@ -102,7 +102,7 @@ template <typename T, typename Read>
 bool Fixed(Read read, Value* value) {
     T v{};
     if (!read(&v)) return false;
-    if constexpr (sizeof(T) <= sizeof(int64_t) && !std::is_floating_point<T>::value) {
+    if constexpr (!std::is_floating_point<T>::value) {
         value->number = static_cast<int64_t>(v);
     } else {
         std::memcpy(&value->number, &v, sizeof(v));
