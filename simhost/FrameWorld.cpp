@@ -31,8 +31,10 @@ struct LiveWorlds {
 };
 
 LiveWorlds& Live() {
-    static LiveWorlds live;
-    return live;
+    // Never destroyed: a world may be dropped by another static's destructor (a host kept for
+    // a whole program) after this function's own statics would be gone.
+    static LiveWorlds* const live = new LiveWorlds;
+    return *live;
 }
 
 }  // namespace
